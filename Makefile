@@ -1,0 +1,28 @@
+# Tef Quorvane — two commands: `make run` and `make test`.
+BUILD ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+ESEMPIO ?= data/esempi/pilastro.tef
+
+.PHONY: run test build deps clean
+
+deps:
+	@./scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+# With a display: the GUI on the bundled example. Without one: the headless command
+# on the example, writing its calculation report beside it.
+run: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -x $(BUILD)/bin/tef ]; then \
+	  $(BUILD)/bin/tef $(ESEMPIO); \
+	else \
+	  ./scripts/run-headless.sh $(BUILD)/bin/tef-calc $(ESEMPIO); \
+	fi
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)
