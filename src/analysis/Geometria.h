@@ -1,0 +1,61 @@
+// Geometric properties of the homogenised section, load pole, convex hull and central kern.
+#pragma once
+
+#include <vector>
+
+#include "model/Sezione.h"
+
+namespace tef {
+
+// Six area integrals about a point (a, b), weighted by Omog (polygons), n*Area (bars) and
+// n_b*Area (bolts).
+struct MomentiArea {
+    float A = 0, Sx = 0, Sy = 0, Ix = 0, Iy = 0, Ixy = 0;
+};
+
+struct ProprietaGeometriche {
+    float Area = 0;       // homogenised area with bars and bolts
+    float Sx = 0, Sy = 0; // first moments about the centroid (zero by construction)
+    float Xs = 0, Ys = 0; // load pole: centroid of the homogenised polygons alone
+    float Xg = 0, Yg = 0; // centroid
+    float Jgx = 0, Jgy = 0, Jgxy = 0;
+    float Alfa = 0;       // radians, direction of the principal axis of Jga
+    float Jga = 0, Jgb = 0;
+};
+
+// A closed outline in the vertex layout of a polygon, without a vertex limit.
+struct Contorno {
+    std::vector<float> X, Y;
+    int NumVertici() const { return static_cast<int>(X.size()); }
+};
+
+// Direction from (x1, y1) to (x2, y2), clockwise from +y, in [0, 2π).
+float Azimut(float x1, float y1, float x2, float y2);
+
+// Adds the boundary-form integrals of one closed outline (x[i], y[i]), i < n, with weight
+// omega, about (a, b). Clockwise outlines give positive area.
+void AccumulaMomentiContorno(MomentiArea& m, const float* x, const float* y, int n,
+                             float omega, float a, float b);
+
+// Adds the bars (n = AccArm.Omog) and bolts (n_b = AccBull.Omog) that are not frozen and
+// have a non-zero area; bolts weighted by their Attivo flag when bulloniDaAttivo.
+void AccumulaMomentiAcciai(MomentiArea& m, const Sezione& s, float a, float b,
+                           bool bulloniDaAttivo);
+
+// MomentiRispettoA over the given polygons plus the section's bars and bolts (bolts by Attivo).
+MomentiArea MomentiRispettoA(const std::vector<Poligono>& poligoni, const Sezione& s,
+                             float a, float b);
+
+Poligono InvertiPoligono(const Poligono& p);
+void OrientaPoligoni(Sezione& s);
+
+// Orients the polygons clockwise and computes the properties and the load pole.
+ProprietaGeometriche CalcolaProprietaGeometriche(Sezione& s);
+
+// Convex hull of the solid polygons' vertices, clockwise from the top-most vertex.
+Contorno InviluppoConvesso(const Sezione& s);
+
+// Central kern: one vertex per hull edge, in hull order.
+Contorno CalcolaNocciolo(const Sezione& s);
+
+}  // namespace tef

@@ -1,0 +1,41 @@
+// Project files (.tef): TEF_5.0 read and written, TEF_4.1 and TEF_4.0 read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/Sezione.h"
+
+namespace tef {
+
+struct EsitoFile {
+    bool Ok = true;
+    int Riga = 0;             // 1-based line that could not be used, 0 when not about a line
+    std::string Messaggio;    // Italian, one line, for the user
+    std::string Versione;     // header read: "TEF_5.0", "TEF_4.1", "TEF_4.0"
+};
+
+// Reads a project into `s`. The file is read into a fresh section (starting from `s`'s
+// settings that an older file lacks); `s` is replaced only when the whole file was read.
+EsitoFile LeggiProgetto(const std::string& percorso, Sezione& s);
+// The same from text already in memory (used by tests and by the reader itself).
+EsitoFile LeggiProgettoDaTesto(const std::string& testo, Sezione& s);
+
+// The TEF_5.0 text of a section.
+std::string TestoProgetto(const Sezione& s);
+// Writes the TEF_5.0 file through a temporary file renamed over the target. Does not
+// touch Modificato (the caller clears it after a save that succeeded).
+EsitoFile ScriviProgetto(const Sezione& s, const std::string& percorso);
+
+// Autosave copy: the project written to NomeFile + ".ats"; NomeFile and Modificato unchanged.
+std::string PercorsoAutosalva(const Sezione& s);
+EsitoFile Autosalva(const Sezione& s);
+
+// Recent-files list: one full path per line, most recent first, at most four.
+std::vector<std::string> LeggiRecenti(const std::string& percorsoLista);
+bool ScriviRecenti(const std::string& percorsoLista, const std::vector<std::string>& voci);
+// Reads the list, puts nomeFile first (duplicates kept), keeps four, writes it back.
+std::vector<std::string> AggiornaRecenti(const std::string& percorsoLista,
+                                         const std::string& nomeFile);
+
+}  // namespace tef
