@@ -46,16 +46,24 @@ void AccumulaMomentiAcciai(MomentiArea& m, const Sezione& s, float a, float b,
 MomentiArea MomentiRispettoA(const std::vector<Poligono>& poligoni, const Sezione& s,
                              float a, float b);
 
+// p with vertex 0 in place and vertices 1..n-1 in reverse order; each vertex keeps its
+// SelVert and LinkVert, every other field is copied unchanged.
 Poligono InvertiPoligono(const Poligono& p);
+// Reverses every polygon whose outline runs counter-clockwise (negative boundary area).
 void OrientaPoligoni(Sezione& s);
 
 // Orients the polygons clockwise and computes the properties and the load pole.
 ProprietaGeometriche CalcolaProprietaGeometriche(Sezione& s);
 
-// Convex hull of the solid polygons' vertices, clockwise from the top-most vertex.
+// Convex hull of the solid polygons' vertices (Omog > 0), clockwise from the top-most vertex
+// (the leftmost of equal tops). No limit on the number of vertices; a point repeated by
+// several polygons is taken once. Empty when fewer than three distinct vertices exist or
+// they all lie on one line.
 Contorno InviluppoConvesso(const Sezione& s);
 
-// Central kern: one vertex per hull edge, in hull order.
+// Central kern: one vertex per hull edge, in hull order (moments about the origin, bolts by
+// Attivo); the antipole of an edge whose line passes through the centroid is (0, 0).
+// Empty when the hull is.
 Contorno CalcolaNocciolo(const Sezione& s);
 
 }  // namespace tef
