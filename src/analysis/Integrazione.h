@@ -1,0 +1,119 @@
+// Strain-plane integration: the compression and tension resultants of a section turned so
+// that the neutral axis is horizontal with the compressed side above it. Polygons are
+// integrated in horizontal strips, bars and bolts are point areas. Single precision.
+#pragma once
+
+#include <vector>
+
+#include "materials/Legami.h"
+#include "model/Sezione.h"
+
+namespace tef {
+
+// Angle between two neutral-axis directions of a domain (15°), radians.
+constexpr float PassoDirezione = 0.261799f;
+constexpr int NumDirezioni = 24;
+
+// One polygon of a turned section: its vertices in the section's shared arrays and the
+// material data the integrations and the strain limits read.
+struct PoligonoRuotato {
+    int Indice = 0;          // position in the model's polygon list
+    int Inizio = 0;          // first vertex in SezioneRuotata::X, Y
+    int NumVertici = 0;
+    float Segno = 1;         // -1 for a void (Omog < 0), +1 otherwise
+    bool Traz = false;       // also reacts in tension
+    float YMin = 0, YMax = 0;  // lowest and highest vertex ordinate in this frame
+    float Epsc0 = 0, Epscu = 0;
+    ParametriLegame Legge;   // the polygon's law with Fd / FC_cls
+};
+
+// A bar or bolt that is not frozen, in the turned frame.
+struct PuntoAcciaio {
+    int Indice = 0;  // position in the model's bar or bolt list
+    float X = 0, Y = 0, Area = 0;
+};
+
+// Working copy of a section turned by an angle: x' = x·c + y·s, y' = -x·s + y·c.
+// Holds the polygons that have vertices and the bars and bolts that are not frozen, in
+// model order, plus the frame data of the neutral-axis search: the top fibre YMax, the
+// polygon T that holds it (first polygon with the highest vertex; index into Poligoni)
+// and the lowest active steel YMin (bars first, then bolts).
+struct SezioneRuotata {
+    float C = 1, S = 0;
+    std::vector<float> X, Y;
+    std::vector<PoligonoRuotato> Poligoni;
+    std::vector<PuntoAcciaio> Barre, Bulloni;
+    Acciaio AccArm, AccBull;
+    float FcCls = 1;
+    float YMax = -1000000;
+    int T = -1;
+    float YMin = 1000000;
+    int MaxVerticiPoligono = 0;
+
+    bool HaPoligoni() const { return !Poligoni.empty(); }
+    bool HaAcciaio() const { return !Barre.empty() || !Bulloni.empty(); }
+};
+
+SezioneRuotata RuotaSezione(const Sezione& s, float c, float sn);
+// The working copy of neutral-axis direction k of a domain: θ = k·0.261799 rad.
+SezioneRuotata SezioneDirezione(const Sezione& s, int k);
+
+// Plane of strain: ε(y) = epsc + (epss − epsc)·(ymax − y)/(ymax − ymin), compression positive.
+struct Configurazione {
+    float YMax = 0, YMin = 0;
+    float YNeutro = 0;
+    float Epsc = 0, Epss = 0;
+
+    float Eps(float y) const { return Epsc + (Epss - Epsc) * (YMax - y) / (YMax - YMin); }
+};
+
+// A resultant force and its point (0, 0 when the force is exactly 0).
+struct Risultante {
+    float N = 0, X = 0, Y = 0;
+};
+
+// Width of a polygon at level y and the abscissa of the chord's centroid.
+struct Corda {
+    float Larghezza = 0, X = 0;
+};
+
+// The chord of one outline at level y: crossings of the edges with min(yi, yj) <= y <
+// max(yi, yj), sorted and paired. Any vertex count; no allocation up to MaxVertici.
+Corda CordaStriscia(const float* x, const float* y, int n, float livello);
+Corda CordaStriscia(const Poligono& p, float livello);
+
+// Work buffers of the strip integrations (levels and crossings), sized once for a section
+// so that no integration allocates.
+class LavoroStrisce {
+public:
+    static constexpr int MaxLivelli = 64;
+
+    LavoroStrisce() = default;
+    explicit LavoroStrisce(const SezioneRuotata& sr) { Prepara(sr); }
+    void Prepara(const SezioneRuotata& sr);
+
+    // The chords of one outline at the ascending levels liv[0..m-1] (m <= MaxLivelli) into
+    // Larghezze() and Ascisse(); the same values as CordaStriscia at each level.
+    void Corde(const float* x, const float* y, int n, float yMin, float yMax, const float* liv,
+               int m);
+
+    float* Livelli() { return livelli_.data(); }
+    const float* Larghezze() const { return larghezze_.data(); }
+    const float* Ascisse() const { return ascisse_.data(); }
+
+private:
+    int capacita_ = 0;  // crossings held per level
+    std::vector<float> livelli_, larghezze_, ascisse_, incroci_;
+    std::vector<int> conta_;
+};
+
+// Compression resultant (Nc, xc, yc): polygons in 50 strips from the neutral axis up
+// (never thinner than 0.1 cm), bars at or above the neutral axis.
+Risultante IntegraCompressione(const SezioneRuotata& sr, const Configurazione& c,
+                               LavoroStrisce& lavoro);
+// Tension resultant (Nt, xt, yt): polygons that react in tension in 50 strips below the
+// neutral axis, bars and bolts at or below it.
+Risultante IntegraTrazione(const SezioneRuotata& sr, const Configurazione& c,
+                           LavoroStrisce& lavoro);
+
+}  // namespace tef

@@ -1,0 +1,42 @@
+#include "analysis/MarginGlobe.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "analysis/Parallelo.h"
+
+namespace tef {
+
+MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili) {
+    const auto inizio = std::chrono::steady_clock::now();
+    MarginGlobe g;
+    g.Limiti = CalcolaLimitiAssiali(s, polo);
+    g.Esiste = HaDominio(s);
+    if (g.Esiste) {
+        const float dn = (g.Limiti.NmaxCompr - g.Limiti.NmaxTraz) * (1.0f / 24);
+        g.Sezioni.resize(NumSezioniGlobo);
+        PerOgniIndice(NumSezioniGlobo, fili, [&](int f) {
+            const float n = g.Limiti.NmaxTraz + static_cast<float>(f + 1) * dn;
+            g.Sezioni[f] = CalcolaDominio(s, polo, n, Rottura, 1);
+        });
+        for (const Dominio& d : g.Sezioni) {
+            if (!d.Esiste()) continue;
+            for (const PuntoDominio& p : d.Punti) {
+                if (std::fabs(p.Mx) > std::fabs(g.MrxMax)) {
+                    g.MrxMax = p.Mx;
+                    g.NrMrxMax = d.N;
+                }
+                if (std::fabs(p.My) > std::fabs(g.MryMax)) {
+                    g.MryMax = p.My;
+                    g.NrMryMax = d.N;
+                }
+            }
+        }
+    }
+    g.Millisecondi =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio)
+            .count();
+    return g;
+}
+
+}  // namespace tef

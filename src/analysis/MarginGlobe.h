@@ -1,0 +1,26 @@
+// The three-dimensional rupture domain: 23 rupture domains at equally spaced axial forces
+// strictly between the pure-tension and the pure-compression resistance, the two end
+// points, the largest moments found and the time taken.
+#pragma once
+
+#include <vector>
+
+#include "analysis/Dominio.h"
+
+namespace tef {
+
+constexpr int NumSezioniGlobo = 23;
+
+struct MarginGlobe {
+    bool Esiste = false;     // the section has a domain (a polygon and an active bar or bolt)
+    LimitiAssiali Limiti;    // the end points
+    std::vector<Dominio> Sezioni;  // slice f at NmaxTraz + (f + 1)·ΔN, ΔN = range/24
+    float MrxMax = 0, NrMrxMax = 0;
+    float MryMax = 0, NrMryMax = 0;
+    double Millisecondi = 0;
+};
+
+// The slices are computed on `fili` threads with the numbers of the serial computation.
+MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili = FiliDisponibili());
+
+}  // namespace tef

@@ -1,0 +1,109 @@
+#include "analysis/MomentoCurvatura.h"
+
+#include <cmath>
+
+#include "analysis/CoefficienteSicurezza.h"
+#include "analysis/Parallelo.h"
+
+namespace tef {
+
+MomentoCurvatura CalcolaMomentoCurvatura(const Sezione& s, const Polo& polo, float n, int fili) {
+    MomentoCurvatura mc;
+    mc.N = n;
+    for (LivelloCurvatura& l : mc.Livelli) l.N = n;
+    if (!HaDominio(s)) {
+        mc.Esito = EsitoDominio::SenzaAcciaio;
+        return mc;
+    }
+    if (!CalcolaLimitiAssiali(s, polo).Contiene(n)) {
+        mc.Esito = EsitoDominio::FuoriLimiti;
+        return mc;
+    }
+    PerOgniIndice(NumDirezioni, fili, [&](int k) {
+        const SezioneRuotata sr = SezioneDirezione(s, k);
+        LavoroStrisce lavoro(sr);
+        PuntoDominio p1 =
+            PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, Snervamento, 0, lavoro), polo);
+        PuntoDominio p11 = PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, Rottura, 0, lavoro), polo);
+        const float ymax = sr.YMax, ymin = sr.YMin;
+        const float k1 = (p1.epsc - p1.epss) / (ymax - ymin);
+        const float k11 = (p11.epsc - p11.epss) / (ymax - ymin);
+        p1.Curvatura = std::isfinite(k1) ? k1 : 0;
+        p11.Curvatura = std::isfinite(k11) ? k11 : 0;
+        mc.Livelli[1].Punti[k] = p1;
+        mc.Livelli[11].Punti[k] = p11;
+        for (int l = 2; l <= 10; ++l) {
+            const float kappa =
+                p1.Curvatura + static_cast<float>(l - 1) * (p11.Curvatura - p1.Curvatura) * 0.1f;
+            PuntoDominio p =
+                PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, Curvatura, kappa, lavoro), polo);
+            p.Curvatura = kappa;
+            mc.Livelli[l].Punti[k] = p;
+        }
+    });
+    for (LivelloCurvatura& l : mc.Livelli) l.Esito = EsitoDominio::Calcolato;
+    mc.Esito = EsitoDominio::Calcolato;
+    return mc;
+}
+
+DiagrammaMC DiagrammaMomentoCurvatura(const MomentoCurvatura& mc, float Mx, float My) {
+    DiagrammaMC d;
+    if (!mc.Esiste()) {
+        for (PuntoMomentoCurvatura& p : d.Punti) p.Trovato = false;
+        d.Punti[0].Trovato = true;
+        return d;
+    }
+    for (int l = 1; l < NumLivelliCurvatura; ++l) {
+        const LivelloCurvatura& liv = mc.Livelli[l];
+        float mx[NumDirezioni], my[NumDirezioni];
+        for (int k = 0; k < NumDirezioni; ++k) {
+            mx[k] = liv.Punti[k].Mx;
+            my[k] = liv.Punti[k].My;
+        }
+        const IntersezioneRaggio r = IntersecaRaggio(mx, my, NumDirezioni, Mx, My);
+        if (!r.Trovata) {
+            d.Punti[l] = d.Punti[l - 1];
+            d.Punti[l].Trovato = false;
+            continue;
+        }
+        const int k = r.Lato, k1 = (k + 1) % NumDirezioni;
+        const PuntoDominio& a = liv.Punti[k];
+        const PuntoDominio& b = liv.Punti[k1];
+        // Position along the side; a side of constant Mx is measured along My.
+        double t = 0;
+        if (b.Mx != a.Mx)
+            t = (r.Mrx - a.Mx) / (static_cast<double>(b.Mx) - a.Mx);
+        else if (b.My != a.My)
+            t = (r.Mry - a.My) / (static_cast<double>(b.My) - a.My);
+        const float tf = static_cast<float>(t);
+        auto interp = [tf](float va, float vb) { return va + tf * (vb - va); };
+        PuntoMomentoCurvatura& p = d.Punti[l];
+        p.Mrx = static_cast<float>(r.Mrx);
+        p.Mry = static_cast<float>(r.Mry);
+        p.M = std::sqrt(p.Mrx * p.Mrx + p.Mry * p.Mry);
+        p.Curvatura = interp(a.Curvatura, b.Curvatura);
+        p.Nc = interp(a.Nc, b.Nc);
+        p.Nt = interp(a.Nt, b.Nt);
+        p.xc = interp(a.xc, b.xc);
+        p.yc = interp(a.yc, b.yc);
+        p.xt = interp(a.xt, b.xt);
+        p.yt = interp(a.yt, b.yt);
+        p.epsc = interp(a.epsc, b.epsc);
+        p.epss = interp(a.epss, b.epss);
+        p.yNeutro = interp(a.yNeutro, b.yNeutro);
+        p.Theta = (static_cast<float>(k) + tf) * PassoDirezione;
+        p.Trovato = true;
+    }
+    return d;
+}
+
+std::optional<float> DuttilitaCurvatura(const DiagrammaMC& d) {
+    const PuntoMomentoCurvatura& p1 = d.Punti[1];
+    const PuntoMomentoCurvatura& p11 = d.Punti[NumLivelliCurvatura - 1];
+    if (!p1.Trovato || !p11.Trovato || p1.Curvatura == 0) return std::nullopt;
+    const float r = p11.Curvatura / p1.Curvatura;
+    if (!std::isfinite(r)) return std::nullopt;
+    return r;
+}
+
+}  // namespace tef

@@ -1,0 +1,54 @@
+// Moment–curvature analysis: twelve curvature levels in the 24 directions of the domains
+// (0 the origin, 1 first yield, 2 … 10 equally spaced curvatures, 11 rupture), the
+// diagram along a load direction and the curvature ductility.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "analysis/Dominio.h"
+
+namespace tef {
+
+constexpr int NumLivelliCurvatura = 12;
+
+// Each level is a domain record whose points carry their curvature (1/cm).
+using LivelloCurvatura = Dominio;
+
+struct MomentoCurvatura {
+    float N = 0;
+    EsitoDominio Esito = EsitoDominio::SenzaAcciaio;
+    std::array<LivelloCurvatura, NumLivelliCurvatura> Livelli{};
+
+    bool Esiste() const { return Esito == EsitoDominio::Calcolato; }
+};
+
+// The twelve levels at N, moments about the pole. Level 1 is CalcolaDominio(N, Snervamento)
+// and level 11 CalcolaDominio(N, Rottura), number for number. The 24 directions are
+// computed on `fili` threads with the numbers of the serial computation.
+MomentoCurvatura CalcolaMomentoCurvatura(const Sezione& s, const Polo& polo, float n,
+                                         int fili = FiliDisponibili());
+
+// One point of the diagram along the load direction.
+struct PuntoMomentoCurvatura {
+    float Mrx = 0, Mry = 0, M = 0;
+    float Curvatura = 0;
+    float Nc = 0, Nt = 0, xc = 0, yc = 0, xt = 0, yt = 0;
+    float epsc = 0, epss = 0, yNeutro = 0;
+    float Theta = 0;       // direction of the neutral axis, radians
+    bool Trovato = true;   // false: no side met the load ray; the previous point's values
+};
+
+struct DiagrammaMC {
+    std::array<PuntoMomentoCurvatura, NumLivelliCurvatura> Punti{};
+};
+
+// The diagram along the ray through (Mx, My): on each level the side met by the ray, as
+// for the safety coefficient, with every value interpolated along it.
+DiagrammaMC DiagrammaMomentoCurvatura(const MomentoCurvatura& mc, float Mx, float My);
+
+// Curvature at rupture over curvature at first yield; none when either point is missing
+// or the first-yield curvature is 0.
+std::optional<float> DuttilitaCurvatura(const DiagrammaMC& d);
+
+}  // namespace tef

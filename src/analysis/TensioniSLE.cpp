@@ -1,0 +1,173 @@
+#include "analysis/TensioniSLE.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tef {
+
+namespace {
+
+int VerticiUtili(const Poligono& p) { return std::clamp(p.NumVertici, 0, MaxVertici); }
+
+// Relative size below which a determinant of the float sums is rounding noise.
+constexpr float TolleranzaSingolare = 1e-6f;
+
+bool Piccolo(float d, float scala) {
+    return !(std::fabs(d) > TolleranzaSingolare * std::fabs(scala));
+}
+
+}  // namespace
+
+PianoTensioni RisolviSLE(Sezione& s, const Polo& polo, float N, float Mx, float My) {
+    PianoTensioni p;
+    p.Xs = polo.Xs;
+    p.Ys = polo.Ys;
+    if (N == 0 && Mx == 0 && My == 0) return p;
+
+    // One work buffer for the clipped outlines: clipping adds at most one point per edge.
+    int maxN = 0;
+    for (const Poligono& q : s.Poligoni) maxN = std::max(maxN, VerticiUtili(q));
+    std::vector<float> bx(2 * static_cast<std::size_t>(maxN) + 2);
+    std::vector<float> by(bx.size());
+
+    // First pass: the whole section compressed.
+    p.Sigma0 = 1;
+    p.GradY = 0;
+    p.GradX = 0;
+    float precedente = 1;
+    for (int passo = 1; passo <= MaxPassiSLE; ++passo) {
+        MomentiArea m;
+        for (const Poligono& q : s.Poligoni) {
+            const int n = VerticiUtili(q);
+            if (n == 0) continue;
+            if (q.Traz) {
+                AccumulaMomentiContorno(m, q.X, q.Y, n, q.Omog, p.Xs, p.Ys);
+                continue;
+            }
+            // Clip to σ > 0, walking each vertex with its predecessor.
+            int k2 = 0;
+            for (int k = 0; k < n; ++k) {
+                const int j = k == 0 ? n - 1 : k - 1;
+                const float f = p.Sigma(q.X[j], q.Y[j]);
+                const float g = p.Sigma(q.X[k], q.Y[k]);
+                if (f * g <= 0 && f != g) {
+                    bx[k2] = q.X[k] - g * (q.X[k] - q.X[j]) / (g - f);
+                    by[k2] = q.Y[k] - g * (q.Y[k] - q.Y[j]) / (g - f);
+                    ++k2;
+                }
+                if (g > 0) {
+                    bx[k2] = q.X[k];
+                    by[k2] = q.Y[k];
+                    ++k2;
+                }
+            }
+            AccumulaMomentiContorno(m, bx.data(), by.data(), k2, q.Omog, p.Xs, p.Ys);
+        }
+        for (Bullone& b : s.Bulloni) b.Attivo = p.Sigma(b.X, b.Y) > 0 ? 0 : 1;
+        AccumulaMomentiAcciai(m, s, p.Xs, p.Ys, true);
+
+        p.A = m.A;
+        p.Sx = m.Sx;
+        p.Sy = m.Sy;
+        p.Ix = m.Ix;
+        p.Iy = m.Iy;
+        p.Ixy = m.Ixy;
+        p.Passi = passo;
+
+        const float d1 = m.A * m.Ix - m.Sx * m.Sx;
+        const float b = m.A * m.Ixy - m.Sx * m.Sy;
+        const float a1 = Mx * m.A - N * m.Sx;
+        const float d2 = m.A * m.Iy - m.Sy * m.Sy;
+        const float den = d1 * d2 - b * b;
+        if (m.A == 0 || Piccolo(d1, m.A * m.Ix) ||
+            Piccolo(den, std::fabs(d1 * d2) + b * b)) {
+            PianoTensioni nulla;
+            nulla.Xs = p.Xs;
+            nulla.Ys = p.Ys;
+            nulla.Esito = EsitoSLE::Singolare;
+            nulla.Passi = passo;
+            return nulla;
+        }
+        p.GradX = ((My * m.A - N * m.Sy) * d1 - a1 * b) / den;
+        p.GradY = (a1 - b * p.GradX) / d1;
+        p.Sigma0 = N / m.A - p.GradY * m.Sx / m.A - p.GradX * m.Sy / m.A;
+        const float norma =
+            std::sqrt(p.Sigma0 * p.Sigma0 + p.GradY * p.GradY + p.GradX * p.GradX);
+        if (!std::isfinite(norma)) {
+            PianoTensioni nulla;
+            nulla.Xs = p.Xs;
+            nulla.Ys = p.Ys;
+            nulla.Esito = EsitoSLE::Singolare;
+            nulla.Passi = passo;
+            return nulla;
+        }
+        if (!(std::fabs(norma - precedente) > 0.001f)) return p;
+        precedente = norma;
+    }
+    PianoTensioni nulla;
+    nulla.Xs = p.Xs;
+    nulla.Ys = p.Ys;
+    nulla.Esito = EsitoSLE::NonConvergente;
+    nulla.Passi = MaxPassiSLE;
+    return nulla;
+}
+
+float TensioneVertice(const Sezione& s, const PianoTensioni& p, int poligono, int vertice) {
+    const Poligono& q = s.Poligoni[poligono];
+    return TensionePunto(p, q.X[vertice], q.Y[vertice], std::fabs(q.Omog));
+}
+
+float TensioneBarra(const Sezione& s, const PianoTensioni& p, int barra) {
+    const Armatura& a = s.Armature[barra];
+    return TensionePunto(p, a.X, a.Y, s.AccArm.Omog);
+}
+
+float TensioneBullone(const Sezione& s, const PianoTensioni& p, int bullone) {
+    const Bullone& b = s.Bulloni[bullone];
+    return TensionePunto(p, b.X, b.Y, s.AccBull.Omog);
+}
+
+EstremiSLE CalcolaEstremiSLE(const Sezione& s, const PianoTensioni& p) {
+    EstremiSLE e;
+    e.Poligoni.resize(s.Poligoni.size());
+    for (int i = 0; i < s.NumPoligoni(); ++i) {
+        const Poligono& q = s.Poligoni[i];
+        EstremiPoligonoSLE& ep = e.Poligoni[i];
+        for (int v = 0; v < VerticiUtili(q); ++v) {
+            const float t = TensioneVertice(s, p, i, v);
+            if (t > e.ClsMax.Valore) e.ClsMax = {t, i, v};
+            if (q.Traz && t < e.TrazMin.Valore) e.TrazMin = {t, i, v};
+            if (!(t >= 0 || q.Traz)) continue;  // tensioned concrete does not count
+            ++ep.Contati;
+            if (t > ep.Max.Valore) ep.Max = {t, i, v};
+            if (t < ep.Min.Valore) ep.Min = {t, i, v};
+        }
+        if (ep.Contati == 0) continue;
+        if (ep.Max.Valore > e.ContatoMax.Valore) e.ContatoMax = ep.Max;
+        if (ep.Min.Valore < e.ContatoMin.Valore) e.ContatoMin = ep.Min;
+    }
+    for (int i = 0; i < s.NumArmature(); ++i) {
+        if (s.Armature[i].Congelata) continue;
+        const float t = TensioneBarra(s, p, i);
+        if (t > e.ArmMax.Valore) e.ArmMax = {t, i};
+        if (t < e.ArmMin.Valore) e.ArmMin = {t, i};
+        if (t > e.BarraMax.Valore) e.BarraMax = {t, i};
+        if (t < e.BarraMin.Valore) e.BarraMin = {t, i};
+    }
+    for (int i = 0; i < s.NumBulloni(); ++i) {
+        if (s.Bulloni[i].Congelato) continue;
+        const float t = TensioneBullone(s, p, i);
+        if (t < e.BullMin.Valore) e.BullMin = {t, i};
+    }
+    return e;
+}
+
+void AggiungiInviluppo(EstremiSLE& inv, const EstremiSLE& c) {
+    if (c.ClsMax.Trovato() && c.ClsMax.Valore > inv.ClsMax.Valore) inv.ClsMax = c.ClsMax;
+    if (c.TrazMin.Trovato() && c.TrazMin.Valore < inv.TrazMin.Valore) inv.TrazMin = c.TrazMin;
+    if (c.ArmMax.Trovato() && c.ArmMax.Valore > inv.ArmMax.Valore) inv.ArmMax = c.ArmMax;
+    if (c.ArmMin.Trovato() && c.ArmMin.Valore < inv.ArmMin.Valore) inv.ArmMin = c.ArmMin;
+    if (c.BullMin.Trovato() && c.BullMin.Valore < inv.BullMin.Valore) inv.BullMin = c.BullMin;
+}
+
+}  // namespace tef

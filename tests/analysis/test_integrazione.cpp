@@ -1,0 +1,237 @@
+// Strip integration of the compression and tension resultants, checked against sums and
+// widths worked by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "SezioniMotore.h"
+#include "analysis/Integrazione.h"
+
+namespace tef {
+namespace {
+
+// Parabola–rectangle of C25/30 (fcd 141.1, εc0 0.002), written out independently.
+double SigmaParabola(double eps) {
+    if (eps <= 0) return 0;
+    if (eps >= 0.002) return 141.1;
+    double x = eps / 0.002;
+    return 141.1 * (2 * x - x * x);
+}
+
+// The 30 × 50 rectangle with one bar at y = 4 (below every neutral axis used here).
+SezioneRuotata RettangoloConBarra(Sezione& s) {
+    prova::Rettangolo(s, 0, 0, 30, 50);
+    AggiungiArmatura(s, 15, 4, 20);
+    prova::Prepara(s);
+    return RuotaSezione(s, 1, 0);
+}
+
+Configurazione Piano(float yn, float epsc) {
+    Configurazione c;
+    c.YMax = 50;
+    c.YMin = 4;
+    c.YNeutro = yn;
+    c.Epsc = epsc;
+    c.Epss = -epsc * (yn - 4) / (50 - yn);  // zero strain at the neutral axis
+    return c;
+}
+
+// Σ b·σ(ε(y_k))·h over `strisce` strips of the compressed depth, in double.
+double SommaStrisce(const Configurazione& c, double b, int strisce, double h,
+                    double* ym = nullptr) {
+    double n = 0, m = 0;
+    for (int k = 0; k < strisce; ++k) {
+        double y = c.YNeutro + (k + 0.5) * h;
+        double eps = c.Epsc + (double(c.Epss) - c.Epsc) * (c.YMax - y) / (c.YMax - c.YMin);
+        double f = b * SigmaParabola(eps) * h;
+        n += f;
+        m += f * y;
+    }
+    if (ym) *ym = m / n;
+    return n;
+}
+
+TEST(Integrazione, RectangleIsTheSumOfFiftyStrips) {
+    Sezione s;
+    SezioneRuotata sr = RettangoloConBarra(s);
+    LavoroStrisce lavoro(sr);
+    // Neutral axis 20 cm below the top, top fibre at εcu 0.0035: 50 strips of 0.4 cm.
+    Configurazione c = Piano(30, 0.0035f);
+    Risultante r = IntegraCompressione(sr, c, lavoro);
+    double ym = 0;
+    double atteso = SommaStrisce(c, 30, 50, 0.4, &ym);
+    EXPECT_NEAR(r.N, atteso, 1e-5 * atteso);
+    EXPECT_NEAR(r.X, 15.0, 1e-4);
+    EXPECT_NEAR(r.Y, ym, 1e-4);
+    // The stress block: 0.8095·b·x·fcd = 0.8095·30·20·141.1 = 68532 daN, centroid
+    // 0.416·x = 8.32 cm below the top; the midpoint strips stay within 0.1 %.
+    EXPECT_NEAR(r.N, 0.809524 * 30 * 20 * 141.1, 0.001 * 68532);
+    EXPECT_NEAR(r.Y, 50 - 0.41597 * 20, 0.02);
+    // The bar at y = 4 is below the axis: it is in the tension resultant only.
+    Risultante t = IntegraTrazione(sr, c, lavoro);
+    float epsBarra = c.Eps(4);
+    EXPECT_FLOAT_EQ(t.N, SigmaBarra(s.AccArm, epsBarra) * AreaBarra(20));
+    EXPECT_FLOAT_EQ(t.X, 15);
+    EXPECT_FLOAT_EQ(t.Y, 4);
+}
+
+TEST(Integrazione, NeutralAxisAboveTheTopGivesNothing) {
+    Sezione s;
+    SezioneRuotata sr = RettangoloConBarra(s);
+    AggiungiArmatura(s, 15, 49, 20);  // even a bar near the top is left out
+    sr = RuotaSezione(s, 1, 0);
+    LavoroStrisce lavoro(sr);
+    Risultante r = IntegraCompressione(sr, Piano(50.5f, 0.001f), lavoro);
+    EXPECT_EQ(r.N, 0);
+    EXPECT_EQ(r.X, 0);
+    EXPECT_EQ(r.Y, 0);
+}
+
+TEST(Integrazione, ShallowCompressedDepthIsCutInStripsOfOneMillimetre) {
+    Sezione s;
+    SezioneRuotata sr = RettangoloConBarra(s);
+    LavoroStrisce lavoro(sr);
+    // Depth 2 cm: 50 strips would be 0.04 thick; the floor of 0.1 gives 20 strips.
+    Configurazione c = Piano(48, 0.002f);
+    Risultante r = IntegraCompressione(sr, c, lavoro);
+    double venti = SommaStrisce(c, 30, 20, 0.1);
+    double cinquanta = SommaStrisce(c, 30, 50, 0.04);
+    EXPECT_NEAR(r.N, venti, 2e-5 * venti);  // float levels and strains
+    EXPECT_GT(std::fabs(cinquanta - venti), 10 * 2e-5 * venti);  // the test tells them apart
+}
+
+TEST(Integrazione, VoidSubtractsExactlyItsShare) {
+    Sezione pieno, forato, nucleo;
+    SezioneRuotata srPieno = RettangoloConBarra(pieno);
+    RettangoloConBarra(forato);
+    int v = prova::Rettangolo(forato, 10, 35, 20, 45);
+    forato.Poligoni[v].Omog = -1;
+    prova::Rettangolo(nucleo, 10, 35, 20, 45);
+    AggiungiArmatura(nucleo, 15, 4, 20);
+    prova::Prepara(forato);
+    prova::Prepara(nucleo);
+    SezioneRuotata srForato = RuotaSezione(forato, 1, 0);
+    SezioneRuotata srNucleo = RuotaSezione(nucleo, 1, 0);
+    LavoroStrisce lavoro(srForato);
+    Configurazione c = Piano(30, 0.0035f);
+    float nPieno = IntegraCompressione(srPieno, c, lavoro).N;
+    float nForato = IntegraCompressione(srForato, c, lavoro).N;
+    float nNucleo = IntegraCompressione(srNucleo, c, lavoro).N;
+    EXPECT_GT(nNucleo, 0.1f * nPieno);
+    EXPECT_NEAR(nForato, nPieno - nNucleo, 1e-5 * nPieno);
+}
+
+TEST(Integrazione, SteelSheetBelowTheAxisYieldsInTension) {
+    Sezione s;
+    prova::Rettangolo(s, 0, 10, 30, 50);
+    int lam = prova::Rettangolo(s, 10, 0, 20, 1, TipoPoligono::Lamiera);  // 10 cm², S235
+    int congelata = AggiungiArmatura(s, 5, 2, 20);
+    s.Armature[congelata].Congelata = 1;
+    AggiungiArmatura(s, 15, 4, 20);
+    AggiungiBullone(s, 25, 45, 11, false);  // above the axis: carries nothing
+    prova::Prepara(s);
+    SezioneRuotata sr = RuotaSezione(s, 1, 0);
+    LavoroStrisce lavoro(sr);
+    Configurazione c;
+    c.YMax = 50;
+    c.YMin = 0;
+    c.YNeutro = 40;
+    c.Epsc = 0.0035f;
+    c.Epss = -0.0035f * 40 / 10;  // −0.014 at the bottom, far beyond the sheet's 0.0011
+    ASSERT_EQ(s.Poligoni[lam].Legame, 8);
+    Risultante t = IntegraTrazione(sr, c, lavoro);
+    float barra = SigmaBarra(s.AccArm, c.Eps(4)) * AreaBarra(20);
+    EXPECT_NEAR(t.N, -10 * 2238.1f + barra, 0.5f);
+    // A sheet with hardening 1.35 follows its law: at |ε| ≈ 0.0133 … 0.014 the stress is
+    // fd·(1 + (|ε| − 0.0011)·0.35/(0.0675 − 0.0011)).
+    s.Poligoni[lam].Incrudimento = 1.35f;
+    sr = RuotaSezione(s, 1, 0);
+    float tIncr = IntegraTrazione(sr, c, lavoro).N - barra;
+    // The law is linear along the branch and the strain linear in y: the strips average to
+    // the value at mid-thickness, |ε(0.5)| = 0.0175·49.5/50 − 0.0035 = 0.013825.
+    double epsMedio = 0.0175 * 49.5 / 50 - 0.0035;
+    double atteso = -10 * 2238.1 * (1 + (epsMedio - 0.0011) * 0.35 / (0.0675 - 0.0011));
+    EXPECT_NEAR(tIncr, atteso, 1e-4 * std::fabs(atteso));
+}
+
+TEST(Integrazione, ChordThroughVertices) {
+    Sezione s;
+    int p = prova::Poligono(s, {{0, 0}, {10, 10}, {20, 0}, {10, -10}});
+    const Poligono& q = s.Poligoni[p];
+    // Passing through the side vertices (0,0) and (20,0): the full width, like a level
+    // infinitesimally close.
+    EXPECT_FLOAT_EQ(CordaStriscia(q, 0).Larghezza, 20);
+    EXPECT_NEAR(CordaStriscia(q, 1e-4f).Larghezza, 20, 1e-3);
+    EXPECT_FLOAT_EQ(CordaStriscia(q, 0).X, 10);
+    // Touching the top or the bottom vertex only: no width.
+    EXPECT_EQ(CordaStriscia(q, 10).Larghezza, 0);
+    EXPECT_EQ(CordaStriscia(q, -10).Larghezza, 0);
+    EXPECT_EQ(CordaStriscia(q, 11).Larghezza, 0);
+    EXPECT_FLOAT_EQ(CordaStriscia(q, 5).Larghezza, 10);
+}
+
+// A comb of 40 teeth, each 1 wide with gaps of 1: 80 crossings at mid-height.
+Poligono Pettine() {
+    Poligono p;
+    int n = 0;
+    auto v = [&](float x, float y) {
+        p.X[n] = x;
+        p.Y[n] = y;
+        ++n;
+    };
+    v(0, 0);
+    for (int i = 0; i < 40; ++i) {
+        v(2 * i, 10);
+        v(2 * i + 1, 10);
+        v(2 * i + 1, 1);
+        v(2 * i + 2, 1);
+    }
+    v(80, 0);
+    p.NumVertici = n;
+    return p;
+}
+
+TEST(Integrazione, ChordOfAPolygonCrossingALevelEightyTimes) {
+    Poligono p = Pettine();
+    Corda c = CordaStriscia(p, 5);
+    EXPECT_FLOAT_EQ(c.Larghezza, 40);
+    EXPECT_NEAR(c.X, 39.5f, 1e-4);
+    EXPECT_FLOAT_EQ(CordaStriscia(p, 0.5f).Larghezza, 80);
+}
+
+TEST(Integrazione, GatheredChordsEqualTheChordOfEachLevel) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> u(-40, 40);
+    std::vector<Poligono> poligoni;
+    poligoni.push_back(Pettine());
+    for (int t = 0; t < 20; ++t) {  // random, self-crossing outlines with repeated ordinates
+        Poligono p;
+        p.NumVertici = 3 + t * 11;
+        for (int i = 0; i < p.NumVertici; ++i) {
+            p.X[i] = u(rng);
+            p.Y[i] = std::round(u(rng) * 2) / 2;
+        }
+        poligoni.push_back(p);
+    }
+    SezioneRuotata vuota;
+    vuota.MaxVerticiPoligono = MaxVertici;
+    LavoroStrisce lavoro(vuota);
+    for (const Poligono& p : poligoni) {
+        float liv[50];
+        for (int a = 0; a < 50; ++a) liv[a] = -41 + a * 1.75f;
+        liv[10] = liv[9];  // equal levels are allowed too
+        float ymin = *std::min_element(p.Y, p.Y + p.NumVertici);
+        float ymax = *std::max_element(p.Y, p.Y + p.NumVertici);
+        lavoro.Corde(p.X, p.Y, p.NumVertici, ymin, ymax, liv, 50);
+        for (int a = 0; a < 50; ++a) {
+            Corda c = CordaStriscia(p, liv[a]);
+            EXPECT_EQ(lavoro.Larghezze()[a], c.Larghezza) << "level " << a;
+            EXPECT_EQ(lavoro.Ascisse()[a], c.X) << "level " << a;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tef
