@@ -15,8 +15,15 @@ struct EsitoFile {
     std::string Versione;     // header read: "TEF_5.0", "TEF_4.1", "TEF_4.0"
 };
 
+extern const char* const MsgFileNonEsistente;  // "File non esistente!"
+
 // Reads a project into `s`. The file is read into a fresh section (starting from `s`'s
 // settings that an older file lacks); `s` is replaced only when the whole file was read.
+// A file that ends early, holds a count beyond the tables or beyond what the file can
+// hold, text where a number belongs, a law id outside 0..8, or a first line that is none
+// of the three headers, is refused: Ok false, Riga the line that could not be used,
+// Messaggio "Riga %d: ..."; `s` is untouched. A file that cannot be opened gives
+// MsgFileNonEsistente (Riga 0). NomeFile and Modificato of `s` are kept.
 EsitoFile LeggiProgetto(const std::string& percorso, Sezione& s);
 // The same from text already in memory (used by tests and by the reader itself).
 EsitoFile LeggiProgettoDaTesto(const std::string& testo, Sezione& s);

@@ -10,6 +10,9 @@ namespace tef {
 
 enum GruppoUnita { GrLunghezze = 0, GrForze = 1, GrMomenti = 2, GrTensioni = 3 };
 
+constexpr int MaxDecimali = 6;       // UnitaMisura::Decimali is 0..6
+constexpr int MaxIntervallo = 120;   // Parametri::IntervalloAutosalva is 0..120 minutes
+
 struct UnitaMisura {
     float Fattore = 1;       // display = internal * Fattore
     char Etichetta[12] = ""; // UTF-8 in memory ("daN/cm²"); Windows-1252 in the file
@@ -45,10 +48,14 @@ std::string EtichettaTra(const Parametri& p, int gruppo);
 // Replaces a factor inside one of its group's bands by the band's exact value.
 float SnapFattore(int gruppo, float fattore);
 
-// Index of the table entry a group's unit selects (factor within the bands, label on ties).
+// Index of the table entry a group's unit selects (factor within the bands, label on ties);
+// -1 when no entry has that factor.
 int IndiceUnita(int gruppo, const UnitaMisura& u);
 
 // Reads the parameters file over p; false (p unchanged) when it cannot be opened.
+// Lines may end in CR LF or LF. Where the file breaks off or is damaged, what could not
+// be read keeps its value in p (a group is taken whole or not at all; a factor that is
+// not positive is refused); decimals are kept within 0..6, the interval within 0..120.
 bool LeggiParametri(const std::string& percorso, Parametri& p);
 // Writes the whole parameters file (CR LF, Windows-1252 labels); false when it fails.
 bool ScriviParametri(const std::string& percorso, const Parametri& p);

@@ -1,0 +1,39 @@
+// The list of the four most recent project files, one full path per line.
+#include "model/FileTesto.h"
+#include "model/LettoreTesto.h"
+#include "model/Progetto.h"
+
+namespace tef {
+
+constexpr std::size_t MaxRecenti = 4;
+
+std::vector<std::string> LeggiRecenti(const std::string& percorsoLista) {
+    std::vector<std::string> voci;
+    std::string testo;
+    if (!LeggiFile(percorsoLista, testo)) return voci;
+    LettoreTesto t(testo);
+    std::string riga;
+    // Up to four lines; an empty line names no file.
+    for (std::size_t i = 0; i < MaxRecenti && t.Riga(riga); ++i)
+        if (!riga.empty()) voci.push_back(riga);
+    return voci;
+}
+
+bool ScriviRecenti(const std::string& percorsoLista, const std::vector<std::string>& voci) {
+    std::string testo;
+    for (std::size_t i = 0; i < voci.size() && i < MaxRecenti; ++i) testo += voci[i] + "\r\n";
+    return ScriviFileSicuro(percorsoLista, testo);
+}
+
+std::vector<std::string> AggiornaRecenti(const std::string& percorsoLista,
+                                         const std::string& nomeFile) {
+    std::vector<std::string> voci = LeggiRecenti(percorsoLista);
+    // No entry is removed as a duplicate: the same path may stand twice until the older
+    // entry falls off the end.
+    voci.insert(voci.begin(), nomeFile);
+    if (voci.size() > MaxRecenti) voci.resize(MaxRecenti);
+    ScriviRecenti(percorsoLista, voci);
+    return voci;
+}
+
+}  // namespace tef
