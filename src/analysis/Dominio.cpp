@@ -12,6 +12,8 @@ namespace {
 
 inline bool Finito(float v) { return std::isfinite(v); }
 
+constexpr double PassoMinimoIniziale = 1.0;  // cm
+
 // Neutral axis at which the steel limit eps and the concrete limit epscu of a polygon whose
 // top fibre is `top` are reached together.
 inline float AsseBilanciato(float eps, float top, float epscu, float ymin) {
@@ -157,6 +159,10 @@ Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione
         s = l.NmaxCompr != 0 ? 90.0 * N / l.NmaxCompr + 10 : 10;
     else
         s = l.NmaxTraz != 0 ? 10 - 110.0 * N / l.NmaxTraz : 10;
+    // The tension formula passes through 0 at N = NmaxTraz/11: a step of a few
+    // micrometres would crawl for thousands of passes, and 0 would stop the search at its
+    // first pass. The first step is never shorter than 1 cm.
+    if (std::fabs(s) < PassoMinimoIniziale) s = s < 0 ? -PassoMinimoIniziale : PassoMinimoIniziale;
     const float ymax = sr.YMax, ymin = sr.YMin;
     double yn = ymin + (static_cast<double>(ymax) - ymin) * 0.8;
 

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace tef {
 
 namespace {
 
 // Sorts the crossings of one level and pairs them (1st with 2nd, 3rd with 4th, ...).
-Corda ChiudiCorda(float* b, int k) {
-    for (int i = 1; i < k; ++i) {  // insertion sort: the same ascending sequence as any sort
+inline Corda ChiudiCorda(float* b, int k) {
+    if (k == 2 && b[0] > b[1]) std::swap(b[0], b[1]);  // the usual case: one chord
+    for (int i = 1; i < k && k > 2; ++i) {  // insertion sort: the same ascending sequence as any sort
         float v = b[i];
         int j = i - 1;
         while (j >= 0 && b[j] > v) {
@@ -133,8 +135,8 @@ void LavoroStrisce::Prepara(const SezioneRuotata& sr) {
     incroci_.assign(static_cast<std::size_t>(MaxLivelli) * capacita_, 0.0f);
 }
 
-void LavoroStrisce::Corde(const float* x, const float* y, int n, float yMin, float yMax,
-                          const float* liv, int m) {
+std::pair<int, int> LavoroStrisce::Corde(const float* x, const float* y, int n, float yMin,
+                                         float yMax, const float* liv, int m) {
     if (livelli_.empty() || n > capacita_) {  // not prepared for this outline: size once
         capacita_ = std::max(capacita_, std::max(2, n));
         livelli_.resize(MaxLivelli);
@@ -146,12 +148,12 @@ void LavoroStrisce::Corde(const float* x, const float* y, int n, float yMin, flo
     // Only levels in [yMin, yMax) can cut the outline (half-open rule on every edge).
     int a0 = static_cast<int>(std::lower_bound(liv, liv + m, yMin) - liv);
     int a1 = static_cast<int>(std::lower_bound(liv, liv + m, yMax) - liv);
-    for (int a = 0; a < m; ++a) {
+    if (a0 >= a1) return {a0, a0};
+    for (int a = a0; a < a1; ++a) {
+        conta_[a] = 0;
         larghezze_[a] = 0;
         ascisse_[a] = 0;
     }
-    if (a0 >= a1) return;
-    for (int a = a0; a < a1; ++a) conta_[a] = 0;
     float* buf = incroci_.data();
     const int cap = capacita_;
     for (int i = 0; i < n; ++i) {
@@ -170,6 +172,7 @@ void LavoroStrisce::Corde(const float* x, const float* y, int n, float yMin, flo
         larghezze_[a] = c.Larghezza;
         ascisse_[a] = c.X;
     }
+    return {a0, a1};
 }
 
 Risultante IntegraCompressione(const SezioneRuotata& sr, const Configurazione& c,
@@ -186,10 +189,11 @@ Risultante IntegraCompressione(const SezioneRuotata& sr, const Configurazione& c
     if (m > 0) {
         for (const PoligonoRuotato& p : sr.Poligoni) {
             if (p.YMax <= liv[0] || p.YMin > liv[m - 1]) continue;
-            lavoro.Corde(&sr.X[p.Inizio], &sr.Y[p.Inizio], p.NumVertici, p.YMin, p.YMax, liv, m);
+            const auto [a0, a1] = lavoro.Corde(&sr.X[p.Inizio], &sr.Y[p.Inizio], p.NumVertici,
+                                               p.YMin, p.YMax, liv, m);
             const float* w = lavoro.Larghezze();
             const float* xm = lavoro.Ascisse();
-            for (int a = 0; a < m; ++a) {
+            for (int a = a0; a < a1; ++a) {
                 if (w[a] == 0) continue;  // a strip outside the polygon adds nothing
                 float sigma = SigmaPoligono(p.Legge, c.Eps(liv[a]));
                 float f = p.Segno * w[a] * sigma * h;
@@ -239,11 +243,11 @@ Risultante IntegraTrazione(const SezioneRuotata& sr, const Configurazione& c,
             for (const PoligonoRuotato& p : sr.Poligoni) {
                 if (!p.Traz || m == 0) continue;
                 if (p.YMax <= liv[0] || p.YMin > liv[m - 1]) continue;
-                lavoro.Corde(&sr.X[p.Inizio], &sr.Y[p.Inizio], p.NumVertici, p.YMin, p.YMax, liv,
-                             m);
+                const auto [a0, a1] = lavoro.Corde(&sr.X[p.Inizio], &sr.Y[p.Inizio],
+                                                   p.NumVertici, p.YMin, p.YMax, liv, m);
                 const float* w = lavoro.Larghezze();
                 const float* xm = lavoro.Ascisse();
-                for (int a = m - 1; a >= 0; --a) {
+                for (int a = a1 - 1; a >= a0; --a) {
                     if (w[a] == 0) continue;
                     float eps = c.Eps(liv[a]);
                     float sigma = -SigmaPoligono(p.Legge, std::fabs(eps));

@@ -3,6 +3,7 @@
 // integrated in horizontal strips, bars and bolts are point areas. Single precision.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "materials/Legami.h"
@@ -92,10 +93,12 @@ public:
     explicit LavoroStrisce(const SezioneRuotata& sr) { Prepara(sr); }
     void Prepara(const SezioneRuotata& sr);
 
-    // The chords of one outline at the ascending levels liv[0..m-1] (m <= MaxLivelli) into
-    // Larghezze() and Ascisse(); the same values as CordaStriscia at each level.
-    void Corde(const float* x, const float* y, int n, float yMin, float yMax, const float* liv,
-               int m);
+    // The chords of one outline (vertex ordinates within [yMin, yMax]) at the ascending
+    // levels liv[0..m-1] (m <= MaxLivelli), the same values as CordaStriscia at each level.
+    // Returns the range [a0, a1) of the levels that can cut the outline; Larghezze() and
+    // Ascisse() hold their chords (every other level has none).
+    std::pair<int, int> Corde(const float* x, const float* y, int n, float yMin, float yMax,
+                              const float* liv, int m);
 
     float* Livelli() { return livelli_.data(); }
     const float* Larghezze() const { return larghezze_.data(); }

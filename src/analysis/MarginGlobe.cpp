@@ -15,9 +15,22 @@ MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili) {
     if (g.Esiste) {
         const float dn = (g.Limiti.NmaxCompr - g.Limiti.NmaxTraz) * (1.0f / 24);
         g.Sezioni.resize(NumSezioniGlobo);
-        PerOgniIndice(NumSezioniGlobo, fili, [&](int f) {
-            const float n = g.Limiti.NmaxTraz + static_cast<float>(f + 1) * dn;
-            g.Sezioni[f] = CalcolaDominio(s, polo, n, Rottura, 1);
+        for (int f = 0; f < NumSezioniGlobo; ++f) {
+            Dominio& d = g.Sezioni[f];
+            d.N = g.Limiti.NmaxTraz + static_cast<float>(f + 1) * dn;
+            d.Esito = g.Limiti.Contiene(d.N) ? EsitoDominio::Calcolato : EsitoDominio::FuoriLimiti;
+        }
+        // Direction by direction: one working copy serves the 23 slices, and the slower
+        // searches of some slices spread over every thread. Each point is the one that
+        // CalcolaDominio gives.
+        PerOgniIndice(NumDirezioni, fili, [&](int k) {
+            const SezioneRuotata sr = SezioneDirezione(s, k);
+            LavoroStrisce lavoro(sr);
+            for (Dominio& d : g.Sezioni) {
+                if (!d.Esiste()) continue;
+                d.Punti[k] =
+                    PuntoDaRisultanti(sr, CercaEquilibrio(sr, d.N, Rottura, 0, lavoro), polo);
+            }
         });
         for (const Dominio& d : g.Sezioni) {
             if (!d.Esiste()) continue;

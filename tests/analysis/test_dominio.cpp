@@ -108,6 +108,19 @@ TEST(Dominio, SearchEndingOnTheStepIsFlagged) {
     EXPECT_EQ(d.Punti[0].Converge, r.Converge);
 }
 
+// The first step of the search in tension, 10 − 110·N/NmaxTraz, vanishes at
+// N = NmaxTraz/11; the search still starts with a step of 1 cm and converges.
+TEST(Dominio, SearchStartsWhereTheTensionStepVanishes) {
+    Sezione s = prova::RettangoloSimmetrico();
+    prova::Prepara(s);
+    const SezioneRuotata sr = SezioneDirezione(s, 0);
+    const float n = CalcolaLimitiAssiali(sr, 0, 0).NmaxTraz / 11;
+    Risultanti r = CercaEquilibrio(sr, n, Rottura);
+    EXPECT_TRUE(r.Converge);
+    EXPECT_LE(std::fabs(r.Nc + r.Nt - n), 1.0f);
+    EXPECT_LT(r.Passi, 100);
+}
+
 TEST(Dominio, AxialLimitsOfTheSymmetricRectangle) {
     Sezione s = prova::RettangoloSimmetrico();
     Polo polo = prova::Prepara(s);

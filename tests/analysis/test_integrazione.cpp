@@ -224,11 +224,12 @@ TEST(Integrazione, GatheredChordsEqualTheChordOfEachLevel) {
         liv[10] = liv[9];  // equal levels are allowed too
         float ymin = *std::min_element(p.Y, p.Y + p.NumVertici);
         float ymax = *std::max_element(p.Y, p.Y + p.NumVertici);
-        lavoro.Corde(p.X, p.Y, p.NumVertici, ymin, ymax, liv, 50);
+        const auto [a0, a1] = lavoro.Corde(p.X, p.Y, p.NumVertici, ymin, ymax, liv, 50);
         for (int a = 0; a < 50; ++a) {
             Corda c = CordaStriscia(p, liv[a]);
-            EXPECT_EQ(lavoro.Larghezze()[a], c.Larghezza) << "level " << a;
-            EXPECT_EQ(lavoro.Ascisse()[a], c.X) << "level " << a;
+            const bool dentro = a >= a0 && a < a1;
+            EXPECT_EQ(dentro ? lavoro.Larghezze()[a] : 0.0f, c.Larghezza) << "level " << a;
+            EXPECT_EQ(dentro ? lavoro.Ascisse()[a] : 0.0f, c.X) << "level " << a;
         }
     }
 }

@@ -1,0 +1,81 @@
+// Speed of the section engine on the bundled example and on a fine circular section.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "analysis/Dominio.h"
+#include "analysis/MarginGlobe.h"
+#include "analysis/MomentoCurvatura.h"
+#include "analysis/TensioniSLE.h"
+#include "model/Progetto.h"
+
+namespace {
+
+using namespace tef;
+
+struct Caso {
+    Sezione S;
+    Polo P;
+};
+
+Caso Esempio() {
+    Caso c;
+    const std::string file = std::string(TEF_DATA_DIR) + "/esempi/pilastro.tef";
+    EsitoFile e = LeggiProgetto(file, c.S);
+    if (!e.Ok) {
+        std::fprintf(stderr, "%s: %s\n", file.c_str(), e.Messaggio.c_str());
+        std::exit(1);
+    }
+    c.P = PoloDi(CalcolaProprietaGeometriche(c.S));
+    return c;
+}
+
+// Circle of radius 30 in 480 vertices with 24 bars Ø20 on radius 25.
+Caso Cerchio480() {
+    Caso c;
+    int p = AggiungiPoligono(c.S);
+    const double pi = 3.14159265358979;
+    for (int i = 0; i < 480; ++i)
+        AggiungiVertice(c.S, p, static_cast<float>(30 * std::cos(2 * pi * i / 480)),
+                        static_cast<float>(30 * std::sin(2 * pi * i / 480)));
+    for (int i = 0; i < 24; ++i)
+        AggiungiArmatura(c.S, static_cast<float>(25 * std::cos(2 * pi * i / 24)),
+                         static_cast<float>(25 * std::sin(2 * pi * i / 24)), 20);
+    c.P = PoloDi(CalcolaProprietaGeometriche(c.S));
+    return c;
+}
+
+void BM_Dominio(benchmark::State& st, Caso (*crea)(), float n) {
+    Caso c = crea();
+    for (auto _ : st) benchmark::DoNotOptimize(CalcolaDominio(c.S, c.P, n, Rottura));
+}
+BENCHMARK_CAPTURE(BM_Dominio, esempio, Esempio, 150000.0f)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Dominio, cerchio480, Cerchio480, 100000.0f)->Unit(benchmark::kMillisecond);
+
+void BM_MomentoCurvatura(benchmark::State& st) {
+    Caso c = Esempio();
+    for (auto _ : st) {
+        MomentoCurvatura mc = CalcolaMomentoCurvatura(c.S, c.P, 150000);
+        benchmark::DoNotOptimize(DiagrammaMomentoCurvatura(mc, 900000, 0));
+    }
+}
+BENCHMARK(BM_MomentoCurvatura)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MarginGlobe(benchmark::State& st) {
+    Caso c = Esempio();
+    for (auto _ : st) benchmark::DoNotOptimize(CalcolaMarginGlobe(c.S, c.P));
+}
+BENCHMARK(BM_MarginGlobe)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RisolviSLE(benchmark::State& st) {
+    Caso c = Esempio();
+    for (auto _ : st) benchmark::DoNotOptimize(RisolviSLE(c.S, c.P, 55000, 300000, 900000));
+}
+BENCHMARK(BM_RisolviSLE)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
