@@ -111,7 +111,10 @@ TEST(Dominio, SearchEndingOnTheStepIsFlagged) {
 // The first step of the search in tension, 10 − 110·N/NmaxTraz, vanishes at
 // N = NmaxTraz/11; the search still starts with a step of 1 cm and converges.
 TEST(Dominio, SearchStartsWhereTheTensionStepVanishes) {
-    Sezione s = prova::RettangoloSimmetrico();
+    Sezione s;  // heavy bars, so that the compressed depth there exceeds 5 cm
+    prova::Rettangolo(s, 0, 0, 30, 50);
+    for (float y : {4.0f, 46.0f})
+        for (float x : {4.0f, 15.0f, 26.0f}) AggiungiArmatura(s, x, y, 32);
     prova::Prepara(s);
     const SezioneRuotata sr = SezioneDirezione(s, 0);
     const float n = CalcolaLimitiAssiali(sr, 0, 0).NmaxTraz / 11;
