@@ -1,0 +1,57 @@
+#include "editor/InterfacciaUtente.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "model/Sezione.h"
+
+namespace tef {
+
+void InterfacciaUtente::Messaggio(QWidget* padre, const QString& testo, Icona icona) {
+    const QMessageBox::Icon i = icona == Icona::Errore        ? QMessageBox::Critical
+                                : icona == Icona::Avviso      ? QMessageBox::Warning
+                                                              : QMessageBox::Information;
+    QMessageBox box(i, QString::fromUtf8(TitoloMessaggi), testo, QMessageBox::Ok, padre);
+    box.exec();
+}
+
+Risposta InterfacciaUtente::Domanda(QWidget* padre, const QString& testo) {
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(TitoloMessaggi), testo,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, padre);
+    box.button(QMessageBox::Yes)->setText("Sì");
+    box.button(QMessageBox::Cancel)->setText("Annulla");
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Risposta::Si;
+    case QMessageBox::No:
+        return Risposta::No;
+    default:
+        return Risposta::Annulla;
+    }
+}
+
+QString InterfacciaUtente::ApriFile(QWidget* padre, const QString& cartella, const QString& filtro) {
+    QFileDialog d(padre, QString(), cartella, filtro);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFile);
+    d.setDefaultSuffix("tef");
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
+    return d.selectedFiles().first();
+}
+
+QString InterfacciaUtente::SalvaFile(QWidget* padre, const QString& cartella,
+                                     const QString& filtro) {
+    QFileDialog d(padre, QString(), cartella, filtro);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix("tef");
+    // The program asks its own question about an existing file.
+    d.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
+    return d.selectedFiles().first();
+}
+
+void InterfacciaUtente::Beep() { QApplication::beep(); }
+
+}  // namespace tef
