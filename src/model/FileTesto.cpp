@@ -28,7 +28,8 @@ bool LeggiFile(const std::string& percorso, std::string& contenuto) {
     return true;
 }
 
-static std::string NomeTemporaneo(const std::string& percorso) {
+// ".tmp" and eight hex digits that differ from one call to the next.
+static std::string SuffissoTemporaneo() {
     static std::atomic<unsigned> contatore{0};
     auto t = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
@@ -36,7 +37,7 @@ static std::string NomeTemporaneo(const std::string& percorso) {
     static const char cifre[] = "0123456789abcdef";
     std::string suffisso;
     for (int i = 0; i < 8; ++i) suffisso += cifre[(k >> (4 * i)) & 0xF];
-    return percorso + ".tmp" + suffisso;
+    return ".tmp" + suffisso;
 }
 
 bool ScriviFileSicuro(const std::string& percorso, const std::string& contenuto,
@@ -50,10 +51,18 @@ bool ScriviFileSicuro(const std::string& percorso, const std::string& contenuto,
     fs::path destinazione = Percorso(percorso);
     if (fs::is_directory(destinazione, ec))
         return fallisci("Impossibile salvare: " + percorso + " è una cartella.");
+    // A link is followed, so that the file it names is replaced and the link stays.
+    if (fs::is_symlink(fs::symlink_status(destinazione, ec))) {
+        std::error_code ec2;
+        fs::path reale = fs::weakly_canonical(destinazione, ec2);
+        if (!ec2) destinazione = reale;
+    }
+    const bool esisteva = fs::exists(destinazione, ec);
 
     fs::path temporaneo;
     for (int tentativo = 0; tentativo < 8; ++tentativo) {
-        temporaneo = Percorso(NomeTemporaneo(percorso));
+        temporaneo = destinazione;
+        temporaneo += SuffissoTemporaneo();
         if (!fs::exists(temporaneo, ec)) break;
     }
     {
@@ -68,6 +77,12 @@ bool ScriviFileSicuro(const std::string& percorso, const std::string& contenuto,
             return fallisci("Errore di scrittura del file " + percorso +
                             " (disco pieno?): il file precedente è rimasto invariato.");
         }
+    }
+    if (esisteva) {
+        // The new file keeps the permissions of the one it replaces.
+        std::error_code ec2;
+        fs::perms permessi = fs::status(destinazione, ec2).permissions();
+        if (!ec2) fs::permissions(temporaneo, permessi, ec2);
     }
     fs::rename(temporaneo, destinazione, ec);
     if (ec) {

@@ -39,10 +39,15 @@ std::string PercorsoAutosalva(const Sezione& s);
 EsitoFile Autosalva(const Sezione& s);
 
 // Recent-files list: one full path per line, most recent first, at most four.
+constexpr const char* NomeFileRecenti = "Tef-File.tfx";  // in the program's folder
+constexpr int MaxRecenti = 4;
 std::vector<std::string> LeggiRecenti(const std::string& percorsoLista);
 bool ScriviRecenti(const std::string& percorsoLista, const std::vector<std::string>& voci);
 // Reads the list, puts nomeFile first (duplicates kept), keeps four, writes it back.
 std::vector<std::string> AggiornaRecenti(const std::string& percorsoLista,
                                          const std::string& nomeFile);
+// Opening entry k (0-based) of the list shown: it moves to the top, the entries above it
+// move down one place (entries 3, 1, 2, 4 after opening the third). Nothing is written.
+void SpostaInCima(std::vector<std::string>& voci, std::size_t k);
 
 }  // namespace tef

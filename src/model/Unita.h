@@ -10,6 +10,7 @@ namespace tef {
 
 enum GruppoUnita { GrLunghezze = 0, GrForze = 1, GrMomenti = 2, GrTensioni = 3 };
 
+constexpr const char* NomeFileParametri = "Tef-param.cpx";  // in the program's folder
 constexpr int MaxDecimali = 6;       // UnitaMisura::Decimali is 0..6
 constexpr int MaxIntervallo = 120;   // Parametri::IntervalloAutosalva is 0..120 minutes
 

@@ -298,6 +298,19 @@ TEST(Progetto, SaveReplacesTheFileOrLeavesItAlone) {
     }
     EXPECT_EQ(file, 1);
 
+    // The replaced file keeps its permissions; a link keeps pointing at the project.
+    namespace fs = std::filesystem;
+    fs::permissions(percorso, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(percorso, dir / "collegamento.tef");
+    Sezione altra = SezionePiccola();
+    altra.NumCombinazioni = 1;
+    ASSERT_TRUE(ScriviProgetto(altra, dir / "collegamento.tef").Ok);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "collegamento.tef")));
+    EXPECT_EQ(LeggiTutto(percorso), TestoProgetto(altra));
+    EXPECT_EQ(fs::status(percorso).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    fs::remove(dir / "collegamento.tef");
+
     EsitoFile e = ScriviProgetto(SezionePiccola(), dir / "manca/p.tef");
     EXPECT_FALSE(e.Ok);
     EXPECT_NE(e.Messaggio.find("manca/p.tef"), std::string::npos) << e.Messaggio;

@@ -40,3 +40,15 @@ TEST(Recenti, ReadsUpToFourLinesWithEitherLineEnd) {
     EXPECT_EQ(LeggiTutto(lista), "c\r\na\r\nb\r\nd\r\n");
     EXPECT_FALSE(ScriviRecenti(dir / "manca/Tef-File.tfx", {"a"}));
 }
+
+TEST(Recenti, OpeningAnEntryMovesItToTheTop) {
+    Voci v = {"1", "2", "3", "4"};
+    SpostaInCima(v, 2);
+    EXPECT_EQ(v, (Voci{"3", "1", "2", "4"}));
+    SpostaInCima(v, 0);
+    EXPECT_EQ(v, (Voci{"3", "1", "2", "4"}));
+    SpostaInCima(v, 3);
+    EXPECT_EQ(v, (Voci{"4", "3", "1", "2"}));
+    SpostaInCima(v, 4);  // no such button
+    EXPECT_EQ(v, (Voci{"4", "3", "1", "2"}));
+}
