@@ -1,0 +1,175 @@
+#include "cli/Calcolo.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "cli/RisultatiCalc.h"
+#include "model/Unita.h"
+
+namespace tef::cli {
+
+namespace {
+
+struct DefinizioneOpzione {
+    const char* Nome;
+    bool ConValore;
+    std::function<void(OpzioniCalc&, const std::string&)> Applica;
+    const char* Uso;  // the line of the usage text
+};
+
+const std::vector<DefinizioneOpzione>& TabellaOpzioni() {
+    static const std::vector<DefinizioneOpzione> t = {
+        {"--json", false, [](OpzioniCalc& o, const std::string&) { o.Json = true; },
+         "  --json                 un documento JSON sullo standard output, in unità interne"},
+        {"--globo", false, [](OpzioniCalc& o, const std::string&) { o.Globo = true; },
+         "  --globo                aggiunge il dominio di rottura tridimensionale"},
+        {"--parametri", true, [](OpzioniCalc& o, const std::string& v) { o.Parametri = v; },
+         "  --parametri FILE.cpx   unità di misura della tabella (predefinito: Tef-param.cpx\n"
+         "                         accanto al programma; unità interne se manca)"},
+        {"--help", false, [](OpzioniCalc& o, const std::string&) { o.Aiuto = true; },
+         "  --help                 questo testo"},
+    };
+    return t;
+}
+
+const DefinizioneOpzione* TrovaOpzione(const std::string& nome) {
+    if (nome == "-h") return TrovaOpzione("--help");
+    for (const DefinizioneOpzione& d : TabellaOpzioni())
+        if (nome == d.Nome) return &d;
+    return nullptr;
+}
+
+std::string NomeSenzaCartella(const std::string& percorso) {
+    return std::filesystem::path(percorso).filename().string();
+}
+
+}  // namespace
+
+std::string TestoUso() {
+    std::string u =
+        "Uso: tef-calc FILE [opzioni]\n"
+        "Calcola la sezione del progetto FILE (.tef) senza finestre e ne scrive i risultati:\n"
+        "senza --json una tabella di tutte le combinazioni nelle unità di misura utente.\n"
+        "\nOpzioni:\n";
+    for (const DefinizioneOpzione& d : TabellaOpzioni()) u += std::string(d.Uso) + "\n";
+    u += "\nStato di uscita: 0 riuscito, 2 riga di comando non valida, 3 file di ingresso\n"
+         "illeggibile, 4 uscita non scrivibile.\n";
+    return u;
+}
+
+bool LeggiOpzioni(const std::vector<std::string>& argomenti, OpzioniCalc& o,
+                  std::string& errore) {
+    o = OpzioniCalc{};
+    bool haFile = false;
+    for (std::size_t i = 0; i < argomenti.size(); ++i) {
+        const std::string& a = argomenti[i];
+        if (a.size() > 1 && a[0] == '-') {
+            std::string nome = a, valore;
+            const std::size_t uguale = a.find('=');
+            const bool valoreUnito = a.rfind("--", 0) == 0 && uguale != std::string::npos;
+            if (valoreUnito) {
+                nome = a.substr(0, uguale);
+                valore = a.substr(uguale + 1);
+            }
+            const DefinizioneOpzione* d = TrovaOpzione(nome);
+            if (!d) {
+                errore = "opzione sconosciuta: " + a;
+                return false;
+            }
+            if (d->ConValore && !valoreUnito) {
+                if (i + 1 >= argomenti.size()) {
+                    errore = "manca il valore di " + nome;
+                    return false;
+                }
+                valore = argomenti[++i];
+            } else if (!d->ConValore && valoreUnito) {
+                errore = "l'opzione " + nome + " non prende un valore";
+                return false;
+            }
+            if (d->ConValore && valore.empty()) {
+                errore = "valore vuoto per " + nome;
+                return false;
+            }
+            d->Applica(o, valore);
+            continue;
+        }
+        if (haFile) {
+            errore = "un solo file alla volta: " + a;
+            return false;
+        }
+        o.File = a;
+        haFile = true;
+    }
+    if (!haFile && !o.Aiuto) {
+        errore = "manca il file da calcolare";
+        return false;
+    }
+    return true;
+}
+
+EsitoFile CaricaSezione(const OpzioniCalc& o, Sezione& s) {
+    return LeggiProgetto(o.File, s);
+}
+
+Esecuzione EseguiCalc(const OpzioniCalc& o, const std::string& cartellaProgramma) {
+    Esecuzione e;
+    if (o.Aiuto) {
+        e.Uscita = TestoUso();
+        return e;
+    }
+    RisultatiCalc r;
+    const EsitoFile letto = CaricaSezione(o, r.S);
+    if (!letto.Ok) {
+        e.Codice = UscitaIngresso;
+        e.Errori = "tef-calc: " + o.File + ": " + letto.Messaggio + "\n";
+        return e;
+    }
+    r.File = NomeSenzaCartella(o.File);
+    r.Versione = letto.Versione;
+
+    Parametri unita = ParametriDefault();
+    if (!o.Json) {
+        if (!o.Parametri.empty()) {
+            if (!LeggiParametri(o.Parametri, unita)) {
+                e.Codice = UscitaIngresso;
+                e.Errori = "tef-calc: " + o.Parametri +
+                           ": file dei parametri non esistente o non leggibile\n";
+                return e;
+            }
+        } else {
+            // Built-in units when the program's own parameters file is missing.
+            LeggiParametri((std::filesystem::path(cartellaProgramma) / NomeFileParametri).string(),
+                           unita);
+        }
+    }
+
+    CalcolaRisultati(r, o.Json, o.Globo);
+    e.Uscita = o.Json ? DocumentoJson(r) : TabellaTesto(r, unita);
+    return e;
+}
+
+int MainCalc(int argc, char** argv) {
+    std::vector<std::string> argomenti;
+    for (int i = 1; i < argc; ++i) argomenti.emplace_back(argv[i]);
+    OpzioniCalc o;
+    std::string errore;
+    if (!LeggiOpzioni(argomenti, o, errore)) {
+        std::fprintf(stderr, "tef-calc: %s\n\n%s", errore.c_str(), TestoUso().c_str());
+        return UscitaRigaComando;
+    }
+    std::error_code ec;
+    std::filesystem::path programma = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || programma.empty()) programma = std::filesystem::absolute(argc > 0 ? argv[0] : "", ec);
+    const Esecuzione e = EseguiCalc(o, programma.parent_path().string());
+    if (!e.Errori.empty()) std::fputs(e.Errori.c_str(), stderr);
+    if (e.Codice != UscitaOk) return e.Codice;
+    const bool scritto = std::fwrite(e.Uscita.data(), 1, e.Uscita.size(), stdout) == e.Uscita.size();
+    if (!scritto || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("tef-calc: impossibile scrivere sullo standard output\n", stderr);
+        return UscitaScrittura;
+    }
+    return UscitaOk;
+}
+
+}  // namespace tef::cli

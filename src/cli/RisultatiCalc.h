@@ -1,0 +1,59 @@
+// Everything tef-calc computes for one section, and the two ways of writing it out.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/CoefficienteSicurezza.h"
+#include "analysis/Geometria.h"
+#include "analysis/MarginGlobe.h"
+#include "analysis/MomentoCurvatura.h"
+#include "analysis/Riepilogo.h"
+#include "analysis/TensioniSLE.h"
+#include "model/ControlloInput.h"
+#include "model/Sezione.h"
+#include "model/Unita.h"
+
+namespace tef::cli {
+
+struct RisultatoCombinazione {
+    int Numero = 0;  // 1-based, as the user sees it
+    Combinazione C;
+    // Serviceability.
+    PianoTensioni Piano;
+    EstremiSLE Estremi;
+    // Ultimate: the domains are the moment–curvature levels 11 (rupture) and 1 (first yield).
+    bool Dominio = false;
+    MomentoCurvatura MC;
+    EsitoCoefficiente Coefficiente;
+    DiagrammaMC Diagramma;
+    std::optional<float> Duttilita;
+};
+
+struct RisultatiCalc {
+    std::string File;      // the name of the input file, without its folder
+    std::string Versione;  // the header read
+    Sezione S;
+    ProprietaGeometriche Geometria;
+    Contorno Nocciolo;
+    ControlliInput Controlli;
+    LimitiAssiali Limiti;
+    std::vector<RisultatoCombinazione> Combinazioni;
+    RiepilogoVerifiche Riepilogo;
+    bool ConGlobo = false;
+    MarginGlobe Globo;
+};
+
+// Computes on r.S (loaded by the caller): geometry, kern, input check, limits and the
+// summary always; with `completi` every combination's stresses, domains and
+// moment–curvature; with `globo` the three-dimensional domain.
+void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo);
+
+// The JSON document (internal units, 1-based numbers, null for what does not exist).
+std::string DocumentoJson(const RisultatiCalc& r);
+
+// A short table of every combination, like the summary window, in the display units.
+std::string TabellaTesto(const RisultatiCalc& r, const Parametri& unita);
+
+}  // namespace tef::cli

@@ -1,0 +1,266 @@
+// The JSON document of tef-calc.
+#include "cli/RisultatiCalc.h"
+#include "cli/ScrittoreJson.h"
+
+namespace tef::cli {
+
+namespace {
+
+void Geometria(ScrittoreJson& j, const ProprietaGeometriche& g) {
+    j.Chiave("geometria");
+    j.ApriOggetto();
+    j.Campo("Area", g.Area);
+    j.Campo("Xg", g.Xg);
+    j.Campo("Yg", g.Yg);
+    j.Campo("Xs", g.Xs);
+    j.Campo("Ys", g.Ys);
+    j.Campo("Jgx", g.Jgx);
+    j.Campo("Jgy", g.Jgy);
+    j.Campo("Jgxy", g.Jgxy);
+    j.Campo("Alfa", g.Alfa);
+    j.Campo("Jga", g.Jga);
+    j.Campo("Jgb", g.Jgb);
+    j.ChiudiOggetto();
+}
+
+void Limiti(ScrittoreJson& j, const LimitiAssiali& l) {
+    j.Chiave("limiti");
+    j.ApriOggetto();
+    j.Campo("NmaxCompr", l.NmaxCompr);
+    j.Campo("MrxCompr", l.MrxCompr);
+    j.Campo("MryCompr", l.MryCompr);
+    j.Campo("NmaxTraz", l.NmaxTraz);
+    j.Campo("MrxTraz", l.MrxTraz);
+    j.Campo("MryTraz", l.MryTraz);
+    j.ChiudiOggetto();
+}
+
+void Vertice(ScrittoreJson& j, const char* nome, const EstremoVertice& e) {
+    j.Chiave(nome);
+    if (!e.Trovato()) {
+        j.Nullo();
+        return;
+    }
+    j.ApriOggetto();
+    j.Campo("valore", e.Valore);
+    j.Campo("poligono", e.Poligono + 1);
+    j.Campo("vertice", e.Vertice + 1);
+    j.ChiudiOggetto();
+}
+
+void Acciaio(ScrittoreJson& j, const char* nome, const char* elemento, const EstremoAcciaio& e) {
+    j.Chiave(nome);
+    if (!e.Trovato()) {
+        j.Nullo();
+        return;
+    }
+    j.ApriOggetto();
+    j.Campo("valore", e.Valore);
+    j.Campo(elemento, e.Indice + 1);
+    j.ChiudiOggetto();
+}
+
+void Sle(ScrittoreJson& j, const RisultatoCombinazione& c) {
+    j.Chiave("sle");
+    j.ApriOggetto();
+    const PianoTensioni& p = c.Piano;
+    if (p.Risolto()) {
+        j.Campo("Sigma0", p.Sigma0);
+        j.Campo("GradY", p.GradY);
+        j.Campo("GradX", p.GradX);
+    } else {
+        j.CampoNullo("Sigma0");
+        j.CampoNullo("GradY");
+        j.CampoNullo("GradX");
+        j.Campo("risolto", false);
+    }
+    const EstremiSLE nessuno;
+    const EstremiSLE& e = p.Risolto() ? c.Estremi : nessuno;
+    Vertice(j, "cls_max", e.ClsMax);
+    Vertice(j, "traz_min", e.TrazMin);
+    Acciaio(j, "arm_max", "barra", e.ArmMax);
+    Acciaio(j, "arm_min", "barra", e.ArmMin);
+    Acciaio(j, "bull_min", "bullone", e.BullMin);
+    j.ChiudiOggetto();
+}
+
+void PuntiDominio(ScrittoreJson& j, const char* nome, const Dominio& d) {
+    j.Chiave(nome);
+    j.ApriArray();
+    for (const PuntoDominio& p : d.Punti) {
+        j.ApriOggetto();
+        j.Campo("Mx", p.Mx);
+        j.Campo("My", p.My);
+        j.Campo("Nc", p.Nc);
+        j.Campo("Nt", p.Nt);
+        j.Campo("xc", p.xc);
+        j.Campo("yc", p.yc);
+        j.Campo("xt", p.xt);
+        j.Campo("yt", p.yt);
+        j.Campo("epsc", p.epsc);
+        j.Campo("epss", p.epss);
+        j.Campo("yNeutro", p.yNeutro);
+        if (!p.Converge) j.Campo("converge", false);
+        j.ChiudiOggetto();
+    }
+    j.ChiudiArray();
+}
+
+void MomentoCurvaturaJson(ScrittoreJson& j, const RisultatoCombinazione& c) {
+    j.Chiave("momento_curvatura");
+    j.ApriOggetto();
+    if (c.Duttilita)
+        j.Campo("duttilita", *c.Duttilita);
+    else
+        j.CampoNullo("duttilita");
+    j.Chiave("punti");
+    j.ApriArray();
+    for (const PuntoMomentoCurvatura& p : c.Diagramma.Punti) {
+        j.ApriOggetto();
+        j.Campo("M", p.M);
+        j.Campo("Mx", p.Mrx);
+        j.Campo("My", p.Mry);
+        j.Campo("curvatura", p.Curvatura);
+        j.Campo("Nc", p.Nc);
+        j.Campo("Nt", p.Nt);
+        j.Campo("xc", p.xc);
+        j.Campo("yc", p.yc);
+        j.Campo("xt", p.xt);
+        j.Campo("yt", p.yt);
+        j.Campo("epsc", p.epsc);
+        j.Campo("epss", p.epss);
+        j.Campo("yNeutro", p.yNeutro);
+        j.Campo("theta", p.Theta);
+        if (!p.Trovato) j.Campo("trovato", false);
+        j.ChiudiOggetto();
+    }
+    j.ChiudiArray();
+    j.ChiudiOggetto();
+}
+
+void Slu(ScrittoreJson& j, const RisultatoCombinazione& c) {
+    j.Chiave("slu");
+    j.ApriOggetto();
+    j.Campo("dominio", c.Dominio);
+    if (!c.Dominio) {
+        for (const char* k :
+             {"Mrx", "Mry", "coefficiente", "rottura", "snervamento", "momento_curvatura"})
+            j.CampoNullo(k);
+        j.ChiudiOggetto();
+        return;
+    }
+    const EsitoCoefficiente& e = c.Coefficiente;
+    if (e.Trovato) {
+        j.Campo("Mrx", e.Mrx);
+        j.Campo("Mry", e.Mry);
+    } else {
+        j.CampoNullo("Mrx");
+        j.CampoNullo("Mry");
+    }
+    if (e.Infinito)
+        j.Campo("coefficiente", std::string("infinito"));
+    else if (e.Trovato)
+        j.Campo("coefficiente", e.Coefficiente);
+    else
+        j.CampoNullo("coefficiente");
+    PuntiDominio(j, "rottura", c.MC.Livelli[11]);
+    PuntiDominio(j, "snervamento", c.MC.Livelli[1]);
+    MomentoCurvaturaJson(j, c);
+    j.ChiudiOggetto();
+}
+
+void Globo(ScrittoreJson& j, const MarginGlobe& g) {
+    j.Chiave("globo");
+    if (!g.Esiste) {
+        j.Nullo();
+        return;
+    }
+    j.ApriOggetto();
+    j.Campo("MrxMax", g.MrxMax);
+    j.Campo("NrMrxMax", g.NrMrxMax);
+    j.Campo("MryMax", g.MryMax);
+    j.Campo("NrMryMax", g.NrMryMax);
+    j.Chiave("sezioni");
+    j.ApriArray();
+    for (const Dominio& d : g.Sezioni) {
+        j.ApriOggetto();
+        j.Campo("N", d.N);
+        j.Chiave("Mx");
+        j.ApriArray();
+        for (const PuntoDominio& p : d.Punti) j.Numero(p.Mx);
+        j.ChiudiArray();
+        j.Chiave("My");
+        j.ApriArray();
+        for (const PuntoDominio& p : d.Punti) j.Numero(p.My);
+        j.ChiudiArray();
+        bool tutti = true;
+        for (const PuntoDominio& p : d.Punti) tutti = tutti && p.Converge;
+        if (!tutti) {
+            j.Chiave("converge");
+            j.ApriArray();
+            for (const PuntoDominio& p : d.Punti) j.Booleano(p.Converge);
+            j.ChiudiArray();
+        }
+        j.ChiudiOggetto();
+    }
+    j.ChiudiArray();
+    j.ChiudiOggetto();
+}
+
+}  // namespace
+
+std::string DocumentoJson(const RisultatiCalc& r) {
+    ScrittoreJson j;
+    j.ApriOggetto();
+    j.Campo("file", r.File);
+    j.Campo("versione", r.Versione);
+    Geometria(j, r.Geometria);
+    j.Chiave("nocciolo");
+    j.ApriArray();
+    for (int i = 0; i < r.Nocciolo.NumVertici(); ++i) {
+        j.ApriArray();
+        j.Numero(r.Nocciolo.X[i]);
+        j.Numero(r.Nocciolo.Y[i]);
+        j.ChiudiArray();
+    }
+    j.ChiudiArray();
+    j.Chiave("controllo_input");
+    j.ApriOggetto();
+    j.Campo("esito", r.Controlli.Risultato());
+    j.Chiave("messaggi");
+    j.ApriArray();
+    for (const EsitoControllo& e : r.Controlli.Esiti) j.Testo(e.Messaggio);
+    j.ChiudiArray();
+    j.ChiudiOggetto();
+    Limiti(j, r.Limiti);
+    j.Chiave("combinazioni");
+    j.ApriArray();
+    for (const RisultatoCombinazione& c : r.Combinazioni) {
+        j.ApriOggetto();
+        j.Campo("numero", c.Numero);
+        j.Campo("tipo", c.C.Tipo);
+        j.Campo("N", c.C.N);
+        j.Campo("Mx", c.C.Mx);
+        j.Campo("My", c.C.My);
+        if (c.C.Tipo == 0)
+            Sle(j, c);
+        else
+            Slu(j, c);
+        j.ChiudiOggetto();
+    }
+    j.ChiudiArray();
+    j.Chiave("riepilogo");
+    j.ApriArray();
+    for (std::size_t i = 0; i < r.Riepilogo.Righe.size(); ++i) {
+        j.ApriOggetto();
+        j.Campo("numero", static_cast<int>(i) + 1);
+        j.Campo("evidenza", r.Riepilogo.Righe[i].Evidenza);
+        j.ChiudiOggetto();
+    }
+    j.ChiudiArray();
+    if (r.ConGlobo) Globo(j, r.Globo);
+    j.ChiudiOggetto();
+    return j.Documento();
+}
+
+}  // namespace tef::cli
