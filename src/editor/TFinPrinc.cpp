@@ -279,19 +279,19 @@ void TFinPrinc::CreaPannello() {
             sep->setGeometry(x - 6, 5, 2, 24);
         }
     }
-    auto unita = [&](const char* nome, int xx) {
+    auto unita = [&](const char* nome, int xx, int larghezza) {
         auto* l = new QLabel(Panel1);
         l->setObjectName(nome);
-        l->setGeometry(xx, 9, 66, 18);
+        l->setGeometry(xx, 9, larghezza, 18);
         l->setStyleSheet("color: #1f3d7a;");
         l->setToolTip("Unità di misura correnti");
         return l;
     };
-    x += 6;
-    Lungh_um = unita("Lungh_um", x);
-    Forze_um = unita("Forze_um", x + 44);
-    Mom_um = unita("Mom_um", x + 92);
-    Tens_um = unita("Tens_um", x + 154);
+    x += 4;
+    Lungh_um = unita("Lungh_um", x, 40);
+    Forze_um = unita("Forze_um", x + 40, 44);
+    Mom_um = unita("Mom_um", x + 84, 60);
+    Tens_um = unita("Tens_um", x + 144, 66);
 
     InsPunto = new QFrame(Panel1);
     InsPunto->setObjectName("InsPunto");
@@ -303,22 +303,25 @@ void TFinPrinc::CreaPannello() {
     Punto = new QLineEdit(InsPunto);
     Punto->setObjectName("Punto");
     Punto->installEventFilter(this);
+    Punto->setPlaceholderText("Premi INVIO per confermare");
+    Punto->setToolTip("Premi INVIO per confermare");
     auto* aiuto = new QLabel(
-        "xx,yy - coordinate X,Y assolute   @xx,yy - coordinate dX,dY relative\n"
-        "=x,y - vertice x del contorno y   dd - distanza lungo il mouse   Premi INVIO per confermare",
+        "xx,yy - coordinate X,Y assolute   =x,y - vertice x del contorno y\n"
+        "@xx,yy - coordinate dX,dY relative   dd - distanza lungo il mouse",
         InsPunto);
     aiuto->setObjectName("AiutoPunto");
     QFont f = aiuto->font();
-    f.setPixelSize(9);
+    f.setPixelSize(8);
     aiuto->setFont(f);
+    aiuto->setToolTip(aiuto->text() + "\nPremi INVIO per confermare");
     aiuto->setStyleSheet("color: #555;");
     auto* li = new QHBoxLayout(InsPunto);
     li->setContentsMargins(4, 1, 4, 1);
     li->addWidget(Label1);
     li->addWidget(Punto);
     li->addWidget(aiuto, 1);
-    Label1->setMinimumWidth(90);
-    Punto->setMinimumWidth(110);
+    Label1->setMinimumWidth(72);
+    Punto->setMinimumWidth(180);
     InsPunto->hide();
 
     SpUndo = CreaBottone(Panel1, "SpUndo", QString(), "Annulla l'ultima operazione");
@@ -449,8 +452,8 @@ void TFinPrinc::Impagina() {
     area_->lower();
     Panel1->setGeometry(0, h - sb - AltezzaPannello, w, AltezzaPannello);
     BarraStato->setGeometry(0, h - sb, w, sb);
-    const int sinistraIns = Tens_um->geometry().right() + 8;
-    InsPunto->setGeometry(sinistraIns, 2, std::max(120, w - 545), AltezzaPannello - 4);
+    // The entry panel is w - 545 wide and ends before the undo button.
+    InsPunto->setGeometry(490, 2, std::max(120, w - 545), AltezzaPannello - 4);
     SpUndo->setGeometry(w - 50, 3, 28, 28);
     Semaforo->setGeometry(w - 20, 2, 17, 30);
     QLabel* etichette[4] = {Label10, Label11, Label12, Label13};
