@@ -23,6 +23,11 @@
 //  3. A dialog: add a std::function member to Dialoghi below, with plain records for its
 //     inputs and outputs; the window sets it to the Qt dialog, tests to a lambda. An unset
 //     dialog answers Cancel.
+//  4. A button that only opens a window of its own (geometry, load table, SLU...) is
+//     registered by that window's code on the main window: TFinPrinc::RegistraAzione(name,
+//     function). Buttons and popup entries with nothing registered stay disabled.
+// The buttons themselves (name, page, group, caption, hint) are listed in BottoniPrincipali.cpp,
+// their enabling rules in RegoleAbilitazione.cpp, the popup entries in VociMenu().
 // Overlay items (rubber bands, markers, previews) go into `overlay`; the window draws them
 // over the picture of the section without redrawing the section.
 #pragma once

@@ -126,6 +126,13 @@ TEST(Finestra, PolygonByClicksOnTheDrawing) {
     EXPECT_FLOAT_EQ(q.X[1] + q.X[2], 60);
     EXPECT_FLOAT_EQ(q.Y[0] + q.Y[1] + q.Y[2], 50);
     EXPECT_TRUE(f.Trova<QLabel>("PannelloCoordinate")->text().startsWith("Coordinate "));
+    // Hovering a vertex in state 0 shows its read-out in the floating labels.
+    f.Mouse(QEvent::MouseMove, v.PixelX(30) + 1, v.PixelY(0), Qt::NoButton);
+    EXPECT_TRUE(f.Trova<QLabel>("Label10")->isVisible());
+    // The repaint turned the outline clockwise: (30, 0) is now the third vertex.
+    EXPECT_EQ(f.Trova<QLabel>("Label10")->text(), "Poligono: 1 - Vertice: 3");
+    f.Mouse(QEvent::MouseMove, 900, 300, Qt::NoButton);
+    EXPECT_FALSE(f.Trova<QLabel>("Label10")->isVisible());
 }
 
 TEST(Finestra, OpenModifySaveAndReopen) {
