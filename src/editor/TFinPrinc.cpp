@@ -348,7 +348,7 @@ void TFinPrinc::CreaPannello() {
         *etichette[k] = new QLabel(this);
         (*etichette[k])->setObjectName(QString("Label%1").arg(10 + k));
         (*etichette[k])->setStyleSheet(
-            "background: rgba(255,255,225,220); border: 1px solid #a0a0a0; padding: 0 4px;");
+            "background: rgba(255,255,225,230); color: #202020; padding: 0 4px;");
         (*etichette[k])->hide();
     }
 }
@@ -415,6 +415,7 @@ void TFinPrinc::ApplicaAbilitazioni(const Abilitazioni& a) {
 
 void TFinPrinc::AbilitaComandi() {
     ApplicaAbilitazioni(tef::AbilitaComandi(sez_, {pila_.PilaVuota(), prec_.Disponibile()}));
+    for (QPushButton* b : NomeFile) b->setEnabled(true);
     for (const char* n : {"SpDist", "SpArea"})
         if (auto* b = findChild<QToolButton*>(n)) b->setChecked(false);
     AggiornaInterruttori();
@@ -422,6 +423,7 @@ void TFinPrinc::AbilitaComandi() {
 
 void TFinPrinc::DisabilitaComandi() {
     ApplicaAbilitazioni(tef::DisabilitaComandi());
+    for (QPushButton* b : NomeFile) b->setEnabled(false);
     NascondiEtichette();
 }
 
@@ -460,7 +462,8 @@ void TFinPrinc::Impagina() {
     for (int k = 0; k < 4; ++k) {
         QLabel* l = etichette[k];
         l->adjustSize();
-        l->move((w - l->width()) / 2, h - 70 - 15 * k - l->height() / 2 - sb);
+        l->setFixedHeight(15);
+        l->move((w - l->width()) / 2, h - 70 - 15 * k);
         l->raise();
     }
 }
@@ -801,7 +804,7 @@ void TFinPrinc::Apri() {
 }
 
 void TFinPrinc::ApriRecente(int k) {
-    if (k < 1 || k > 4 || NomeFile[k - 1]->isHidden()) return;
+    if (k < 1 || k > 4 || NomeFile[k - 1]->isHidden() || macchina_.StatoComando != 0) return;
     if (sez_.Modificato && ChiediSalvataggio() == Risposta::Annulla) return;
     QStringList voci = Recenti();
     const QString percorso = NomeFile[k - 1]->toolTip();
