@@ -3,7 +3,9 @@
 
 #include <fstream>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -14,6 +16,7 @@
 
 #include "editor/BottoniPrincipali.h"
 #include "editor/FinestraTest.h"
+#include "editor/PercorsiProgramma.h"
 #include "model/Progetto.h"
 
 using namespace tef;
@@ -325,4 +328,14 @@ TEST(Finestra, PictureOfTheSectionHasTheColoursOfItsParts) {
         f.w.FormPaint();
         f.w.grab().save(qEnvironmentVariable("TEF_PNG_DIR") + "/sezione.png");
     }
+}
+
+TEST(Finestra, SettingsLiveBesideAWritableProgramFolder) {
+    AppTest();
+    const QString prog = CartellaProgramma();
+    if (QFileInfo(prog).isWritable()) {
+        EXPECT_EQ(CartellaImpostazioni(), prog);
+    }
+    EXPECT_EQ(PercorsoDati("tef_prof.tfx"), QDir(prog).filePath("tef_prof.tfx"));
+    EXPECT_TRUE(PercorsoImpostazione(FileRecenti).endsWith("/Tef-File.tfx"));
 }
