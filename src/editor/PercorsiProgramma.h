@@ -1,15 +1,12 @@
 // Where the program keeps its files: read-only data (profile catalogue, DXF template,
 // pictures) beside the executable; the settings files ("Tef-param.cpx", "Tef-File.tfx")
 // beside the executable when its folder is writable, otherwise in the user's
-// configuration folder.
+// configuration folder. Their names are NomeFileParametri and NomeFileRecenti.
 #pragma once
 
 #include <QString>
 
 namespace tef {
-
-constexpr const char* FileParametri = "Tef-param.cpx";
-constexpr const char* FileRecenti = "Tef-File.tfx";
 
 QString CartellaProgramma();
 // Folder of the settings files (created when it is the configuration folder).

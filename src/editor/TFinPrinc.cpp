@@ -705,9 +705,9 @@ bool TFinPrinc::event(QEvent* e) {
 
 // ---------------------------------------------------------------- files
 
-QString TFinPrinc::PercorsoRecenti() const { return QDir(cartellaImpostazioni_).filePath(FileRecenti); }
+QString TFinPrinc::PercorsoRecenti() const { return QDir(cartellaImpostazioni_).filePath(NomeFileRecenti); }
 QString TFinPrinc::PercorsoParametri() const {
-    return QDir(cartellaImpostazioni_).filePath(FileParametri);
+    return QDir(cartellaImpostazioni_).filePath(NomeFileParametri);
 }
 
 void TFinPrinc::MostraRecenti(const QStringList& voci) {
@@ -806,14 +806,14 @@ void TFinPrinc::Apri() {
 void TFinPrinc::ApriRecente(int k) {
     if (k < 1 || k > 4 || NomeFile[k - 1]->isHidden() || macchina_.StatoComando != 0) return;
     if (sez_.Modificato && ChiediSalvataggio() == Risposta::Annulla) return;
-    QStringList voci = Recenti();
+    std::vector<std::string> voci;
+    for (const QString& r : Recenti()) voci.push_back(r.toStdString());
     const QString percorso = NomeFile[k - 1]->toolTip();
     if (!LeggiProgettoFinestra(percorso)) return;
-    if (k - 1 < voci.size()) {
-        voci.removeAt(k - 1);
-        voci.prepend(percorso);
-    }
-    MostraRecenti(voci);
+    SpostaInCima(voci, static_cast<std::size_t>(k - 1));
+    QStringList mostrate;
+    for (const std::string& r : voci) mostrate << Q(r);
+    MostraRecenti(mostrate);
 }
 
 bool TFinPrinc::ScriviProgettoFinestra(const QString& percorso) {

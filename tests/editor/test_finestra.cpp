@@ -337,5 +337,5 @@ TEST(Finestra, SettingsLiveBesideAWritableProgramFolder) {
         EXPECT_EQ(CartellaImpostazioni(), prog);
     }
     EXPECT_EQ(PercorsoDati("tef_prof.tfx"), QDir(prog).filePath("tef_prof.tfx"));
-    EXPECT_TRUE(PercorsoImpostazione(FileRecenti).endsWith("/Tef-File.tfx"));
+    EXPECT_TRUE(PercorsoImpostazione(NomeFileRecenti).endsWith("/Tef-File.tfx"));
 }
