@@ -18,6 +18,7 @@ void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo) {
             RisultatoCombinazione c;
             c.Numero = i + 1;
             c.C = s.Combinazioni[i];
+            c.C.Tipo = c.C.Tipo == 1 ? 1 : 0;  // as the summary reads it
             if (c.C.Tipo == 0) {
                 c.Piano = RisolviSLE(s, polo, c.C.N, c.C.Mx, c.C.My);
                 if (c.Piano.Risolto()) c.Estremi = CalcolaEstremiSLE(s, c.Piano);
