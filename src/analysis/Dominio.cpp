@@ -132,12 +132,26 @@ LimitiAssiali CalcolaLimitiAssiali(const Sezione& s, const Polo& polo) {
     return CalcolaLimitiAssiali(RuotaSezione(s, 1.0f, 0.0f), polo.Xs, polo.Ys);
 }
 
+namespace {
+
+// A kind of steel that the section does not hold (no active bar, or no active bolt) sets no
+// limit of its own: the limit of the kind present stands in for it. Without this a section
+// of bars alone would reach "first yield" at the bolt steel's yield strain.
+Deformazioni LimitiAcciai(const SezioneRuotata& sr, float yn, float epsA, float epsB,
+                          bool snerv) {
+    if (sr.Barre.empty()) epsA = epsB;
+    else if (sr.Bulloni.empty()) epsB = epsA;
+    return Limiti(sr, yn, epsA, epsB, snerv);
+}
+
+}  // namespace
+
 Deformazioni LimitiRottura(const SezioneRuotata& sr, float yn) {
-    return Limiti(sr, yn, sr.AccArm.Epsud, sr.AccBull.Epsud, false);
+    return LimitiAcciai(sr, yn, sr.AccArm.Epsud, sr.AccBull.Epsud, false);
 }
 
 Deformazioni LimitiSnervamento(const SezioneRuotata& sr, float yn) {
-    return Limiti(sr, yn, sr.AccArm.EpsYd, sr.AccBull.EpsYd, true);
+    return LimitiAcciai(sr, yn, sr.AccArm.EpsYd, sr.AccBull.EpsYd, true);
 }
 
 Deformazioni ConCurvatura(float ymax, float ymin, float yn, float kappa) {

@@ -19,12 +19,12 @@ bool Uguali(const Dominio& a, const Dominio& b) {
 
 // Singly reinforced rectangle 30 × 50, 3Ø20 at d = 46, pure bending along +Mx.
 //   Rupture: x = 10.762 cm (stress block), κ11 = 0.0035/10.762 = 3.2521e-4 1/cm.
-//   First yield: the yield strains of the steels bound the configuration, the bolts'
-//   −5120/2100000 = −0.0024381 governing above its balanced axis (22.89 cm); with the
-//   bars yielded (As·fyd = 36879.7 daN) the parabola of the compressed depth x balances
-//   at 30·141.1·x·(η − η²/3) = 36879.7, η = εc/0.002, εc = 0.0024381·x/(46 − x):
-//   x = 16.517 cm, εc = 0.0013659, κ1 = (0.0013659 + 0.0024381)/46 = 8.2695e-5 1/cm.
-//   Ductility κ11/κ1 = 3.9326.
+//   First yield: the bars' yield strain 3913.04/2100000 = 0.0018634 bounds the
+//   configuration above its balanced axis (19.98 cm; the section has no bolts, so the bolt
+//   steel sets no limit); with the bars at fyd (As·fyd = 36879.7 daN) the parabola of the
+//   compressed depth x balances at 30·141.1·x·(η − η²/3) = 36879.7, η = εc/0.002,
+//   εc = 0.0018634·x/(46 − x): x = 18.078 cm, εc = 0.0012064,
+//   κ1 = (0.0012064 + 0.0018634)/46 = 6.6735e-5 1/cm. Ductility κ11/κ1 = 4.8733.
 TEST(MomentoCurvatura, DuctilityOfASinglyReinforcedRectangle) {
     Sezione s;
     prova::Rettangolo(s, 0, 0, 30, 50);
@@ -36,10 +36,10 @@ TEST(MomentoCurvatura, DuctilityOfASinglyReinforcedRectangle) {
     EXPECT_EQ(d.Punti[0].M, 0);
     EXPECT_EQ(d.Punti[0].Curvatura, 0);
     EXPECT_NEAR(d.Punti[11].Curvatura, 3.2521e-4, 0.003 * 3.2521e-4);
-    EXPECT_NEAR(d.Punti[1].Curvatura, 8.2695e-5, 0.005 * 8.2695e-5);
+    EXPECT_NEAR(d.Punti[1].Curvatura, 6.6735e-5, 0.005 * 6.6735e-5);
     std::optional<float> du = DuttilitaCurvatura(d);
     ASSERT_TRUE(du.has_value());
-    EXPECT_NEAR(*du, 3.9326, 0.006 * 3.9326);
+    EXPECT_NEAR(*du, 4.8733, 0.006 * 4.8733);
     EXPECT_FLOAT_EQ(*du, d.Punti[11].Curvatura / d.Punti[1].Curvatura);
     // Along the load the moment grows with the curvature up to rupture.
     for (int l = 1; l < 12; ++l) {
