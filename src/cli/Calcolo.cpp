@@ -1,10 +1,15 @@
 #include "cli/Calcolo.h"
 
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 
 #include "cli/RisultatiCalc.h"
+#include "model/ImportaTesto.h"
+#include "model/Numeri.h"
+#include "model/ScambioDxf.h"
 #include "model/Unita.h"
 
 namespace tef::cli {
@@ -16,7 +21,16 @@ struct DefinizioneOpzione {
     bool ConValore;
     std::function<void(OpzioniCalc&, const std::string&)> Applica;
     const char* Uso;  // the line of the usage text
+    // The reason a value is refused (empty: accepted), checked before Applica.
+    std::function<std::string(const std::string&)> Controlla = {};
 };
+
+std::string ControllaDiametro(const std::string& v) {
+    float d = 0;
+    // The bar area 0.007854 d² must be a number too.
+    if (LeggiRealeEsatto(v, d) && d > 0 && std::isfinite(0.007854f * d * d)) return {};
+    return "diametro delle barre non valido per --diametro (mm, maggiore di 0): " + v;
+}
 
 const std::vector<DefinizioneOpzione>& TabellaOpzioni() {
     static const std::vector<DefinizioneOpzione> t = {
@@ -27,6 +41,16 @@ const std::vector<DefinizioneOpzione>& TabellaOpzioni() {
         {"--parametri", true, [](OpzioniCalc& o, const std::string& v) { o.Parametri = v; },
          "  --parametri FILE.cpx   unità di misura della tabella (predefinito: Tef-param.cpx\n"
          "                         accanto al programma; unità interne se manca)"},
+        {"--salva", true, [](OpzioniCalc& o, const std::string& v) { o.Salva = v; },
+         "  --salva PROGETTO.tef   scrive la sezione letta come progetto TEF_5.0"},
+        {"--dxf", true, [](OpzioniCalc& o, const std::string& v) { o.Dxf = v; },
+         "  --dxf USCITA.dxf       esporta la sezione in un disegno DXF (modello Tef-dxf.tfx\n"
+         "                         accanto al programma)"},
+        {"--diametro", true,
+         [](OpzioniCalc& o, const std::string& v) { LeggiRealeEsatto(v, o.Diametro); },
+         "  --diametro D           diametro in mm delle armature dei punti di un file .dxf\n"
+         "                         (predefinito: 12)",
+         ControllaDiametro},
         {"--help", false, [](OpzioniCalc& o, const std::string&) { o.Aiuto = true; },
          "  --help                 questo testo"},
     };
@@ -49,8 +73,10 @@ std::string NomeSenzaCartella(const std::string& percorso) {
 std::string TestoUso() {
     std::string u =
         "Uso: tef-calc FILE [opzioni]\n"
-        "Calcola la sezione del progetto FILE (.tef) senza finestre e ne scrive i risultati:\n"
-        "senza --json una tabella di tutte le combinazioni nelle unità di misura utente.\n"
+        "Calcola senza finestre la sezione di FILE e ne scrive i risultati: senza --json una\n"
+        "tabella di tutte le combinazioni nelle unità di misura utente. FILE è un progetto\n"
+        "(.tef) o una sezione da importare come fa la finestra principale: .dxf (polilinee\n"
+        "come poligoni di calcestruzzo, punti come armature) o .txt (sezione completa).\n"
         "\nOpzioni:\n";
     for (const DefinizioneOpzione& d : TabellaOpzioni()) u += std::string(d.Uso) + "\n";
     u += "\nStato di uscita: 0 riuscito, 2 riga di comando non valida, 3 file di ingresso\n"
@@ -91,6 +117,10 @@ bool LeggiOpzioni(const std::vector<std::string>& argomenti, OpzioniCalc& o,
                 errore = "valore vuoto per " + nome;
                 return false;
             }
+            if (d->Controlla) {
+                errore = d->Controlla(valore);
+                if (!errore.empty()) return false;
+            }
             d->Applica(o, valore);
             continue;
         }
@@ -109,8 +139,37 @@ bool LeggiOpzioni(const std::vector<std::string>& argomenti, OpzioniCalc& o,
 }
 
 EsitoFile CaricaSezione(const OpzioniCalc& o, Sezione& s) {
+    std::string estensione = std::filesystem::path(o.File).extension().string();
+    for (char& c : estensione) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (estensione == ".dxf") return ImportaDXF(o.File, o.Diametro, s);
+    if (estensione == ".txt") return ImportaTXT(o.File, s);
     return LeggiProgetto(o.File, s);
 }
+
+namespace {
+
+// --salva and --dxf; false (with the reason in e) when an output cannot be written.
+bool ScriviUscite(const OpzioniCalc& o, const Sezione& s, const std::string& cartellaProgramma,
+                  Esecuzione& e) {
+    auto fallita = [&](const std::string& file, const EsitoFile& w) {
+        e.Codice = UscitaScrittura;
+        e.Errori = "tef-calc: " + file + ": " + w.Messaggio + "\n";
+        return false;
+    };
+    if (!o.Salva.empty()) {
+        const EsitoFile w = ScriviProgetto(s, o.Salva);
+        if (!w.Ok) return fallita(o.Salva, w);
+    }
+    if (!o.Dxf.empty()) {
+        const std::string modello =
+            (std::filesystem::path(cartellaProgramma) / NomeModelloDxf).string();
+        const EsitoFile w = EsportaDXF(s, modello, o.Dxf);
+        if (!w.Ok) return fallita(w.Messaggio == MsgModelloDxfMancante ? modello : o.Dxf, w);
+    }
+    return true;
+}
+
+}  // namespace
 
 Esecuzione EseguiCalc(const OpzioniCalc& o, const std::string& cartellaProgramma) {
     Esecuzione e;
@@ -126,7 +185,7 @@ Esecuzione EseguiCalc(const OpzioniCalc& o, const std::string& cartellaProgramma
         return e;
     }
     r.File = NomeSenzaCartella(o.File);
-    r.Versione = letto.Versione;
+    r.Versione = letto.Versione;  // empty for an imported section
 
     Parametri unita = ParametriDefault();
     if (!o.Json) {
@@ -144,6 +203,7 @@ Esecuzione EseguiCalc(const OpzioniCalc& o, const std::string& cartellaProgramma
         }
     }
 
+    if (!ScriviUscite(o, r.S, cartellaProgramma, e)) return e;
     CalcolaRisultati(r, o.Json, o.Globo);
     e.Uscita = o.Json ? DocumentoJson(r) : TabellaTesto(r, unita);
     return e;

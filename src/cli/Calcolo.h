@@ -24,6 +24,9 @@ struct OpzioniCalc {
     bool Json = false;       // --json: the JSON document instead of the table
     bool Globo = false;      // --globo: add the three-dimensional rupture domain
     std::string Parametri;   // --parametri FILE.cpx; empty: Tef-param.cpx beside the program
+    std::string Salva;       // --salva PROGETTO.tef: the section written as a TEF_5.0 project
+    std::string Dxf;         // --dxf USCITA.dxf: the section exported as a DXF drawing
+    float Diametro = 12;     // --diametro D: diameter (mm) of the bars of a .dxf FILE's points
     bool Aiuto = false;      // --help
 };
 
@@ -35,8 +38,8 @@ bool LeggiOpzioni(const std::vector<std::string>& argomenti, OpzioniCalc& o,
 // The usage text printed by --help and after a command-line error.
 std::string TestoUso();
 
-// Reads the section of o.File (a project of any version). The file-name checks of the
-// import formats go here too.
+// Reads the section of o.File: by its extension (any case) a DXF drawing (".dxf", points
+// as bars of o.Diametro), a text file (".txt"), otherwise a project of any version.
 EsitoFile CaricaSezione(const OpzioniCalc& o, Sezione& s);
 
 struct Esecuzione {
@@ -45,8 +48,9 @@ struct Esecuzione {
     std::string Errori;  // for standard error, one line per problem
 };
 
-// Runs the command for options already read: loads, computes and formats. The program's
-// folder is where the default parameters file is looked for.
+// Runs the command for options already read: loads, writes --salva and --dxf, computes and
+// formats. The program's folder is where the default parameters file and the DXF template
+// are looked for.
 Esecuzione EseguiCalc(const OpzioniCalc& o, const std::string& cartellaProgramma);
 
 // The whole command as main() runs it: parses, runs, writes standard output and error,

@@ -213,7 +213,10 @@ std::string DocumentoJson(const RisultatiCalc& r) {
     ScrittoreJson j;
     j.ApriOggetto();
     j.Campo("file", r.File);
-    j.Campo("versione", r.Versione);
+    if (r.Versione.empty())
+        j.CampoNullo("versione");  // a section imported from a drawing or a text file
+    else
+        j.Campo("versione", r.Versione);
     Geometria(j, r.Geometria);
     j.Chiave("nocciolo");
     j.ApriArray();

@@ -50,7 +50,7 @@ std::string Coefficiente(const RigaRiepilogo& r) {
 std::string TabellaTesto(const RisultatiCalc& r, const Parametri& u) {
     const std::string f = EtichettaTra(u, GrForze), m = EtichettaTra(u, GrMomenti);
     const std::string t = EtichettaTra(u, GrTensioni), l = EtichettaTra(u, GrLunghezze);
-    std::string out = "File: " + r.File + " (" + r.Versione + ")\n";
+    std::string out = "File: " + r.File + (r.Versione.empty() ? "" : " (" + r.Versione + ")") + "\n";
     out += "Polo " + l + ": Xs=" + Mostra(u, GrLunghezze, r.Geometria.Xs) +
            " Ys=" + Mostra(u, GrLunghezze, r.Geometria.Ys) + "\n";
     out += "Limiti di Nd " + f + ": compressione " + Mostra(u, GrForze, r.Limiti.NmaxCompr) +
