@@ -1,9 +1,11 @@
 #include "editor/InterfacciaUtente.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 #include "model/Sezione.h"
 
@@ -50,6 +52,21 @@ QString InterfacciaUtente::SalvaFile(QWidget* padre, const QString& cartella,
     d.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
     return d.selectedFiles().first();
+}
+
+QString InterfacciaUtente::ApriFileImporta(QWidget* padre, const QString& titolo,
+                                           const QString& cartella, const QString& filtro,
+                                           const QString& estensione) {
+    QFileDialog d(padre, titolo, cartella, filtro);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFile);
+    d.setDefaultSuffix(estensione);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
+    return d.selectedFiles().first();
+}
+
+bool InterfacciaUtente::ApriConApplicazione(const QString& percorso) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(percorso));
 }
 
 void InterfacciaUtente::Beep() { QApplication::beep(); }

@@ -21,6 +21,13 @@ public:
     // Open / save dialogs; an empty result is Cancel. `filtro` in Qt form.
     virtual QString ApriFile(QWidget* padre, const QString& cartella, const QString& filtro);
     virtual QString SalvaFile(QWidget* padre, const QString& cartella, const QString& filtro);
+    // Open dialog of the imports, with its own title (may be empty) and default extension
+    // ("dxf", "txt"); an empty result is Cancel.
+    virtual QString ApriFileImporta(QWidget* padre, const QString& titolo, const QString& cartella,
+                                    const QString& filtro, const QString& estensione);
+    // Opens a written file with the application the desktop associates with its type;
+    // false when none could be started.
+    virtual bool ApriConApplicazione(const QString& percorso);
     virtual void Beep();
 };
 

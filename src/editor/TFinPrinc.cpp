@@ -61,6 +61,7 @@ TFinPrinc::TFinPrinc(const OpzioniFinestra& opzioni, QWidget* padre)
     setFocusPolicy(Qt::StrongFocus);
     cartellaImpostazioni_ =
         opzioni.CartellaImpostazioni.isEmpty() ? CartellaImpostazioni() : opzioni.CartellaImpostazioni;
+    cartellaDati_ = opzioni.CartellaDati.isEmpty() ? CartellaProgramma() : opzioni.CartellaDati;
 
     area_ = new AreaDisegno(this);
     area_->ImpostaOverlay(&macchina_.overlay, &vista_);
@@ -91,6 +92,10 @@ TFinPrinc::TFinPrinc(const OpzioniFinestra& opzioni, QWidget* padre)
     RegistraAzione("SpApri", [this] { Apri(); });
     RegistraAzione("SpSalva", [this] { Salva(); });
     RegistraAzione("SpSalvaConNome", [this] { SalvaConNome(); });
+    RegistraAzione("SpImportaDXF", [this] { ImportaDXF(); });
+    RegistraAzione("SpImportaDXFPoli", [this] { ImportaDXF(); });
+    RegistraAzione("SpEsportaDXF", [this] { EsportaDXF(); });
+    RegistraAzione("SpImportaTXT", [this] { ImportaTXT(); });
     RegistraAzione("SpInfo", [this] {
         ui_->Messaggio(this,
                        "Tef Quorvane - versione 5.0\n\nVerifica di sezioni generiche in cemento "

@@ -43,6 +43,8 @@ struct OpzioniFinestra {
     // Folder of "Tef-param.cpx" and "Tef-File.tfx"; empty: beside the program when it is
     // writable, else the user's configuration folder.
     QString CartellaImpostazioni;
+    // Folder of the read-only data files (the DXF template...); empty: beside the program.
+    QString CartellaDati;
 };
 
 class TFinPrinc : public QWidget, public FinestraComandi {
@@ -79,6 +81,10 @@ public:
     // The file named on the command line, before the window serves the user.
     void ApriDaRigaDiComando(const QString& percorso);
     Risposta ChiediSalvataggio();
+    // DXF and text exchange: an import replaces the section only when the whole file was read.
+    void ImportaDXF();
+    void EsportaDXF();
+    void ImportaTXT();
     void Autosalva();
     void ImpostaIntervalloAutosalva(int minuti);
     QString PercorsoRecenti() const;
@@ -127,6 +133,7 @@ private:
     void AggiornaUnita();
     void MostraRecenti(const QStringList& voci);
     void SostituitoModello();
+    void SostituitoDaImportazione();
     void AggiornaAreaNetta();
     void FormMouseDown(QMouseEvent* e);
     void FormMouseMove(QMouseEvent* e);
@@ -149,6 +156,7 @@ private:
     std::map<std::string, std::function<void()>> azioni_;
     QString cartellaImpostazioni_;
     QString cartellaUltima_;
+    QString cartellaDati_;
 
     // widgets
     AreaDisegno* area_ = nullptr;

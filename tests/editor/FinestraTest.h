@@ -46,6 +46,22 @@ struct FintaInterfaccia : InterfacciaUtente {
     }
     QString ApriFile(QWidget*, const QString&, const QString&) override { return FileApri; }
     QString SalvaFile(QWidget*, const QString&, const QString&) override { return FileSalva; }
+    // The import dialogs answer FileApri too and keep what they were shown.
+    struct DialogoImporta {
+        QString Titolo, Cartella, Filtro, Estensione;
+    };
+    std::vector<DialogoImporta> DialoghiImporta;
+    QString ApriFileImporta(QWidget*, const QString& titolo, const QString& cartella,
+                            const QString& filtro, const QString& estensione) override {
+        DialoghiImporta.push_back({titolo, cartella, filtro, estensione});
+        return FileApri;
+    }
+    // Files handed to the desktop (nothing is launched).
+    std::vector<QString> ApertiConApplicazione;
+    bool ApriConApplicazione(const QString& percorso) override {
+        ApertiConApplicazione.push_back(percorso);
+        return true;
+    }
     void Beep() override { ++Beeps; }
 };
 
