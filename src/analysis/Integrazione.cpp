@@ -177,13 +177,26 @@ std::pair<int, int> LavoroStrisce::Corde(const float* x, const float* y, int n, 
 
 Risultante IntegraCompressione(const SezioneRuotata& sr, const Configurazione& c,
                                LavoroStrisce& lavoro) {
-    float h = 0.02f * (c.YMax - c.YNeutro);
+    const float profondita = c.YMax - c.YNeutro;
+    float h = 0.02f * profondita;
     if (h < 0) return {};  // neutral axis above the top fibre
-    if (h < 0.1f) h = 0.1f;
     float* liv = lavoro.Livelli();
     int m = 0;
-    for (float y = c.YNeutro + h / 2; y <= c.YMax && m < LavoroStrisce::MaxLivelli; y += h)
-        liv[m++] = y;
+    float hUltima = h;  // thickness of the top strip
+    if (h < 0.1f) {
+        // A compressed depth under 5 cm is cut into strips of 0.1 cm from the neutral axis up;
+        // the top strip ends at the top fibre. Whole strips only would make the resultant
+        // jump by a strip as the axis moves, and the search could not balance N there.
+        h = 0.1f;
+        for (float y0 = c.YNeutro; c.YMax - y0 > 1e-4f * h && m < LavoroStrisce::MaxLivelli;
+             y0 += h) {
+            hUltima = std::min(h, c.YMax - y0);
+            liv[m++] = y0 + hUltima / 2;
+        }
+    } else {
+        for (float y = c.YNeutro + h / 2; y <= c.YMax && m < LavoroStrisce::MaxLivelli; y += h)
+            liv[m++] = y;
+    }
 
     float n = 0, sx = 0, sy = 0;  // ΣF, ΣF·x, ΣF·y
     if (m > 0) {
@@ -196,7 +209,7 @@ Risultante IntegraCompressione(const SezioneRuotata& sr, const Configurazione& c
             for (int a = a0; a < a1; ++a) {
                 if (w[a] == 0) continue;  // a strip outside the polygon adds nothing
                 float sigma = SigmaPoligono(p.Legge, c.Eps(liv[a]));
-                float f = p.Segno * w[a] * sigma * h;
+                float f = p.Segno * w[a] * sigma * (a == m - 1 ? hUltima : h);
                 n += f;
                 sy += f * liv[a];
                 sx += f * xm[a];

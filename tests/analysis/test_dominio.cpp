@@ -92,20 +92,37 @@ TEST(Dominio, EveryPointBalancesTheAxialForce) {
 // Close to pure tension the compressed depth is under 5 cm and is cut in whole strips of
 // 0.1 cm: each new strip adds its force at once, so the residual can jump over the 1 daN
 // band and the search ends on its step. Such a point says so.
-TEST(Dominio, SearchEndingOnTheStepIsFlagged) {
+// Near pure tension the compressed depth is under 5 cm and cut into strips of 0.1 cm; the
+// top strip ends at the top fibre, so the compression grows continuously with the depth and
+// the search balances N. (With whole strips only, Nc jumped by a strip of
+// 30 · 141.1 · 0.1 = 423 daN and the search ended on its step tolerance.)
+TEST(Dominio, ShallowCompressedDepthStillBalancesN) {
     Sezione s = prova::RettangoloSimmetrico();
     Polo polo = prova::Prepara(s);
     LimitiAssiali l = CalcolaLimitiAssiali(s, polo);
     const float n = l.NmaxTraz + 0.02f * (l.NmaxCompr - l.NmaxTraz);
     const SezioneRuotata sr = SezioneDirezione(s, 0);
     Risultanti r = CercaEquilibrio(sr, n, Rottura);
-    EXPECT_FALSE(r.Converge);  // this one lands between two strips
-    EXPECT_LT(r.Passi, MaxPassiEquilibrio);
-    EXPECT_EQ(r.Converge, std::fabs(r.Nc + r.Nt - n) <= 1.0f);
-    // A strip of 0.1 cm across the 30 cm width at fcd is 423 daN: never more than that.
-    EXPECT_LE(std::fabs(r.Nc + r.Nt - n), 30 * 141.1f * 0.1f);
+    EXPECT_TRUE(r.Converge);
+    EXPECT_LE(std::fabs(r.Nc + r.Nt - n), 1.0f);
+    EXPECT_LT(sr.YMax - r.yNeutro, 5.0f);
     Dominio d = CalcolaDominio(s, polo, n, Rottura);
-    EXPECT_EQ(d.Punti[0].Converge, r.Converge);
+    for (const PuntoDominio& p : d.Punti) EXPECT_TRUE(p.Converge);
+
+    // Depths of 2.04 and 2.06 cm at the full design strength differ by 0.02 cm of strip:
+    // 30 · 141.1 · 0.02 = 84.7 daN.
+    LavoroStrisce lavoro(sr);
+    Configurazione c;
+    c.YMax = sr.YMax;
+    c.YMin = sr.YMin;
+    c.Epsc = 0.0035f;
+    c.Epss = 0.0035f;  // uniform strain beyond εc0: the whole depth at fcd
+    c.YNeutro = sr.YMax - 2.04f;
+    float n1 = IntegraCompressione(sr, c, lavoro).N;
+    c.YNeutro = sr.YMax - 2.06f;
+    float n2 = IntegraCompressione(sr, c, lavoro).N;
+    EXPECT_NEAR(n2 - n1, 30 * 141.1f * 0.02f, 2.0f);
+    EXPECT_NEAR(n1, 30 * 141.1f * 2.04f, 1.0f);
 }
 
 // The first step of the search in tension, 10 − 110·N/NmaxTraz, vanishes at
