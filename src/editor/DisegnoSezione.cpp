@@ -288,7 +288,8 @@ void DisegnaOverlay(QPainter& p, const Overlay& o, const Vista& v) {
         p.setPen(QPen(penna, e.Spessore, e.Punteggiata ? Qt::DotLine : Qt::SolidLine));
         QColor pennello(e.Pennello.R, e.Pennello.G, e.Pennello.B);
         pennello.setAlpha(110);  // the section stays visible under a filled band
-        p.setBrush(e.Riempito ? QBrush(pennello) : QBrush(Qt::NoBrush));
+        p.setBrush(e.Riempito ? (e.Tratteggio ? QBrush(penna, Qt::DiagCrossPattern) : QBrush(pennello))
+                              : QBrush(Qt::NoBrush));
         const QPointF a = pt(e, e.Punti[0]);
         switch (e.Tipo) {
         case ElementoOverlay::Linea:
@@ -296,6 +297,12 @@ void DisegnaOverlay(QPainter& p, const Overlay& o, const Vista& v) {
             QPolygonF poly;
             for (const Punto2& q : e.Punti) poly << pt(e, q);
             p.drawPolyline(poly);
+            break;
+        }
+        case ElementoOverlay::Poligono: {
+            QPolygonF poly;
+            for (const Punto2& q : e.Punti) poly << pt(e, q);
+            p.drawPolygon(poly);
             break;
         }
         case ElementoOverlay::Rettangolo:

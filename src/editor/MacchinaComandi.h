@@ -43,6 +43,7 @@
 
 #include "editor/Overlay.h"
 #include "editor/PilaAnnulla.h"
+#include "editor/RichiesteGeneratori.h"
 #include "editor/Selezione.h"
 #include "editor/Vista.h"
 #include "model/Sezione.h"
@@ -98,6 +99,7 @@ struct RichiestaLato {
 struct Dialoghi {
     std::function<bool(const Sezione&, SceltaContorno&)> InsContorno;
     std::function<bool(RichiestaLato&)> InsDelta;
+    DialoghiGeneratori Gen;  // shapes, profiles, thin sheet, bar and bolt generators
 };
 
 class MacchinaComandi;

@@ -16,7 +16,7 @@ struct Colore {
 
 // One item drawn over the section.
 struct ElementoOverlay {
-    enum Forma { Linea, Polilinea, Rettangolo, Quadrato, Croce, Testo };
+    enum Forma { Linea, Polilinea, Rettangolo, Quadrato, Croce, Testo, Poligono };
     Forma Tipo = Linea;
     std::vector<Punto2> Punti;  // window pixels, or model cm when InModello
     bool InModello = false;
@@ -25,6 +25,7 @@ struct ElementoOverlay {
     int Spessore = 1;
     bool Riempito = false;
     Colore Pennello;
+    bool Tratteggio = false;   // Riempito with a diagonal hatch instead of a solid brush
     float Lato = 3;            // half side of a square or cross, pixels
     std::string Scritta;       // Testo: top-left at Punti[0] + (DX, DY) pixels
     float DX = 0, DY = 0;

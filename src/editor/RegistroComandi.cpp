@@ -1,6 +1,8 @@
 // The one place where the editor's commands and actions are registered with the machine.
 // A new command adds one line here (see MacchinaComandi.h).
+#include "editor/ComandiArmature.h"
 #include "editor/ComandiBase.h"
+#include "editor/ComandiForme.h"
 #include "editor/MacchinaComandi.h"
 #include "editor/Vista.h"
 
@@ -64,6 +66,8 @@ void RegistraComandiEditor(MacchinaComandi& m) {
     RegistraSelezione(m);
     m.Registra(std::make_unique<ComandoPoligono>(), {"SpInsertPolig"});
     m.Registra(std::make_unique<ComandoInserisciVertice>(), {"AggiungiVert"});
+    RegistraComandiForme(m);
+    RegistraComandiArmature(m);
 }
 
 }  // namespace tef

@@ -28,6 +28,7 @@
 #include "editor/AreaDisegno.h"
 #include "editor/BottoniPrincipali.h"
 #include "editor/DisegnoSezione.h"
+#include "editor/FinestreGeneratori.h"
 #include "editor/IconeBottoni.h"
 #include "editor/LettureCursore.h"
 #include "editor/PercorsiProgramma.h"
@@ -86,6 +87,7 @@ TFinPrinc::TFinPrinc(const OpzioniFinestra& opzioni, QWidget* padre)
         return dlgContorno_->Esegui(s, c);
     };
     macchina_.Dlg.InsDelta = [this](RichiestaLato& r) { return dlgDelta_->Esegui(r); };
+    CollegaFinestreGeneratori(this, macchina_.Dlg.Gen);
     RegistraComandiEditor(macchina_);
 
     RegistraAzione("SpNuovo", [this] { Nuovo(); });

@@ -73,7 +73,8 @@ TEST(Finestra, EveryControlIsThereWithItsNameAndCaption) {
     // Commands of later steps are present and disabled; those of this step work.
     EXPECT_TRUE(f.Trova<QToolButton>("SpInsertPolig")->isEnabled());
     EXPECT_TRUE(f.Trova<QToolButton>("SpNuovo")->isEnabled());
-    EXPECT_FALSE(f.Trova<QToolButton>("SpRett")->isEnabled());
+    EXPECT_TRUE(f.Trova<QToolButton>("SpRett")->isEnabled());
+    EXPECT_FALSE(f.Trova<QToolButton>("SpCancPoli")->isEnabled());  // nothing to delete
     EXPECT_FALSE(f.Trova<QToolButton>("SpUndo")->isEnabled());
     EXPECT_FALSE(f.Trova<QToolButton>("SpZoomPrec")->isEnabled());
     QMenu* menu = f.w.PopupMenu1();

@@ -1,0 +1,67 @@
+// The commands of the "Armature" and "Bulloni" tabs: bars and bolts one by one (21, 61), on a
+// circle (22, 24), along a line (23, 25), the copy of the selected ones (43), and the actions
+// at the vertices and along the sides of a polygon, change of diameters, delete all, bolts
+// into bars, properties and freezing of the selection.
+#pragma once
+
+#include "editor/MacchinaComandi.h"
+
+namespace tef {
+
+extern const char* const MsgRaggioZero;       // "Raggio uguale a 0 non permesso"
+extern const char* const MsgCancellaBarre;    // confirmation of SpCancArm
+extern const char* const MsgCancellaBulloni;  // confirmation of SpCancBull
+
+// The diameter of a new bar from the text of DiamArm; false (with a message) when the text
+// is not a positive number.
+bool DiametroNuovaBarra(MacchinaComandi& m, float& d);
+// The bolt-diameter index and net flag of a new bolt; false (with a message) when the
+// index is not one of the bolt diameters.
+bool DiametroNuovoBullone(MacchinaComandi& m, int& indice, bool& netta);
+// "%.0f" of a whole diameter, otherwise its shortest exact form ("3.5").
+std::string TestoDiametro(float d);
+// The entries of the default-diameter list DiamArm: "4" ... "40".
+const std::vector<std::string>& DiametriBarreLista();
+const std::vector<std::string>& DiametriBulloniLista();
+
+class ComandoArmatureSingole : public Comando {
+public:
+    std::vector<int> Stati() const override { return {21, 61}; }
+    void Avvia(MacchinaComandi& m, const std::string& bottone) override;
+    void Punto(MacchinaComandi& m, Punto2 p, bool digitato) override;
+    bool Riferimento(const MacchinaComandi& m, Punto2& rif) const override;
+    void Elastico(MacchinaComandi& m, int px, int py) override;
+
+private:
+    int inizio_ = 0;  // count of bars (bolts) when the command started
+};
+
+class ComandoCerchioArmature : public Comando {
+public:
+    std::vector<int> Stati() const override { return {22, 24}; }
+    void Avvia(MacchinaComandi& m, const std::string& bottone) override;
+    void Punto(MacchinaComandi& m, Punto2 p, bool digitato) override;
+};
+
+class ComandoLineaArmature : public ComandoDuePunti {
+public:
+    std::vector<int> Stati() const override { return {23, 25}; }
+    void Avvia(MacchinaComandi& m, const std::string& bottone) override;
+    std::optional<std::string> Prompt2(const MacchinaComandi&) const override {
+        return std::string("2° punto:");
+    }
+    void Completa(MacchinaComandi& m, Punto2 primo, Punto2 secondo) override;
+};
+
+class ComandoCopiaArmature : public ComandoDuePunti {
+public:
+    std::vector<int> Stati() const override { return {43}; }
+    void Avvia(MacchinaComandi& m, const std::string& bottone) override;
+    void Anteprima(MacchinaComandi& m, float dx, float dy) override;
+    void Completa(MacchinaComandi& m, Punto2 primo, Punto2 secondo) override;
+};
+
+// Registers the commands and actions of the two tabs and of the popup entries.
+void RegistraComandiArmature(MacchinaComandi& m);
+
+}  // namespace tef

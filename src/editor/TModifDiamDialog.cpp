@@ -1,0 +1,58 @@
+#include "editor/TModifDiamDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "editor/PulsantiDialogo.h"
+
+namespace tef {
+
+TModifDiamDialog::TModifDiamDialog(QWidget* padre) : QDialog(padre) {
+    setObjectName("ModifDiamDialog");
+    setWindowTitle("Modifica barre da Ø --> a Ø");
+    Label1 = new QLabel("Tutte le barre Ø:", this);
+    Label1->setObjectName("Label1");
+    Label2 = new QLabel("Diventeranno Ø:", this);
+    Label2->setObjectName("Label2");
+    DiamIni = new QComboBox(this);
+    DiamIni->setObjectName("DiamIni");
+    DiamIni->setEditable(true);
+    DiamFin = new QComboBox(this);
+    DiamFin->setObjectName("DiamFin");
+    DiamFin->setEditable(true);
+    AreaNetta = new QCheckBox("Area netta", this);
+    AreaNetta->setObjectName("AreaNetta");
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->addRow(Label1, DiamIni);
+    form->addRow(Label2, DiamFin);
+    form->addRow(QString(), AreaNetta);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(form);
+    l->addWidget(PulsantiOkAnnulla(this));
+}
+
+void TModifDiamDialog::Prepara(const RichiestaModifDiam& r) {
+    for (QComboBox* c : {DiamIni, DiamFin}) {
+        c->clear();
+        for (const std::string& d : r.Diametri) c->addItem(QString::fromStdString(d));
+    }
+    DiamIni->setCurrentText(QString::fromStdString(r.DiamIni));
+    DiamFin->setCurrentText(QString::fromStdString(r.DiamFin));
+    AreaNetta->setChecked(r.AreaNetta);
+    AreaNetta->setVisible(r.Bulloni);
+}
+
+bool TModifDiamDialog::Esegui(RichiestaModifDiam& r) {
+    Prepara(r);
+    if (exec() != QDialog::Accepted) return false;
+    r.DiamIni = DiamIni->currentText().toStdString();
+    r.DiamFin = DiamFin->currentText().toStdString();
+    r.AreaNetta = AreaNetta->isChecked();
+    return true;
+}
+
+}  // namespace tef

@@ -1,0 +1,67 @@
+#include "editor/TSezProfDialog.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "editor/PulsantiDialogo.h"
+
+namespace tef {
+
+TSezProfDialog::TSezProfDialog(QWidget* padre) : QDialog(padre) {
+    setObjectName("SezProfDialog");
+    setWindowTitle("Sezioni ricorrenti -> Profili");
+    Label1 = new QLabel("Tipo profilo:", this);
+    Label1->setObjectName("Label1");
+    Label2 = new QLabel("Profilo:", this);
+    Label2->setObjectName("Label2");
+    Tipo = new QComboBox(this);
+    Tipo->setObjectName("Tipo");
+    Altez = new QComboBox(this);
+    Altez->setObjectName("Altez");
+    Altez->setMinimumWidth(100);
+    Altez->setMaxVisibleItems(20);
+    auto* form = new QFormLayout;
+    form->addRow(Label1, Tipo);
+    form->addRow(Label2, Altez);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(form);
+    l->addWidget(PulsantiOkAnnulla(this));
+    connect(Tipo, &QComboBox::currentIndexChanged, this, [this] { TipoChange(); });
+}
+
+void TSezProfDialog::TipoChange() {
+    if (!richiesta_ || !richiesta_->Misure) return;
+    std::vector<std::string> misure;
+    if (!richiesta_->Misure(Tipo->currentText().toStdString(), misure)) return;
+    Altez->clear();
+    for (const std::string& m : misure) Altez->addItem(QString::fromStdString(m));
+    Altez->setCurrentIndex(Altez->count() - 1);  // the last size added
+}
+
+void TSezProfDialog::Prepara(RichiestaProfilo& r) {
+    richiesta_ = &r;
+    const QString tipo = Tipo->count() > 0 ? Tipo->currentText() : QString::fromStdString(r.Tipo);
+    {
+        const QSignalBlocker b(Tipo);
+        Tipo->clear();
+        for (const std::string& t : r.Tipi) Tipo->addItem(QString::fromStdString(t));
+        const int k = Tipo->findText(tipo);
+        Tipo->setCurrentIndex(k >= 0 ? k : 0);
+    }
+    TipoChange();
+}
+
+bool TSezProfDialog::Esegui(RichiestaProfilo& r) {
+    Prepara(r);
+    const bool ok = exec() == QDialog::Accepted;
+    if (ok) {
+        r.Tipo = Tipo->currentText().toStdString();
+        r.Altez = Altez->currentText().toStdString();
+    }
+    richiesta_ = nullptr;
+    return ok;
+}
+
+}  // namespace tef
