@@ -364,10 +364,11 @@ void MacchinaComandi::TastoFinestra(Tasto t, Modificatori) {
         return;
     case Tasto::CtrlZ:
         // Undo only when no command runs: a running command must never lose its entity.
-        if (StatoComando == 0) Esegui("Annullaoperazione1");
+        // In SLE mode (101) the model stays as the stresses were computed for it.
+        if (StatoComando == 0 && ModoVista != 101) Esegui("Annullaoperazione1");
         return;
     case Tasto::Canc:
-        if (StatoComando == 0) Esegui("CancellaVert");
+        if (StatoComando == 0 && ModoVista != 101) Esegui("CancellaVert");
         return;
     default:
         return;

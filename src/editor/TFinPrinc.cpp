@@ -37,6 +37,9 @@
 #include "editor/TInsDeltaDialog.h"
 #include "model/ControlloInput.h"
 #include "model/Progetto.h"
+#include "verify/DisegnoTensioni.h"
+#include "verify/FinestreVerifica.h"
+#include "verify/SovrapposizioneTensioni.h"
 
 namespace tef {
 
@@ -104,6 +107,8 @@ TFinPrinc::TFinPrinc(const OpzioniFinestra& opzioni, QWidget* padre)
                        "armato,\nacciaio e bulloni a presso-flessione deviata\nsecondo DM 2018 (EC2).",
                        Icona::Informazione);
     });
+
+    RegistraFinestreVerifica(*this);
 
     // Start: recent files, empty section, units with the parameters file over them.
     MostraRecenti(QStringList());
@@ -421,6 +426,11 @@ void TFinPrinc::ApplicaAbilitazioni(const Abilitazioni& a) {
 }
 
 void TFinPrinc::AbilitaComandi() {
+    // While the SLE panel shows its stresses the model must not change.
+    if (macchina_.ModoVista == 101) {
+        DisabilitaComandi();
+        return;
+    }
     ApplicaAbilitazioni(tef::AbilitaComandi(sez_, {pila_.PilaVuota(), prec_.Disponibile()}));
     for (QPushButton* b : NomeFile) b->setEnabled(true);
     for (const char* n : {"SpDist", "SpArea"})
@@ -452,6 +462,11 @@ void TFinPrinc::AggiornaAreaNetta() {
 // ---------------------------------------------------------------- repaint
 
 QImage TFinPrinc::Immagine() const { return area_->Immagine(); }
+
+void TFinPrinc::ImpostaTensioni(const PianoTensioni& piano, const EstremiSLE& estremi) {
+    piano_ = piano;
+    estremiPiano_ = estremi;
+}
 
 void TFinPrinc::Impagina() {
     const int w = width(), h = height();
@@ -506,6 +521,8 @@ void TFinPrinc::FormPaint() {
                 vista_.Modello(macchina_.PrimoPunto.X, macchina_.PrimoPunto.Y));
         o.Geometria = inserimento ? nullptr : &geom_;
         DisegnaSezione(p, sez_, vista_, o);
+        if (macchina_.ModoVista == 101)
+            DisegnaTensioni(p, sez_, vista_, piano_, estremiPiano_, par_);
     }
     contatori_ = ContaSelezioni(sez_);
     const StatoMenu menu = CalcolaMenu(sez_);
@@ -588,6 +605,9 @@ void TFinPrinc::FormMouseDown(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     Modificatori m{(e->modifiers() & Qt::ShiftModifier) != 0,
                    (e->modifiers() & Qt::ControlModifier) != 0};
+    // In SLE mode the popup menu, which edits the model, stays closed.
+    if (e->button() == Qt::RightButton && macchina_.StatoComando == 0 && macchina_.ModoVista == 101)
+        return;
     if (e->button() == Qt::RightButton && macchina_.StatoComando == 0) {
         FormPaint();
         popup_->popup(e->globalPosition().toPoint());
@@ -604,8 +624,9 @@ void TFinPrinc::FormMouseMove(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     Modificatori m{(e->modifiers() & Qt::ShiftModifier) != 0,
                    (e->modifiers() & Qt::ControlModifier) != 0};
-    pannelloStato_->setText(
-        Q(TestoCoordinate(par_, vista_.Modello(static_cast<float>(p.x()), static_cast<float>(p.y())))));
+    const Punto2 modello = vista_.Modello(static_cast<float>(p.x()), static_cast<float>(p.y()));
+    pannelloStato_->setText(Q(macchina_.ModoVista == 101 ? TestoCoordinateTensione(par_, modello, piano_)
+                                                        : TestoCoordinate(par_, modello)));
     macchina_.MouseMove(m, p.x(), p.y());
     if (macchina_.StatoComando == 0 && macchina_.ModoVista == 0) LettureCursore(p.x(), p.y());
 }

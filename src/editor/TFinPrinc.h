@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "analysis/Geometria.h"
+#include "analysis/TensioniSLE.h"
 #include "editor/InterfacciaUtente.h"
 #include "editor/MacchinaComandi.h"
 #include "editor/PilaAnnulla.h"
@@ -91,6 +92,10 @@ public:
     QString PercorsoParametri() const;
     QStringList Recenti() const;  // the visible recent-file buttons, top to bottom
 
+    // --- stress overlay of the SLE window (view mode 101): the plane shown last
+    void ImpostaTensioni(const PianoTensioni& piano, const EstremiSLE& estremi);
+    const PianoTensioni& Tensioni() const { return piano_; }
+
     // --- repaint and enabling
     void FormPaint();
     void AbilitaComandi() override;
@@ -152,6 +157,8 @@ private:
     MacchinaComandi macchina_;
     ProprietaGeometriche geom_;
     Contatori contatori_;
+    PianoTensioni piano_;  // the stress plane of the SLE overlay, with its extremes
+    EstremiSLE estremiPiano_;
     std::unique_ptr<InterfacciaUtente> ui_;
     std::map<std::string, std::function<void()>> azioni_;
     QString cartellaImpostazioni_;

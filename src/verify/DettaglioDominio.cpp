@@ -1,0 +1,137 @@
+#include "verify/DettaglioDominio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/Numeri.h"
+
+namespace tef {
+
+namespace {
+
+struct Scatola {
+    float XMin = 1e30f, XMax = -1e30f, YMin = 1e30f, YMax = -1e30f;
+    bool Vuota() const { return XMin > XMax; }
+    void Aggiungi(float x, float y) {
+        XMin = std::min(XMin, x);
+        XMax = std::max(XMax, x);
+        YMin = std::min(YMin, y);
+        YMax = std::max(YMax, y);
+    }
+};
+
+Scatola ScatolaSezione(const Sezione& s) {
+    Scatola b;
+    for (const Poligono& q : s.Poligoni)
+        for (int i = 0; i < std::clamp(q.NumVertici, 0, MaxVertici); ++i) b.Aggiungi(q.X[i], q.Y[i]);
+    for (const Armatura& a : s.Armature) b.Aggiungi(a.X, a.Y);
+    for (const Bullone& a : s.Bulloni) b.Aggiungi(a.X, a.Y);
+    return b;
+}
+
+}  // namespace
+
+AdattamentoSezione AdattaSezione(const Sezione& s, double larghezza, double altezza, double cx,
+                                 double basso) {
+    AdattamentoSezione a;
+    a.Cx = cx;
+    a.Basso = basso;
+    const Scatola b = ScatolaSezione(s);
+    if (b.Vuota()) return a;
+    a.Vuoto = false;
+    const double w = static_cast<double>(b.XMax) - b.XMin;
+    const double h = static_cast<double>(b.YMax) - b.YMin;
+    if (w > 0 && h > 0)
+        a.Scala = std::min(larghezza / w, altezza / h);
+    else if (w > 0)
+        a.Scala = larghezza / w;
+    else if (h > 0)
+        a.Scala = altezza / h;
+    a.Xc = (static_cast<double>(b.XMin) + b.XMax) / 2;
+    a.Ymin = b.YMin;
+    return a;
+}
+
+float AngoloDirezione(int k) { return static_cast<float>(k) * 0.261799f; }
+
+std::vector<Punto2> ParteCompressa(const Poligono& q, int k, float yNeutro) {
+    std::vector<Punto2> r;
+    const int n = std::clamp(q.NumVertici, 0, MaxVertici);
+    if (n < 3) return r;
+    const float th = AngoloDirezione(k);
+    const float c = std::cos(th), s = std::sin(th);
+    std::vector<float> xr(n), yr(n);
+    for (int i = 0; i < n; ++i) {
+        xr[i] = q.X[i] * c + q.Y[i] * s;
+        yr[i] = -q.X[i] * s + q.Y[i] * c;
+    }
+    auto indietro = [&](float x, float y) { return Punto2{x * c - y * s, x * s + y * c}; };
+    for (int i = 0; i < n; ++i) {
+        const int j = i == 0 ? n - 1 : i - 1;
+        const float di = yr[i] - yNeutro, dj = yr[j] - yNeutro;
+        if ((di > 0 && dj < 0) || (di < 0 && dj > 0)) {
+            const float t = di / (di - dj);
+            r.push_back(indietro(xr[i] - (xr[i] - xr[j]) * t, yNeutro));
+        }
+        if (di >= 0) r.push_back({q.X[i], q.Y[i]});
+    }
+    if (r.size() < 3) r.clear();
+    return r;
+}
+
+void AsseNeutro(const Sezione& s, int k, float yNeutro, Punto2& a, Punto2& b) {
+    const float th = AngoloDirezione(k);
+    const float c = std::cos(th), sn = std::sin(th);
+    const Scatola box = ScatolaSezione(s);
+    float x0 = 0, x1 = 0;
+    if (!box.Vuota()) {
+        // The turned abscissae of the box corners bound the axis's useful length.
+        x0 = 1e30f;
+        x1 = -1e30f;
+        for (float x : {box.XMin, box.XMax})
+            for (float y : {box.YMin, box.YMax}) {
+                const float xr = x * c + y * sn;
+                x0 = std::min(x0, xr);
+                x1 = std::max(x1, xr);
+            }
+        const float margine = 0.1f * (x1 - x0) + 1;
+        x0 -= margine;
+        x1 += margine;
+    }
+    a = {x0 * c - yNeutro * sn, x0 * sn + yNeutro * c};
+    b = {x1 * c - yNeutro * sn, x1 * sn + yNeutro * c};
+}
+
+DidascalieDettaglio Didascalie(bool rottura, const Parametri& par) {
+    DidascalieDettaglio d;
+    const std::string m = EtichettaTra(par, GrMomenti);
+    d.Mx = (rottura ? "Mrx " : "Msx ") + m + ":";
+    d.My = (rottura ? "Mry " : "Msy ") + m + ":";
+    d.Nc = "Ncompr " + EtichettaTra(par, GrForze) + ":";
+    d.Nt = "Ntraz " + EtichettaTra(par, GrForze) + ":";
+    d.Compr = "ris. compr (x,y) " + EtichettaTra(par, GrLunghezze) + ":";
+    d.Traz = "ris. traz (x,y) " + EtichettaTra(par, GrLunghezze) + ":";
+    return d;
+}
+
+TestiDettaglio DettaglioDominio::Testi(const Dominio& d, const Parametri& par) const {
+    TestiDettaglio t;
+    const int k = Mostrato();
+    t.Posizione = TestoIntero(k + 1) + "/24";
+    if (!d.Esiste()) return t;
+    const PuntoDominio& p = d.Punti[k];
+    t.MrxSez = Mostra(par, GrMomenti, p.Mx);
+    t.MrySez = Mostra(par, GrMomenti, p.My);
+    t.NrcSez = Mostra(par, GrForze, p.Nc);
+    t.NrtSez = Mostra(par, GrForze, p.Nt);
+    t.xcomprSez = Mostra(par, GrLunghezze, p.xc);
+    t.ycomprSez = Mostra(par, GrLunghezze, p.yc);
+    t.xtrazSez = Mostra(par, GrLunghezze, p.xt);
+    t.ytrazSez = Mostra(par, GrLunghezze, p.yt);
+    t.Epsc = TestoReale(p.epsc, 5);
+    t.Epss = TestoReale(p.epss, 5);
+    t.Converge = p.Converge;
+    return t;
+}
+
+}  // namespace tef

@@ -1,0 +1,318 @@
+#include "verify/DisegnoDominio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include "verify/DettaglioDominio.h"
+#include "verify/Tratteggio.h"
+
+namespace tef {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+const QColor Nero(0, 0, 0);
+const QColor Rosso(255, 0, 0);
+const QColor Grigio(128, 128, 128);
+const QColor Argento(192, 192, 192);
+const QColor Lime(0, 255, 0);
+const QColor Blu(0, 0, 255);
+
+QColor Colore(const Rgb& c) { return QColor(c.R, c.G, c.B); }
+
+QFont Carattere(double pixel, bool grassetto = false) {
+    QFont f;
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixel))));
+    f.setBold(grassetto);
+    return f;
+}
+
+// Text with its top-left corner at (x, y).
+void Scrivi(QPainter& p, double x, double y, const QString& t) {
+    const QFontMetricsF fm(p.font());
+    p.drawText(QPointF(x, y + fm.ascent()), t);
+}
+
+// Arrowhead with its tip at `punta`, pointing along `dir` (unit vector), length l.
+void Punta(QPainter& p, QPointF punta, QPointF dir, double l) {
+    const QPointF n(-dir.y(), dir.x());
+    QPolygonF t;
+    t << punta << punta - dir * l + n * (l * 0.42) << punta - dir * l - n * (l * 0.42);
+    p.setBrush(p.pen().color());
+    p.drawPolygon(t);
+    p.setBrush(Qt::NoBrush);
+}
+
+// The end of an axis as a moment vector: a double arrowhead at the tip and a curved arrow
+// turning around the axis just before it.
+void FrecciaMomento(QPainter& p, QPointF punta, QPointF dir, double u) {
+    Punta(p, punta, dir, 9 * u);
+    Punta(p, punta - dir * (7 * u), dir, 9 * u);
+    const QPointF n(-dir.y(), dir.x());
+    const QPointF c = punta - dir * (26 * u);
+    // An ellipse flattened along the axis, drawn as a polyline over 290° of its turn.
+    QPolygonF arco;
+    const double a = 4 * u, b = 9 * u;
+    for (int i = 0; i <= 29; ++i) {
+        const double t = (35 + i * 10) * 3.14159265358979 / 180;
+        arco << c + dir * (a * std::cos(t)) + n * (b * std::sin(t));
+    }
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(arco);
+    const QPointF fine = arco.last(), prima = arco[arco.size() - 2];
+    QPointF d = fine - prima;
+    d /= std::hypot(d.x(), d.y());
+    Punta(p, fine + d * (3 * u), d, 6 * u);
+}
+
+// One domain: its closed polygon, the markers of its points and the labels of points 1, 7,
+// 13, 19, outside the polygon (fuori) or inside it, so that two domains' labels do not meet.
+void Dominio1(QPainter& p, const Dominio& d, const ScalaPiano& sc, const QColor& colore,
+              double spessore, const CornicePiano& c, bool fuori) {
+    const double u = c.Unita;
+    QPolygonF poly;
+    for (const PuntoDominio& q : d.Punti) poly << QPointF(sc.X(q.Mx), sc.Y(q.My));
+    p.setPen(QPen(colore, spessore * u));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(poly);
+    for (int k = 0; k < NumDirezioni; ++k) {
+        // A point whose search did not balance N is a hollow ring, larger than the others.
+        if (d.Punti[k].Converge) {
+            p.setPen(QPen(colore, 1 * u));
+            p.setBrush(colore);
+            p.drawEllipse(poly[k], 2 * u, 2 * u);
+        } else {
+            p.setPen(QPen(colore, 1.5 * u));
+            p.setBrush(Qt::white);
+            p.drawEllipse(poly[k], 4 * u, 4 * u);
+        }
+    }
+    p.setFont(Carattere(c.TestoEtichette * u, true));
+    p.setPen(colore);
+    const QFontMetricsF fm(p.font());
+    for (int k : {0, 6, 12, 18}) {
+        // The label lies beside its point, outwards from the origin and turned 45° off the
+        // ray, so that it stays clear of the axes on which these points often lie.
+        QPointF dir = poly[k] - QPointF(sc.OX, sc.OY);
+        const double l = std::hypot(dir.x(), dir.y());
+        dir = l > 0 ? dir / l : QPointF(0, -1);
+        if (!fuori) dir = -dir;
+        const QPointF giro((dir.x() + dir.y()) * 0.7071, (dir.y() - dir.x()) * 0.7071);
+        const QString t = QString::number(k + 1);
+        const double lw = fm.horizontalAdvance(t), lh = fm.ascent();
+        const QPointF centro = poly[k] + giro * (6 * u + std::max(lw, lh) / 2);
+        p.drawText(QPointF(centro.x() - lw / 2, centro.y() + lh / 2 - fm.descent() / 2), t);
+    }
+}
+
+bool NonConvergenti(const Dominio& d) {
+    for (const PuntoDominio& q : d.Punti)
+        if (!q.Converge) return true;
+    return false;
+}
+
+}  // namespace
+
+void DisegnaPianoSLU(QPainter& p, const VerificaSLU& v, const Parametri& par,
+                     const CornicePiano& c) {
+    const double u = c.Unita;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    // 1. The frame.
+    p.setPen(QPen(Nero, 1 * u));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(c.Riquadro, c.Angolo * u, c.Angolo * u);
+    // 3. Outside the axial limits: the message instead of the domains.
+    if (!v.DominioEsiste()) {
+        p.setFont(Carattere(13 * u));
+        p.setPen(Nero);
+        const std::vector<std::string> righe = v.MessaggioLimiti(par);
+        for (std::size_t i = 0; i < righe.size(); ++i)
+            Scrivi(p, c.Riquadro.left() + 142 * u, c.Riquadro.top() + (94 + 20 * i) * u,
+                   Q(righe[i]));
+        p.restore();
+        return;
+    }
+    const ScalaPiano& sc = v.Scala();
+    const QRectF& L = c.Linee;
+    // 6. Grid every 0.2 R, values of the positive lines in grey.
+    for (int w = 1; w <= 5; ++w) {
+        const double m = 0.2 * w * sc.R;
+        p.setPen(QPen(Argento, 1 * u));
+        for (double s : {m, -m}) {
+            p.drawLine(QPointF(L.left(), sc.Y(s)), QPointF(L.right(), sc.Y(s)));
+            p.drawLine(QPointF(sc.X(s), L.bottom()), QPointF(sc.X(s), L.top()));
+        }
+        const QString t = Q(Mostra(par, GrMomenti, static_cast<float>(m)));
+        p.setPen(Grigio);
+        p.setFont(Carattere(c.TestoGriglia * u));
+        const QFontMetricsF fm(p.font());
+        Scrivi(p, L.left() + 2 * u, sc.Y(m) + 1 * u, t);
+        p.save();
+        p.translate(sc.X(m) - 1 * u, L.bottom() - 2 * u);
+        p.rotate(-90);
+        Scrivi(p, 0, -fm.height(), t);
+        p.restore();
+    }
+    // 7. Axes with their moment-vector arrows.
+    p.setPen(QPen(Nero, 1.2 * u));
+    p.drawLine(QPointF(L.left(), sc.OY), QPointF(L.right(), sc.OY));
+    p.drawLine(QPointF(sc.OX, L.bottom()), QPointF(sc.OX, L.top()));
+    FrecciaMomento(p, QPointF(L.right(), sc.OY), QPointF(1, 0), u);
+    FrecciaMomento(p, QPointF(sc.OX, L.top()), QPointF(0, -1), u);
+    p.setFont(Carattere(c.TestoAssi * u, true));
+    p.setPen(Nero);
+    {
+        const QFontMetricsF fm(p.font());
+        Scrivi(p, L.right() - fm.horizontalAdvance("Mx+") - 4 * u, sc.OY + 8 * u, "Mx+");
+        Scrivi(p, sc.OX + 16 * u, L.top() - 2 * u, "My+");
+    }
+    // 8, 9. The rupture domain, then the first-yield domain over it.
+    const QColor grigioSnerv(110, 110, 110);
+    Dominio1(p, v.DominioRottura(), sc, Rosso, c.SpessoreRottura, c, true);
+    Dominio1(p, v.DominioSnervamento(), sc, grigioSnerv, c.SpessoreSnervamento, c, false);
+    if (c.Legende) {
+        p.setFont(Carattere(12 * u));
+        auto legenda = [&](QPointF a, const QColor& col, double sp, const QString& t) {
+            p.setPen(QPen(col, sp * u));
+            p.drawLine(a, a + QPointF(40 * u, 0));
+            p.setPen(Nero);
+            Scrivi(p, a.x() + 45 * u, a.y() - 7 * u, t);
+        };
+        legenda(c.LegendaRottura, Rosso, c.SpessoreRottura, "Dominio Rottura");
+        legenda(c.LegendaSnervamento, grigioSnerv, c.SpessoreSnervamento, "Dominio Snervamento");
+        if (NonConvergenti(v.DominioRottura()) || NonConvergenti(v.DominioSnervamento())) {
+            const QPointF a(c.Riquadro.left() + 8 * u, c.Riquadro.bottom() - 20 * u);
+            p.setPen(QPen(Rosso, 1.5 * u));
+            p.setBrush(Qt::white);
+            p.drawEllipse(a + QPointF(4 * u, 7 * u), 4 * u, 4 * u);
+            p.setPen(Rosso);
+            Scrivi(p, a.x() + 12 * u, a.y(), "punto non convergente");
+        }
+    }
+    // 10. The resisting point on the load ray, then the load point.
+    const Combinazione& cb = v.Comb();
+    if (v.PuntoResistente()) {
+        const EsitoCoefficiente& e = v.Coefficiente();
+        const QPointF r(sc.X(e.Mrx), sc.Y(e.Mry));
+        p.setPen(QPen(Lime, 1.5 * u));
+        p.setBrush(Lime);
+        p.drawLine(QPointF(sc.OX, sc.OY), r);
+        p.drawEllipse(r, 3 * u, 3 * u);
+    }
+    const QColor carico = Colore(v.ColorePuntoCarico());
+    p.setPen(QPen(carico, 1 * u));
+    p.setBrush(carico);
+    p.drawEllipse(QPointF(sc.X(cb.Mx), sc.Y(cb.My)), 3 * u, 3 * u);
+    p.restore();
+}
+
+void DisegnaDettaglioSezione(QPainter& p, const Sezione& s, const Dominio& d, int k,
+                             const QRectF& r) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Nero, 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(r, 5, 5);
+    QPainterPath riquadro;
+    riquadro.addRoundedRect(r, 5, 5);
+    p.setClipPath(riquadro);
+    const AdattamentoSezione a = AdattaSezione(s, r.width() - 20, r.height() - 20, r.center().x(),
+                                               r.bottom() - 10);
+    if (a.Vuoto) {
+        p.restore();
+        return;
+    }
+    auto P = [&](float x, float y) { return QPointF(a.X(x), a.Y(y)); };
+    auto contorno = [&](const Poligono& q) {
+        QPolygonF poly;
+        for (int i = 0; i < std::clamp(q.NumVertici, 0, MaxVertici); ++i) poly << P(q.X[i], q.Y[i]);
+        return poly;
+    };
+    auto riempi = [&](const Poligono& q) {
+        if (q.Omog <= 0) return QColor(Qt::white);
+        if (q.Traz == 1) return QColor(240, 206, 200);
+        return QColor(220, 254, 180);
+    };
+    p.setPen(QPen(Nero, 1));
+    for (const Poligono& q : s.Poligoni) {
+        if (q.NumVertici < 1) continue;
+        p.setBrush(riempi(q));
+        p.drawPolygon(contorno(q));
+    }
+    const bool esiste = d.Esiste() && k >= 0 && k < NumDirezioni;
+    if (esiste) {
+        const PuntoDominio& pt = d.Punti[k];
+        // The compressed zone of every solid polygon, the voids drawn after it left out.
+        for (int i = 0; i < s.NumPoligoni(); ++i) {
+            const Poligono& q = s.Poligoni[i];
+            if (q.Omog <= 0) continue;
+            const std::vector<Punto2> parte = ParteCompressa(q, k, pt.yNeutro);
+            if (parte.empty()) continue;
+            QPolygonF poly;
+            for (const Punto2& v : parte) poly << P(v.X, v.Y);
+            QPainterPath area;
+            area.addPolygon(poly);
+            area.closeSubpath();
+            for (int j = i + 1; j < s.NumPoligoni(); ++j) {
+                const Poligono& vuoto = s.Poligoni[j];
+                if (vuoto.Omog > 0 || vuoto.NumVertici < 3) continue;
+                QPainterPath buco;
+                buco.addPolygon(contorno(vuoto));
+                buco.closeSubpath();
+                area = area.subtracted(buco);
+            }
+            Tratteggia(p, area, QColor(160, 208, 232), 6, 1.5);
+            p.setPen(QPen(QColor(90, 160, 200), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(area);
+        }
+        // The neutral axis.
+        Punto2 n0, n1;
+        AsseNeutro(s, k, pt.yNeutro, n0, n1);
+        p.setPen(QPen(QColor(60, 60, 60), 1, Qt::DashLine));
+        p.drawLine(P(n0.X, n0.Y), P(n1.X, n1.Y));
+    }
+    for (const Armatura& b : s.Armature) {
+        if (b.Congelata) continue;
+        const QPointF c = P(b.X, b.Y);
+        p.setPen(QPen(Grigio, 1));
+        p.drawLine(c - QPointF(4, 0), c + QPointF(4, 0));
+        p.drawLine(c - QPointF(0, 4), c + QPointF(0, 4));
+        p.setPen(QPen(Blu, 1));
+        p.setBrush(Blu);
+        p.drawEllipse(c, 2, 2);
+    }
+    for (const Bullone& b : s.Bulloni) {
+        if (b.Congelato) continue;
+        const QPointF c = P(b.X, b.Y);
+        p.setPen(QPen(Grigio, 1));
+        p.drawLine(c - QPointF(4, 0), c + QPointF(4, 0));
+        p.drawLine(c - QPointF(0, 4), c + QPointF(0, 4));
+        p.setPen(QPen(Nero, 1));
+        p.setBrush(QColor(50, 250, 170));
+        p.drawRect(QRectF(c.x() - 3, c.y() - 3, 6, 6));
+    }
+    if (esiste) {
+        const PuntoDominio& pt = d.Punti[k];
+        auto croce = [&](float x, float y, const QColor& col) {
+            const QPointF c = P(x, y);
+            p.setPen(QPen(col, 2));
+            p.drawLine(c - QPointF(5, 0), c + QPointF(5, 0));
+            p.drawLine(c - QPointF(0, 5), c + QPointF(0, 5));
+        };
+        croce(pt.xc, pt.yc, Blu);
+        croce(pt.xt, pt.yt, Rosso);
+    }
+    p.restore();
+}
+
+}  // namespace tef

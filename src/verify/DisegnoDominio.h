@@ -1,0 +1,47 @@
+// Drawings of the ultimate check on any QPainter: the Mx–My plot of the SLU window (frame,
+// grid, axes, rupture and first-yield domains, resisting point, load point) and the section
+// of a domain point with its compressed zone and its two resultants (the detail windows).
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+
+#include "analysis/Dominio.h"
+#include "model/Sezione.h"
+#include "model/Unita.h"
+#include "verify/VerificaSLU.h"
+
+class QPainter;
+
+namespace tef {
+
+// Where and how the plot is drawn. The defaults are the SLU window's (client pixels); a page
+// of the report passes its own frame, origin, half side and sizes.
+struct CornicePiano {
+    QRectF Riquadro{QPointF(8, 56), QPointF(580, 508)};  // white rounded frame
+    double Angolo = 5;                                   // corner of the frame
+    QRectF Linee{QPointF(10, 62), QPointF(578, 496)};    // span of the grid lines and axes
+    double Unita = 1;           // device units per pixel: pens, markers, offsets, fonts
+    int TestoAssi = 14;         // "Mx+", "My+"
+    int TestoGriglia = 11;      // values of the grid lines
+    int TestoEtichette = 11;    // "1", "7", "13", "19"
+    double SpessoreRottura = 2;
+    double SpessoreSnervamento = 1;
+    bool Legende = true;
+    QPointF LegendaRottura{10, 520};       // start of the legend line
+    QPointF LegendaSnervamento{300, 520};
+};
+
+// The plot of the chosen combination: frame, grid with its values, axes, the first-yield and
+// rupture domains with their labels and legends, the resisting point and the load point.
+// Outside the axial limits the frame holds the message lines instead.
+void DisegnaPianoSLU(QPainter& p, const VerificaSLU& v, const Parametri& par,
+                     const CornicePiano& c = {});
+
+// The section of point k of a domain in the white rounded frame (8, 8)–(380, 288): polygons
+// by kind, the compressed zone hatched, the neutral axis dashed, bars, bolts and the
+// compression (blue) and tension (red) resultants.
+void DisegnaDettaglioSezione(QPainter& p, const Sezione& s, const Dominio& d, int k,
+                             const QRectF& riquadro = QRectF(QPointF(8, 8), QPointF(380, 288)));
+
+}  // namespace tef

@@ -1,0 +1,63 @@
+// "Sollecitazioni della sezione": the modal window of the load table. The grid SollTab shows
+// the 50 rows of a TabellaSoll; the model changes only at OK.
+#pragma once
+
+#include <QDialog>
+
+#include "model/Sezione.h"
+#include "model/Unita.h"
+#include "verify/TabellaSoll.h"
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+
+namespace tef {
+
+class TSollDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSollDialog(QWidget* padre = nullptr);
+
+    // Sollecitazioni1Click: fills the grid from the model, shows the window modally and at OK
+    // hands the rows to the model. True when confirmed.
+    bool Esegui(Sezione& s, const Parametri& par);
+
+    // The steps of Esegui without the modal loop (the tests drive the window between them).
+    void Carica(const Sezione& s, const Parametri& par);
+    void Conferma(Sezione& s);
+
+    TabellaSoll& Tabella() { return tab_; }
+    QTableWidget* Griglia() const { return SollTab; }
+
+    // Handlers of the buttons, the keys and the context menu.
+    void Button1Click(int colonna);  // "+/-" of column 1, 2 or 3
+    void Button4Click();             // "Incolla da clipboard"
+    // Enter and the arrows, before the cursor moves; muovi: the up and down arrows move the
+    // cursor here (they come from a cell editor, not from the grid).
+    void SollTabKeyDown(int tasto, bool muovi = false);
+    void Azzeratabella1Click();
+    void Inseriscerigaprimadelcursore1Click();
+    void Copiarigasoprailcursore1Click();
+    void Cancellarigadelcursore1Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void MostraTabella();
+    void LeggiCellaCorrente();
+    void LeggiGriglia();
+    int RigaCursore() const;  // 1..50
+    QLineEdit* EditorAperto() const;  // the editor of the cell being edited, if any
+
+    TabellaSoll tab_;
+    Parametri par_;
+    bool aggiornando_ = false;
+    QTableWidget* SollTab = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+};
+
+}  // namespace tef

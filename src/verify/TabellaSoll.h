@@ -1,0 +1,72 @@
+// The load table of the "Sollecitazioni della sezione" window without the window: 51 rows
+// of five text cells (row 0 the headings, column 0 the row numbers), filled from the model in
+// the user's units, edited as texts, and read back into the 50 combinations at OK.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "model/Sezione.h"
+#include "model/Unita.h"
+
+namespace tef {
+
+class TabellaSoll {
+public:
+    static constexpr int Righe = MaxCombinazioni + 1;  // row 0: headings
+    static constexpr int Colonne = 5;                  // Comb., N, Mx, My, Tipo
+    static constexpr int ColN = 1, ColMx = 2, ColMy = 3, ColTipo = 4;
+    // A pasted text is read up to this many characters, a pasted value up to this many.
+    static constexpr std::size_t MaxTestoIncollato = 3999;
+    static constexpr std::size_t MaxValoreIncollato = 99;
+
+    struct Posizione {
+        int Riga = 1, Colonna = 1;
+    };
+
+    // Headings, row numbers, 50 zero rows, then the stored combinations in user units.
+    void Riempi(const Sezione& s, const Parametri& par);
+    // The 50 rows read in order (cells in user units back to internal ones, Tipo as read,
+    // not yet clamped).
+    std::array<Combinazione, MaxCombinazioni> Righe50(const Parametri& par) const;
+    // OK: the rows handed to ImpostaCombinazioni (clamps Tipo, drops all-zero rows, packs).
+    void Conferma(Sezione& s, const Parametri& par) const;
+
+    // "+/-" under column 1, 2 or 3: every row's value negated, written with the column's
+    // decimals (no unit conversion).
+    void CambiaSegno(int colonna, const Parametri& par);
+    // Enter or an arrow in a cell: the value read, converted to internal units and back and
+    // written with the unit's decimals; the type read as an integer and clamped to 0..1.
+    void Normalizza(int riga, int colonna, const Parametri& par);
+    // Enter: normalises the cell and returns where the cursor goes (right along the row; from
+    // the type column to column 1 of the next row, from row 50 to row 1).
+    Posizione Invio(Posizione p, const Parametri& par);
+
+    // Context menu, on the cursor's row y (1..50).
+    void Azzera(const Parametri& par);
+    void InserisciRiga(int y, const Parametri& par);
+    void CopiaRigaSopra(int y);
+    void CancellaRiga(int y, const Parametri& par);
+
+    // Paste of a spreadsheet block (values separated by TAB, lines by CR LF) into the free
+    // rows from the first one on; rows already filled are passed over. False when nothing
+    // could be pasted (no free row).
+    bool Incolla(const std::string& testo);
+
+    // A row whose N, Mx and My cells all read as zero.
+    bool RigaLibera(int riga) const;
+
+    const std::string& Cella(int riga, int colonna) const { return celle_[riga][colonna]; }
+    void ImpostaCella(int riga, int colonna, const std::string& testo);
+
+    // The type cell as the table reads it: optional sign and decimal digits, else 0.
+    static int LeggiTipo(const std::string& testo);
+
+private:
+    void RigaZero(int riga, const Parametri& par);
+    static int Gruppo(int colonna) { return colonna == ColN ? GrForze : GrMomenti; }
+
+    std::array<std::array<std::string, Colonne>, Righe> celle_;
+};
+
+}  // namespace tef

@@ -1,0 +1,185 @@
+#include "verify/VerificaSLU.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "analysis/Geometria.h"
+#include "model/Numeri.h"
+#include "verify/VociCombinazioni.h"
+
+namespace tef {
+
+namespace {
+
+constexpr double Passo = 500000;  // daNcm
+
+// Crossing-number test of (0, 0) against the closed polygon of the domain's points; a point
+// on a side counts as inside.
+bool OrigineNelDominio(const Dominio& d) {
+    bool dentro = false;
+    const int n = NumDirezioni;
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = d.Punti[i].Mx, yi = d.Punti[i].My;
+        const double xj = d.Punti[j].Mx, yj = d.Punti[j].My;
+        // On the side: collinear with it and within its box.
+        const double cross = (xj - xi) * (0 - yi) - (yj - yi) * (0 - xi);
+        if (cross == 0 && std::min(xi, xj) <= 0 && 0 <= std::max(xi, xj) && std::min(yi, yj) <= 0 &&
+            0 <= std::max(yi, yj))
+            return true;
+        if ((yi > 0) != (yj > 0) && 0 < (xj - xi) * (0 - yi) / (yj - yi) + xi) dentro = !dentro;
+    }
+    return dentro;
+}
+
+}  // namespace
+
+double RaggioCornice(double massimo) { return (std::floor(massimo / Passo) + 1) * Passo; }
+
+double MassimoDominio(const Dominio& d) {
+    double a = 0;
+    for (const PuntoDominio& p : d.Punti)
+        a = std::max(a, std::max(std::fabs(static_cast<double>(p.Mx)),
+                                 std::fabs(static_cast<double>(p.My))));
+    return a;
+}
+
+ScalaPiano ScalaDominio(const Dominio& rottura, double semilato, double ox, double oy) {
+    ScalaPiano s;
+    s.R = RaggioCornice(MassimoDominio(rottura));
+    s.Scala = semilato / s.R;
+    s.OX = ox;
+    s.OY = oy;
+    return s;
+}
+
+void VerificaSLU::Apri(const Sezione& s) {
+    numeri_ = NumeriCombinazioni(s, 1);
+    scelta_ = 0;
+    esiste_ = false;
+    coeff_ = EsitoCoefficiente{};
+}
+
+std::vector<std::string> VerificaSLU::Voci() const {
+    std::vector<std::string> v;
+    for (int k : numeri_) v.push_back(VoceCombinazione(k));
+    return v;
+}
+
+bool VerificaSLU::Calcola(Sezione& s, int numero, int fili) {
+    bool presente = false;
+    for (int k : numeri_) presente = presente || k == numero;
+    if (!presente) return false;
+    scelta_ = numero;
+    comb_ = s.Combinazioni[numero - 1];
+    const Polo polo = PoloDi(CalcolaProprietaGeometriche(s));
+    limiti_ = CalcolaLimitiAssiali(s, polo);
+    acciaio_ = HaDominio(s);
+    esiste_ = acciaio_ && limiti_.Contiene(comb_.N);
+    // Nothing of an earlier combination survives: no domain, no resisting point.
+    snervamento_ = Dominio{};
+    rottura_ = Dominio{};
+    coeff_ = EsitoCoefficiente{};
+    scala_ = ScalaPiano{};
+    if (!esiste_) return true;
+    snervamento_ = CalcolaDominio(s, polo, comb_.N, Snervamento, fili);
+    rottura_ = CalcolaDominio(s, polo, comb_.N, Rottura, fili);
+    esiste_ = rottura_.Esiste() && snervamento_.Esiste();
+    if (!esiste_) return true;
+    coeff_ = CoefficienteSicurezza(rottura_, comb_.Mx, comb_.My);
+    // A load without moments is safe only where the domain holds the origin: a domain that
+    // has moved off it (an unsymmetric section near its axial limits) gives no coefficient.
+    if (coeff_.Infinito && !OrigineNelDominio(rottura_)) coeff_.Trovato = false;
+    scala_ = ScalaDominio(rottura_);
+    return true;
+}
+
+std::vector<std::string> VerificaSLU::MessaggioLimiti(const Parametri& par) const {
+    if (scelta_ == 0 || esiste_) return {};
+    // A section whose bars and bolts are all frozen has no domain at any N.
+    if (!acciaio_)
+        return {"Spiacente, ma non posso disegnare il dominio di rottura.",
+                "La sezione non ha armature né bulloni attivi.", "Il dominio non esiste"};
+    std::string terza = Mostra(par, GrForze, limiti_.NmaxTraz) + " < Nd < " +
+                        Mostra(par, GrForze, limiti_.NmaxCompr);
+    return {"Spiacente, ma non posso disegnare il dominio di rottura.",
+            "Non essendo rispettata la disuguaglianza:", terza, "Il dominio non esiste"};
+}
+
+std::string VerificaSLU::TestoSoll(const Parametri& par) const {
+    return "N=" + Mostra(par, GrForze, comb_.N) + " " + EtichettaTra(par, GrForze) +
+           " - Mx=" + Mostra(par, GrMomenti, comb_.Mx) + " " + EtichettaTra(par, GrMomenti) +
+           " - My=" + Mostra(par, GrMomenti, comb_.My) + " " + EtichettaTra(par, GrMomenti);
+}
+
+std::string VerificaSLU::TestoMRx(const Parametri& par) const {
+    return coeff_.Trovato ? Mostra(par, GrMomenti, static_cast<float>(coeff_.Mrx)) : "n.d.";
+}
+
+std::string VerificaSLU::TestoMRy(const Parametri& par) const {
+    return coeff_.Trovato ? Mostra(par, GrMomenti, static_cast<float>(coeff_.Mry)) : "n.d.";
+}
+
+std::string TestoCoefficiente(const EsitoCoefficiente& e) {
+    if (!e.Trovato) return "n.d.";
+    if (e.Infinito) return "infinito";
+    return TestoReale(e.Coefficiente, 4);
+}
+
+Rgb ColoreCoefficiente(const EsitoCoefficiente& e) {
+    if (!e.Trovato) return ColoriSLU::Rosso;
+    if (e.Infinito) return ColoriSLU::Verde;
+    return e.Coefficiente >= 1 ? ColoriSLU::Verde : ColoriSLU::Rosso;
+}
+
+Rgb ColorePuntoCarico(const EsitoCoefficiente& e) {
+    if (!e.Trovato) return ColoriSLU::Rosso;
+    if (e.Infinito) return ColoriSLU::Marrone;
+    return e.Coefficiente < 1 ? ColoriSLU::Rosso : ColoriSLU::Marrone;
+}
+
+PuntoPuntato CercaPunto(const Dominio& rottura, const Dominio& snervamento,
+                        const ScalaPiano& scala, int px, int py) {
+    auto vicino = [&](const PuntoDominio& p) {
+        const int x = static_cast<int>(scala.X(p.Mx));
+        const int y = static_cast<int>(scala.Y(p.My));
+        return std::abs(x - px) <= 3 && std::abs(y - py) <= 3;
+    };
+    for (int k = 0; k < NumDirezioni; ++k) {
+        if (vicino(rottura.Punti[k])) return {true, true, k};
+        if (vicino(snervamento.Punti[k])) return {true, false, k};
+    }
+    return {};
+}
+
+PuntoPuntato VerificaSLU::PuntoSotto(int px, int py) const {
+    if (!esiste_) return {};
+    return CercaPunto(rottura_, snervamento_, scala_, px, py);
+}
+
+LetturaDominio TestiLettura(const PuntoDominio& p, bool rottura, const Parametri& par) {
+    LetturaDominio l;
+    const std::string m = " " + EtichettaTra(par, GrMomenti);
+    const std::string f = " " + EtichettaTra(par, GrForze);
+    const std::string L = " " + EtichettaTra(par, GrLunghezze);
+    l.MrxDom = (rottura ? "Mrx=" : "Msx=") + Mostra(par, GrMomenti, p.Mx) + m;
+    if (!p.Converge) l.MrxDom += " (non convergente)";
+    l.MryDom = (rottura ? "Mry=" : "Msy=") + Mostra(par, GrMomenti, p.My) + m;
+    l.Nrc = "Ncompr=" + Mostra(par, GrForze, p.Nc) + f;
+    l.Nrt = "Ntraz=" + Mostra(par, GrForze, p.Nt) + f;
+    l.xycompr = "ris. compr (x,y): " + Mostra(par, GrLunghezze, p.xc) + " - " +
+                Mostra(par, GrLunghezze, p.yc) + L;
+    l.xytraz = "ris. traz (x,y): " + Mostra(par, GrLunghezze, p.xt) + " - " +
+               Mostra(par, GrLunghezze, p.yt) + L;
+    return l;
+}
+
+LetturaDominio VerificaSLU::Lettura(const PuntoPuntato& q, const Parametri& par) const {
+    if (!q.Trovato || q.K < 0 || q.K >= NumDirezioni) return {};
+    return TestiLettura((q.Rottura ? rottura_ : snervamento_).Punti[q.K], q.Rottura, par);
+}
+
+std::string TestoLabel2(const Parametri& par) {
+    return "Momenti di rottura " + EtichettaTra(par, GrMomenti) + ":";
+}
+
+}  // namespace tef

@@ -1,0 +1,369 @@
+// The verification windows opened offscreen on the example column (50 x 30, 8 bars, four SLE
+// and five SLU combinations): the load table, the SLE panel with the stress overlay of the
+// main window, the SLU window and its detail windows. Each test leaves a PNG of what it
+// showed in build*/test-png/verify.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include "editor/FinestraTest.h"
+#include "verify/TDettaglioDialog.h"
+#include "verify/TSollDialog.h"
+#include "verify/TVerificaSLEDialog.h"
+#include "verify/TVerificaSLUDialog.h"
+
+using namespace tef;
+
+namespace {
+
+QString CartellaPng() {
+    const QString c = QString(TEF_BIN_DIR) + "/../test-png/verify";
+    QDir().mkpath(c);
+    return c;
+}
+
+void SalvaPng(const QImage& img, const char* nome) {
+    ASSERT_FALSE(img.isNull());
+    EXPECT_TRUE(img.save(CartellaPng() + "/" + nome));
+}
+
+// The main window with the example column loaded (50 x 30, 6 Ø20 and 2 Ø16).
+struct ConEsempio : FinestraProva {
+    QTemporaryDir dir;
+    ConEsempio() : FinestraProva(QDir::tempPath()) {
+        w.resize(1100, 760);
+        EXPECT_TRUE(w.LeggiProgettoFinestra(QString(TEF_BIN_DIR) + "/esempi/pilastro.tef"));
+        QApplication::processEvents();
+    }
+    QString Cella(QTableWidget* t, int r, int c) { return t->item(r, c)->text(); }
+};
+
+// Runs `azione` inside the next modal dialog, then lets it close.
+void NelProssimoDialogo(std::function<void(QWidget*)> azione, int tentativi = 100) {
+    QTimer::singleShot(10, [azione, tentativi] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (d)
+            azione(d);
+        else if (tentativi > 0)
+            NelProssimoDialogo(azione, tentativi - 1);
+    });
+}
+
+}  // namespace
+
+TEST(FinestreVerifica, AnalysisButtonsFollowTheirRules) {
+    ConEsempio f;
+    for (const char* n : {"SpSoll", "SpSLE", "SpSLU"})
+        EXPECT_TRUE(f.Trova<QToolButton>(n)->isEnabled()) << n;
+    // Without serviceability combinations there is no SLE check.
+    std::array<Combinazione, MaxCombinazioni> r{};
+    r[0] = {100000, 0, 0, 1};
+    ImpostaCombinazioni(f.w.Sez(), r);
+    f.w.AbilitaComandi();
+    EXPECT_FALSE(f.Trova<QToolButton>("SpSLE")->isEnabled());
+    EXPECT_TRUE(f.Trova<QToolButton>("SpSLU")->isEnabled());
+    EXPECT_TRUE(f.Trova<QToolButton>("SpSoll")->isEnabled());
+}
+
+TEST(FinestreVerifica, LoadTableShowsEditsAndConfirmsTheCombinations) {
+    ConEsempio f;
+    auto* dlg = f.w.findChild<TSollDialog*>();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->windowTitle(), "Sollecitazioni della sezione");
+    dlg->Carica(f.w.Sez(), f.w.Par());
+    dlg->show();
+    QApplication::processEvents();
+    QTableWidget* t = dlg->Griglia();
+    EXPECT_EQ(t->objectName(), "SollTab");
+    EXPECT_EQ(t->rowCount(), 50);
+    EXPECT_EQ(t->horizontalHeaderItem(0)->text(), "Comb.");
+    EXPECT_EQ(t->horizontalHeaderItem(1)->text(), "N (daN)");
+    EXPECT_EQ(t->horizontalHeaderItem(2)->text(), "Mx (daNcm)");
+    EXPECT_EQ(t->horizontalHeaderItem(4)->text(), "Tipo");
+    EXPECT_EQ(t->item(0, 0)->text(), "1");
+    EXPECT_EQ(t->item(0, 1)->text(), "60000");
+    EXPECT_EQ(t->item(0, 2)->text(), "500000");
+    EXPECT_EQ(t->item(4, 4)->text(), "1");
+    EXPECT_EQ(t->item(9, 1)->text(), "0");
+    for (const char* n : {"Label1", "Conv1"}) EXPECT_NE(dlg->findChild<QLabel*>(n), nullptr) << n;
+    EXPECT_EQ(dlg->findChild<QLabel*>("Label1")->text(),
+              "Tabella delle sollecitazioni (tipo=0 SLE - tipo=1 SLU)");
+    EXPECT_EQ(dlg->findChild<QPushButton*>("Button4")->text(), "Incolla da clipboard");
+    EXPECT_EQ(dlg->findChild<QPushButton*>("Button5")->text(), "OK");
+    EXPECT_EQ(dlg->findChild<QPushButton*>("Button6")->text(), "Cancel");
+    SalvaPng(dlg->grab().toImage(), "soll_tabella.png");
+
+    // Enter in a type cell: 7 becomes 1 and the cursor goes to N of the next row.
+    t->setFocus();
+    t->item(10, 1)->setText("5");
+    t->setCurrentCell(10, 4);
+    t->item(10, 4)->setText("7");
+    f.Tasto(t, Qt::Key_Return);
+    EXPECT_EQ(t->item(10, 4)->text(), "1");
+    EXPECT_EQ(t->currentRow(), 11);
+    EXPECT_EQ(t->currentColumn(), 1);
+    // "+/-" on N.
+    dlg->findChild<QPushButton*>("Button1")->click();
+    EXPECT_EQ(t->item(0, 1)->text(), "-60000");
+    EXPECT_EQ(t->item(0, 2)->text(), "500000");
+    // The context menu: insert a row before row 2.
+    QMenu* menu = dlg->findChild<QMenu*>("PopupMenu1");
+    ASSERT_NE(menu, nullptr);
+    QStringList voci;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) voci << a->text();
+    EXPECT_EQ(voci, (QStringList{"Azzera intera tabella", "Inserisce riga prima del cursore",
+                                 "Copia riga sopra il cursore", "Cancella riga del cursore",
+                                 "Incolla da clipboard"}));
+    t->setCurrentCell(1, 1);
+    menu->findChild<QAction*>("Inseriscerigaprimadelcursore1")->trigger();
+    EXPECT_EQ(t->item(1, 1)->text(), "0");
+    EXPECT_EQ(t->item(2, 1)->text(), "-45000");
+    // Paste two lines from the clipboard into the free rows: row 2, then, past the filled
+    // rows 3 to 10, row 11 (row 12 holds the row of type 7).
+    QApplication::clipboard()->setText("1000\t2000\t3000\t0\r\n4000\t5000\t6000\t1\r\n");
+    dlg->findChild<QPushButton*>("Button4")->click();
+    EXPECT_EQ(t->item(1, 1)->text(), "1000");
+    EXPECT_EQ(t->item(10, 1)->text(), "4000");
+    EXPECT_EQ(t->item(11, 1)->text(), "-5");
+    dlg->Conferma(f.w.Sez());
+    dlg->hide();
+    EXPECT_EQ(f.w.Sez().NumCombinazioni, 12);
+    EXPECT_EQ(f.w.Sez().Combinazioni[0].N, -60000);
+    EXPECT_EQ(f.w.Sez().Combinazioni[1].N, 1000);
+    EXPECT_EQ(f.w.Sez().Combinazioni[10].N, 4000);
+    EXPECT_EQ(f.w.Sez().Combinazioni[11].N, -5);
+    EXPECT_EQ(f.w.Sez().Combinazioni[11].Tipo, 1);  // the row of type 7
+}
+
+TEST(FinestreVerifica, LoadTableThroughItsButtonCancelLeavesTheModel) {
+    ConEsempio f;
+    const int prima = f.w.Sez().NumCombinazioni;
+    NelProssimoDialogo([](QWidget* d) {
+        auto* t = d->findChild<QTableWidget*>("SollTab");
+        t->item(0, 1)->setText("0");
+        t->item(0, 2)->setText("0");
+        d->findChild<QPushButton*>("Button6")->click();
+    });
+    f.Trova<QToolButton>("SpSoll")->click();
+    EXPECT_EQ(f.w.Sez().NumCombinazioni, prima);
+    // OK: the first row, now all zero, disappears.
+    NelProssimoDialogo([](QWidget* d) {
+        auto* t = d->findChild<QTableWidget*>("SollTab");
+        EXPECT_EQ(t->item(0, 1)->text(), "60000");  // the cancelled edit did not survive
+        t->item(0, 1)->setText("0");
+        t->item(0, 2)->setText("0");
+        d->findChild<QPushButton*>("Button5")->click();
+    });
+    f.Trova<QToolButton>("SpSoll")->click();
+    EXPECT_EQ(f.w.Sez().NumCombinazioni, prima - 1);
+    EXPECT_EQ(f.w.Sez().Combinazioni[0].N, 45000);
+    EXPECT_EQ(f.w.Sez().Modificato, 1);
+}
+
+TEST(FinestreVerifica, SlePanelDrawsTheStressesOnTheMainWindowAndClosingRestoresIt) {
+    ConEsempio f;
+    f.Trova<QToolButton>("SpSLE")->click();
+    QApplication::processEvents();
+    auto* sle = f.w.findChild<TVerificaSLEDialog*>();
+    ASSERT_NE(sle, nullptr);
+    EXPECT_TRUE(sle->isVisible());
+    EXPECT_EQ(sle->size(), QSize(225, 317));
+    EXPECT_EQ(f.w.Macchina().ModoVista, 101);
+    EXPECT_FALSE(f.Trova<QTabWidget>("PageControl1")->tabBar()->isEnabled());
+    EXPECT_FALSE(f.Trova<QToolButton>("SpSLE")->isEnabled());
+    auto* comb = sle->findChild<QComboBox*>("CombAttiva");
+    ASSERT_EQ(comb->count(), 4);
+    EXPECT_EQ(comb->itemText(0), "Comb. 1");
+    EXPECT_EQ(comb->itemText(3), "Comb. 4");
+    EXPECT_EQ(sle->findChild<QLabel*>("Sollecitazioni1")->text(), "N=60000 (daN)");
+    EXPECT_EQ(sle->findChild<QLabel*>("Sollecitazioni2")->text(),
+              "Mx=500000 (daNcm) - My=0 (daNcm)");
+    auto* tab = sle->findChild<QTableWidget*>("TabComb");
+    auto* inv = sle->findChild<QTableWidget*>("TabInvil");
+    EXPECT_EQ(tab->item(0, 2)->text(), "compr.");
+    EXPECT_EQ(tab->item(1, 0)->text(), "Poligono 1");
+    EXPECT_EQ(tab->item(3, 0)->text(), "Armature");
+    EXPECT_EQ(tab->item(2, 0)->text(), "");  // no polygon reacts in tension
+    EXPECT_EQ(tab->item(4, 3)->text(), "");  // no bolt
+    EXPECT_GT(tab->item(1, 2)->text().toDouble(), 0);
+    EXPECT_LT(tab->item(3, 4)->text().toDouble(), 0);  // bars in tension under Mx
+    // The envelope is at least as severe as the first combination.
+    EXPECT_GE(inv->item(1, 2)->text().toDouble(), tab->item(1, 2)->text().toDouble());
+    EXPECT_LE(inv->item(3, 4)->text().toDouble(), tab->item(3, 4)->text().toDouble());
+    EXPECT_EQ(f.w.Tensioni().Sigma0, sle->Verifica().Piano().Sigma0);
+
+    // The status bar reads the stress under the pointer.
+    f.Mouse(QEvent::MouseMove, 600, 400, Qt::NoButton);
+    const QString stato = f.Trova<QLabel>("PannelloCoordinate")->text();
+    EXPECT_TRUE(stato.startsWith("Coord ")) << stato.toStdString();
+    EXPECT_TRUE(stato.contains(" -- Tensione: ")) << stato.toStdString();
+
+    // The picture: the main window with the panel where it floats.
+    auto foto = [&](const char* nome) {
+        QImage img = f.w.grab().toImage();
+        {
+            QPainter p(&img);
+            p.setOpacity(0.85);  // the panel is translucent on screen
+            p.drawPixmap(sle->frameGeometry().topLeft() - f.w.frameGeometry().topLeft(),
+                         sle->grab());
+        }
+        SalvaPng(img, nome);
+    };
+    foto("sle_comb1.png");
+    // Another combination: its table and drawing.
+    comb->setCurrentIndex(3);
+    sle->CombAttivaChange();
+    EXPECT_EQ(sle->findChild<QLabel*>("Sollecitazioni1")->text(), "N=30000 (daN)");
+    EXPECT_EQ(sle->Verifica().Scelta(), 4);
+    foto("sle_comb4.png");
+
+    // Keys that edit the model do nothing while the stresses are shown.
+    const int poligoni = f.w.Sez().NumPoligoni();
+    SelezionaTutto(f.w.Sez(), 1);
+    f.Tasto(&f.w, Qt::Key_Delete);
+    EXPECT_EQ(f.w.Sez().NumPoligoni(), poligoni);
+    SelezionaTutto(f.w.Sez(), 0);
+    // A view command that re-enables the buttons must not do so in SLE mode.
+    f.Trova<QToolButton>("SpZoomTutto")->click();
+    EXPECT_FALSE(f.Trova<QTabWidget>("PageControl1")->tabBar()->isEnabled());
+
+    sle->findChild<QPushButton*>("Button1")->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(sle->isVisible());
+    EXPECT_EQ(f.w.Macchina().ModoVista, 0);
+    EXPECT_TRUE(f.Trova<QTabWidget>("PageControl1")->tabBar()->isEnabled());
+    EXPECT_TRUE(f.Trova<QToolButton>("SpSLE")->isEnabled());
+    f.Mouse(QEvent::MouseMove, 600, 400, Qt::NoButton);
+    EXPECT_TRUE(f.Trova<QLabel>("PannelloCoordinate")->text().startsWith("Coordinate "));
+}
+
+TEST(FinestreVerifica, SlePanelNamesACombinationWithoutSolution) {
+    ConEsempio f;
+    // All bars frozen: the concrete alone cannot take a tension.
+    for (Armatura& a : f.w.Sez().Armature) a.Congelata = 1;
+    std::array<Combinazione, MaxCombinazioni> r{};
+    r[0] = {-10000, 0, 0, 0};
+    r[1] = {60000, 0, 0, 0};
+    ImpostaCombinazioni(f.w.Sez(), r);
+    auto* sle = f.w.findChild<TVerificaSLEDialog*>();
+    sle->VerificheSLE1Click();
+    QApplication::processEvents();
+    auto* esito = sle->findChild<QLabel*>("EsitoComb");
+    EXPECT_TRUE(esito->isVisible());
+    EXPECT_FALSE(sle->findChild<QTableWidget*>("TabComb")->isVisible());
+    EXPECT_TRUE(esito->text().contains("non calcolabili"));
+    EXPECT_EQ(sle->findChild<QLabel*>("NotaInviluppo")->text(), "Escluse dall'inviluppo: Comb. 1");
+    QImage img = sle->grab().toImage();
+    SalvaPng(img, "sle_senza_soluzione.png");
+    sle->Button1Click();
+}
+
+TEST(FinestreVerifica, SluWindowShowsDomainsCoefficientAndReadOut) {
+    ConEsempio f;
+    auto* slu = f.w.findChild<TVerificaSLUDialog*>();
+    ASSERT_NE(slu, nullptr);
+    EXPECT_EQ(slu->windowTitle(), "Dominio di rottura agli stati Limite Ultimi");
+    slu->Apri();
+    slu->show();
+    QApplication::processEvents();
+    auto* comb = slu->findChild<QComboBox*>("CombAttiva");
+    ASSERT_EQ(comb->count(), 5);
+    EXPECT_EQ(comb->itemText(0), "Comb. 5");
+    EXPECT_EQ(slu->findChild<QLabel*>("Soll")->text(),
+              "N=150000 (daN) - Mx=900000 (daNcm) - My=0 (daNcm)");
+    EXPECT_EQ(slu->findChild<QLabel*>("Label2")->text(), "Momenti di rottura (daNcm):");
+    ASSERT_TRUE(slu->Verifica().DominioEsiste());
+    const QString coeff = slu->findChild<QLabel*>("CoeffSicur")->text();
+    EXPECT_EQ(coeff, QString::fromStdString(slu->Verifica().TestoCoeff()));
+    const Rgb c = slu->Verifica().ColoreCoeff();
+    EXPECT_EQ(slu->findChild<QLabel*>("CoeffSicur")->palette().color(QPalette::WindowText),
+              QColor(c.R, c.G, c.B));
+    EXPECT_TRUE(slu->findChild<QPushButton*>("Button2")->isEnabled());
+    SalvaPng(slu->grab().toImage(), "slu_comb5.png");
+
+    // The mouse on rupture point 1 shows its values; away from it nothing.
+    const ScalaPiano& s = slu->Verifica().Scala();
+    const PuntoDominio& p0 = slu->Verifica().DominioRottura().Punti[0];
+    slu->FormMouseMove(static_cast<int>(s.X(p0.Mx)), static_cast<int>(s.Y(p0.My)));
+    auto* mrx = slu->findChild<QLabel*>("MrxDom");
+    EXPECT_TRUE(mrx->isVisible());
+    EXPECT_TRUE(mrx->text().startsWith("Mrx="));
+    EXPECT_TRUE(slu->findChild<QLabel*>("xytraz")->text().startsWith("ris. traz (x,y): "));
+    SalvaPng(slu->grab().toImage(), "slu_lettura.png");
+    slu->FormMouseMove(20, 540);
+    EXPECT_FALSE(mrx->isVisible());
+
+    // The combination with a large My: another frame, another coefficient.
+    comb->setCurrentIndex(4);
+    slu->CombAttivaChange();
+    EXPECT_EQ(slu->Verifica().Scelta(), 9);
+    SalvaPng(slu->grab().toImage(), "slu_comb9.png");
+
+    // The detail windows step through the points of the domains drawn.
+    auto* dr = slu->DettRottura();
+    dr->Prepara(f.w.Sez(), slu->Verifica().DominioRottura(), f.w.Par());
+    dr->show();
+    QApplication::processEvents();
+    EXPECT_EQ(dr->windowTitle(), "Dettaglio rottura sezione");
+    EXPECT_EQ(dr->findChild<QLabel*>("Label1")->text(), "1/24");
+    EXPECT_EQ(dr->findChild<QLabel*>("LabelMx")->text(), "Mrx (daNcm):");
+    EXPECT_EQ(dr->findChild<QLabel*>("MrxSez")->text().toStdString(),
+              Mostra(f.w.Par(), GrMomenti, slu->Verifica().DominioRottura().Punti[0].Mx));
+    SalvaPng(dr->grab().toImage(), "dett_rottura_1.png");
+    for (int i = 0; i < 3; ++i) dr->findChild<QPushButton*>("BitBtn2")->click();
+    EXPECT_EQ(dr->findChild<QLabel*>("Label1")->text(), "4/24");
+    SalvaPng(dr->grab().toImage(), "dett_rottura_4.png");
+    dr->hide();
+    auto* ds = slu->DettSnerv();
+    ds->Prepara(f.w.Sez(), slu->Verifica().DominioSnervamento(), f.w.Par());
+    ds->Prepara(f.w.Sez(), slu->Verifica().DominioSnervamento(), f.w.Par());
+    ds->show();
+    QApplication::processEvents();
+    EXPECT_EQ(ds->windowTitle(), "Dettaglio snervamento sezione");
+    EXPECT_EQ(ds->findChild<QLabel*>("Label1")->text(), "2/24");  // one step per opening
+    EXPECT_EQ(ds->findChild<QLabel*>("LabelMx")->text(), "Msx (daNcm):");
+    for (int i = 0; i < 10; ++i) ds->findChild<QPushButton*>("BitBtn2")->click();
+    SalvaPng(ds->grab().toImage(), "dett_snerv_12.png");
+    ds->hide();
+    slu->hide();
+}
+
+TEST(FinestreVerifica, SluWindowOutsideTheAxialLimits) {
+    ConEsempio f;
+    std::array<Combinazione, MaxCombinazioni> r{};
+    r[0] = {150000, 900000, 0, 1};
+    // Above NmaxCompr = 1500·141.1 + (6·3.1416 + 2·2.0106)·3913.04 = 211650 + 89494.9.
+    r[1] = {400000, 0, 0, 1};
+    ImpostaCombinazioni(f.w.Sez(), r);
+    auto* slu = f.w.findChild<TVerificaSLUDialog*>();
+    slu->Apri();
+    slu->show();
+    auto* comb = slu->findChild<QComboBox*>("CombAttiva");
+    comb->setCurrentIndex(1);
+    slu->CombAttivaChange();
+    QApplication::processEvents();
+    EXPECT_FALSE(slu->Verifica().DominioEsiste());
+    EXPECT_FALSE(slu->findChild<QPushButton*>("Button2")->isEnabled());
+    EXPECT_FALSE(slu->findChild<QPushButton*>("Button3")->isEnabled());
+    EXPECT_EQ(slu->findChild<QLabel*>("CoeffSicur")->text(), "n.d.");
+    EXPECT_EQ(slu->findChild<QLabel*>("MRx")->text(), "n.d.");
+    const auto m = slu->Verifica().MessaggioLimiti(f.w.Par());
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_EQ(m[2], "-89495 < Nd < 301145");
+    SalvaPng(slu->grab().toImage(), "slu_fuori_limiti.png");
+    slu->hide();
+}

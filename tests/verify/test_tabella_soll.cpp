@@ -1,0 +1,238 @@
+// The load table without its window: filling, reading back at OK, the keys, the row
+// operations and the paste from the clipboard.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/Sezione.h"
+#include "model/Unita.h"
+#include "verify/TabellaSoll.h"
+
+using namespace tef;
+
+namespace {
+
+struct Banco {
+    Sezione s;
+    Parametri par = ParametriDefault();
+    TabellaSoll t;
+    Banco() { t.Riempi(s, par); }
+    void Riga(int r, const char* n, const char* mx, const char* my, const char* tipo) {
+        t.ImpostaCella(r, 1, n);
+        t.ImpostaCella(r, 2, mx);
+        t.ImpostaCella(r, 3, my);
+        t.ImpostaCella(r, 4, tipo);
+    }
+    std::string RigaTesto(int r) const {
+        return t.Cella(r, 1) + "|" + t.Cella(r, 2) + "|" + t.Cella(r, 3) + "|" + t.Cella(r, 4);
+    }
+};
+
+}  // namespace
+
+TEST(TabellaSoll, OpensWithHeadingsRowNumbersAndFiftyZeroRows) {
+    Banco b;
+    EXPECT_EQ(b.t.Cella(0, 0), "Comb.");
+    EXPECT_EQ(b.t.Cella(0, 1), "N (daN)");
+    EXPECT_EQ(b.t.Cella(0, 2), "Mx (daNcm)");
+    EXPECT_EQ(b.t.Cella(0, 3), "My (daNcm)");
+    EXPECT_EQ(b.t.Cella(0, 4), "Tipo");
+    EXPECT_EQ(b.t.Cella(1, 0), "1");
+    EXPECT_EQ(b.t.Cella(50, 0), "50");
+    EXPECT_EQ(b.RigaTesto(1), "0|0|0|0");
+    EXPECT_EQ(b.RigaTesto(50), "0|0|0|0");
+    // OK without edits keeps no combination.
+    b.t.Conferma(b.s, b.par);
+    EXPECT_EQ(b.s.NumCombinazioni, 0);
+}
+
+TEST(TabellaSoll, StoredCombinationsShowInUserUnits) {
+    Banco b;
+    b.par.Unita[GrForze] = {0.01f, "kN", 2};      // 150000 daN = 1500.00 kN
+    b.par.Unita[GrMomenti] = {0.0001f, "kNm", 3};  // 900000 daNcm = 90.000 kNm
+    b.s.Combinazioni[0] = {150000, 900000, -250000, 1};
+    b.s.NumCombinazioni = 1;
+    b.t.Riempi(b.s, b.par);
+    EXPECT_EQ(b.t.Cella(0, 1), "N (kN)");
+    EXPECT_EQ(b.t.Cella(0, 2), "Mx (kNm)");
+    EXPECT_EQ(b.RigaTesto(1), "1500.00|90.000|-25.000|1");
+    EXPECT_EQ(b.RigaTesto(2), "0.00|0.000|0.000|0");
+    // Read back: user units divided by the factors.
+    const auto r = b.t.Righe50(b.par);
+    EXPECT_NEAR(r[0].N, 150000, 0.5);
+    EXPECT_NEAR(r[0].Mx, 900000, 1);
+    EXPECT_NEAR(r[0].My, -250000, 1);
+}
+
+TEST(TabellaSoll, OkPacksTheFilledRowsAndClampsTheType) {
+    Banco b;
+    b.Riga(3, "100", "0", "0", "7");     // type 7 becomes 1
+    b.Riga(5, "0", "0", "0", "1");       // all zero, type 1: dropped
+    b.Riga(7, "100", "-100", "0", "-3"); // type -3 becomes 0; non-zero: kept
+    b.Riga(9, "2,5", "0", "0", "0");     // decimal comma: reads 2
+    b.t.Conferma(b.s, b.par);
+    ASSERT_EQ(b.s.NumCombinazioni, 3);
+    EXPECT_EQ(b.s.Combinazioni[0].N, 100);
+    EXPECT_EQ(b.s.Combinazioni[0].Tipo, 1);
+    EXPECT_EQ(b.s.Combinazioni[1].N, 100);
+    EXPECT_EQ(b.s.Combinazioni[1].Mx, -100);
+    EXPECT_EQ(b.s.Combinazioni[1].Tipo, 0);
+    EXPECT_EQ(b.s.Combinazioni[2].N, 2);
+    EXPECT_EQ(b.s.Combinazioni[3].N, 0);  // freed rows zeroed
+    EXPECT_EQ(b.s.Modificato, 1);
+    // The next opening shows them in rows 1 to 3.
+    b.t.Riempi(b.s, b.par);
+    EXPECT_EQ(b.RigaTesto(1), "100|0|0|1");
+    EXPECT_EQ(b.RigaTesto(2), "100|-100|0|0");
+    EXPECT_EQ(b.RigaTesto(3), "2|0|0|0");
+    EXPECT_EQ(b.RigaTesto(4), "0|0|0|0");
+}
+
+TEST(TabellaSoll, ReadingCellsAndTypes) {
+    struct Caso {
+        const char* testo;
+        int tipo;
+    } casi[] = {{"1", 1}, {"-3", -3}, {"+7", 7}, {" 1", 1}, {"1.9", 1}, {"x1", 0}, {"", 0},
+                {"-", 0}, {"99999999999999", 2147483647}};
+    for (const Caso& c : casi) EXPECT_EQ(TabellaSoll::LeggiTipo(c.testo), c.tipo) << c.testo;
+    Banco b;
+    b.Riga(1, "abc", "1e3", " -12.5xyz", "1");
+    const auto r = b.t.Righe50(b.par);
+    EXPECT_EQ(r[0].N, 0);
+    EXPECT_EQ(r[0].Mx, 1000);
+    EXPECT_EQ(r[0].My, -12.5f);
+}
+
+TEST(TabellaSoll, EnterNormalisesTheCellAndMovesTheCursor) {
+    Banco b;
+    b.par.Unita[GrForze] = {0.01f, "kN", 2};
+    b.t.ImpostaCella(4, 1, "2,5");
+    TabellaSoll::Posizione p = b.t.Invio({4, 1}, b.par);
+    EXPECT_EQ(b.t.Cella(4, 1), "2.00");
+    EXPECT_EQ(p.Riga, 4);
+    EXPECT_EQ(p.Colonna, 2);
+    b.t.ImpostaCella(4, 3, "12.345");
+    p = b.t.Invio({4, 3}, b.par);
+    EXPECT_EQ(b.t.Cella(4, 3), "12");  // moment decimals 0
+    EXPECT_EQ(p.Colonna, 4);
+    b.t.ImpostaCella(4, 4, "7");
+    p = b.t.Invio({4, 4}, b.par);
+    EXPECT_EQ(b.t.Cella(4, 4), "1");
+    EXPECT_EQ(p.Riga, 5);
+    EXPECT_EQ(p.Colonna, 1);
+    b.t.ImpostaCella(49, 4, "-3");
+    p = b.t.Invio({49, 4}, b.par);
+    EXPECT_EQ(b.t.Cella(49, 4), "0");
+    EXPECT_EQ(p.Riga, 50);  // the next row, not row 1
+    p = b.t.Invio({50, 4}, b.par);
+    EXPECT_EQ(p.Riga, 1);
+    EXPECT_EQ(p.Colonna, 1);
+}
+
+TEST(TabellaSoll, ChangeOfSignActsOnOneColumn) {
+    Banco b;
+    b.Riga(1, "150", "20", "30", "1");
+    b.t.CambiaSegno(1, b.par);
+    EXPECT_EQ(b.RigaTesto(1), "-150|20|30|1");
+    EXPECT_EQ(b.t.Cella(2, 1), "0");  // empty rows rewritten, never "-0"
+    b.par.Unita[GrMomenti].Decimali = 2;
+    b.t.CambiaSegno(3, b.par);
+    EXPECT_EQ(b.t.Cella(1, 3), "-30.00");
+    EXPECT_EQ(b.t.Cella(1, 2), "20");
+}
+
+TEST(TabellaSoll, RowOperationsOfTheContextMenu) {
+    Banco b;
+    for (int r = 1; r <= 50; ++r) b.Riga(r, std::to_string(r).c_str(), "0", "0", "0");
+    b.t.InserisciRiga(3, b.par);
+    EXPECT_EQ(b.t.Cella(2, 1), "2");
+    EXPECT_EQ(b.RigaTesto(3), "0|0|0|0");
+    EXPECT_EQ(b.t.Cella(4, 1), "3");
+    EXPECT_EQ(b.t.Cella(50, 1), "49");  // the former row 50 is lost
+    EXPECT_EQ(b.t.Cella(50, 0), "50");  // row numbers stay
+    b.t.CancellaRiga(3, b.par);
+    EXPECT_EQ(b.t.Cella(3, 1), "3");
+    EXPECT_EQ(b.t.Cella(49, 1), "49");
+    EXPECT_EQ(b.RigaTesto(50), "0|0|0|0");
+    b.t.CopiaRigaSopra(5);
+    EXPECT_EQ(b.t.Cella(5, 1), "5");
+    EXPECT_EQ(b.t.Cella(6, 1), "5");
+    EXPECT_EQ(b.t.Cella(7, 1), "6");
+    // At row 50: inserting clears it, copying does nothing.
+    b.Riga(50, "77", "1", "2", "1");
+    b.t.CopiaRigaSopra(50);
+    EXPECT_EQ(b.RigaTesto(50), "77|1|2|1");
+    b.t.InserisciRiga(50, b.par);
+    EXPECT_EQ(b.RigaTesto(50), "0|0|0|0");
+    EXPECT_EQ(b.t.Cella(49, 1), "48");
+    b.t.Azzera(b.par);
+    for (int r = 1; r <= 50; ++r) ASSERT_TRUE(b.t.RigaLibera(r)) << r;
+    EXPECT_EQ(b.t.Cella(17, 0), "17");
+}
+
+TEST(TabellaSoll, PasteFillsFreeRowsAndPassesOverFilledOnes) {
+    const std::string tre = "10\t1\t2\t0\r\n20\t3\t4\t1\r\n30\t5\t6\t0\r\n";
+    {
+        Banco b;
+        b.Riga(1, "1", "0", "0", "0");
+        b.Riga(2, "0", "5", "0", "1");
+        ASSERT_TRUE(b.t.Incolla(tre));
+        EXPECT_EQ(b.RigaTesto(3), "10|1|2|0");
+        EXPECT_EQ(b.RigaTesto(4), "20|3|4|1");
+        EXPECT_EQ(b.RigaTesto(5), "30|5|6|0");
+        EXPECT_TRUE(b.t.RigaLibera(6));
+    }
+    {
+        Banco b;
+        b.Riga(1, "1", "0", "0", "0");
+        b.Riga(2, "1", "0", "0", "0");
+        b.Riga(4, "100", "-100", "0", "1");  // a combination: not free
+        ASSERT_TRUE(b.t.Incolla(tre));
+        EXPECT_EQ(b.RigaTesto(3), "10|1|2|0");
+        EXPECT_EQ(b.RigaTesto(4), "100|-100|0|1");
+        EXPECT_EQ(b.RigaTesto(5), "20|3|4|1");
+        EXPECT_EQ(b.RigaTesto(6), "30|5|6|0");
+    }
+}
+
+TEST(TabellaSoll, PasteIntoAFullTableOrPastItsEndChangesNothingMore) {
+    Banco b;
+    for (int r = 1; r <= 50; ++r) b.Riga(r, "1", "0", "0", "0");
+    EXPECT_FALSE(b.t.Incolla("5\t5\t5\t1\r\n"));
+    EXPECT_EQ(b.RigaTesto(1), "1|0|0|0");
+    EXPECT_EQ(b.RigaTesto(50), "1|0|0|0");
+    // Rows 49 and 50 free: two lines written, the third has no row left.
+    b.Riga(49, "0", "0", "0", "0");
+    b.Riga(50, "0", "0", "0", "0");
+    EXPECT_TRUE(b.t.Incolla("7\t0\t0\t0\r\n8\t0\t0\t0\r\n9\t0\t0\t0\r\n"));
+    EXPECT_EQ(b.t.Cella(49, 1), "7");
+    EXPECT_EQ(b.t.Cella(50, 1), "8");
+    EXPECT_EQ(b.t.Cella(1, 1), "1");
+}
+
+TEST(TabellaSoll, PastedTextIsWrittenUnchangedAndATrailingValueIsNot) {
+    Banco b;
+    // The last value has no separator after it: it is not written.
+    b.t.Incolla("1,5\t  2\tabc\t1\r\n9\t8\t7");
+    EXPECT_EQ(b.RigaTesto(1), "1,5|  2|abc|1");
+    EXPECT_EQ(b.RigaTesto(2), "9|8|0|0");
+}
+
+TEST(TabellaSoll, OverlongPasteIsCutNotOverflowed) {
+    Banco b;
+    // A value of 150 digits keeps its first 99 characters.
+    b.t.Incolla(std::string(150, '1') + "\t0\t0\t0\r\n");
+    EXPECT_EQ(b.t.Cella(1, 1), std::string(99, '1'));
+    // Only the first 3 999 characters are read: the TAB that ends the first value is the
+    // 3 998th character, the one that would end the second is the 4 000th.
+    Banco c;
+    c.t.Incolla(std::string(3996, ' ') + "5\t6\t7\t1\r\n");
+    EXPECT_EQ(c.t.Cella(1, 1), std::string(99, ' '));
+    EXPECT_EQ(c.RigaTesto(1).substr(99), "|0|0|0");
+    // More lines than rows: the scan stops after row 50.
+    Banco d;
+    std::string testo;
+    for (int i = 0; i < 80; ++i) testo += "1000\t2000\t3000\t1\r\n";
+    d.t.Incolla(testo);
+    for (int r = 1; r <= 50; ++r) ASSERT_EQ(d.RigaTesto(r), "1000|2000|3000|1") << r;
+}
