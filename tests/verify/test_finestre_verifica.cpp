@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -115,6 +116,19 @@ TEST(FinestreVerifica, LoadTableShowsEditsAndConfirmsTheCombinations) {
     EXPECT_EQ(t->item(10, 4)->text(), "1");
     EXPECT_EQ(t->currentRow(), 11);
     EXPECT_EQ(t->currentColumn(), 1);
+    // Typing in a cell's editor: Enter commits, normalises and moves right.
+    t->setCurrentCell(12, 1);
+    t->editItem(t->item(12, 1));
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* le : t->viewport()->findChildren<QLineEdit*>())
+        if (le->isVisible()) editor = le;
+    ASSERT_NE(editor, nullptr);
+    editor->setText("2,5");
+    f.Tasto(editor, Qt::Key_Return);
+    EXPECT_EQ(t->item(12, 1)->text(), "2");
+    EXPECT_EQ(t->currentRow(), 12);
+    EXPECT_EQ(t->currentColumn(), 2);
+    t->item(12, 1)->setText("0");
     // "+/-" on N.
     dlg->findChild<QPushButton*>("Button1")->click();
     EXPECT_EQ(t->item(0, 1)->text(), "-60000");
@@ -176,6 +190,9 @@ TEST(FinestreVerifica, LoadTableThroughItsButtonCancelLeavesTheModel) {
 
 TEST(FinestreVerifica, SlePanelDrawsTheStressesOnTheMainWindowAndClosingRestoresIt) {
     ConEsempio f;
+    f.Trova<QTabWidget>("PageControl1")->setCurrentIndex(4);  // "Analisi"
+    std::map<QString, bool> prima;
+    for (QToolButton* b : f.w.findChildren<QToolButton*>()) prima[b->objectName()] = b->isEnabled();
     f.Trova<QToolButton>("SpSLE")->click();
     QApplication::processEvents();
     auto* sle = f.w.findChild<TVerificaSLEDialog*>();
@@ -247,6 +264,12 @@ TEST(FinestreVerifica, SlePanelDrawsTheStressesOnTheMainWindowAndClosingRestores
     EXPECT_EQ(f.w.Macchina().ModoVista, 0);
     EXPECT_TRUE(f.Trova<QTabWidget>("PageControl1")->tabBar()->isEnabled());
     EXPECT_TRUE(f.Trova<QToolButton>("SpSLE")->isEnabled());
+    // Every button as the rules give it for the model, as before the opening (the zoom
+    // pushed a view: "Zoom precedente" is now available).
+    for (QToolButton* b : f.w.findChildren<QToolButton*>()) {
+        if (b->objectName() == "SpZoomPrec") continue;
+        EXPECT_EQ(b->isEnabled(), prima[b->objectName()]) << b->objectName().toStdString();
+    }
     f.Mouse(QEvent::MouseMove, 600, 400, Qt::NoButton);
     EXPECT_TRUE(f.Trova<QLabel>("PannelloCoordinate")->text().startsWith("Coordinate "));
 }
