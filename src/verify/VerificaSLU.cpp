@@ -13,20 +13,19 @@ namespace {
 
 constexpr double Passo = 500000;  // daNcm
 
-// Crossing-number test of (0, 0) against the closed polygon of the domain's points; a point
+// Crossing-number test of (x, y) against the closed polygon of the domain's points; a point
 // on a side counts as inside.
-bool OrigineNelDominio(const Dominio& d) {
+bool NelDominio(const Dominio& d, double x, double y) {
     bool dentro = false;
     const int n = NumDirezioni;
     for (int i = 0, j = n - 1; i < n; j = i++) {
         const double xi = d.Punti[i].Mx, yi = d.Punti[i].My;
         const double xj = d.Punti[j].Mx, yj = d.Punti[j].My;
-        // On the side: collinear with it and within its box.
-        const double cross = (xj - xi) * (0 - yi) - (yj - yi) * (0 - xi);
-        if (cross == 0 && std::min(xi, xj) <= 0 && 0 <= std::max(xi, xj) && std::min(yi, yj) <= 0 &&
-            0 <= std::max(yi, yj))
+        const double cross = (xj - xi) * (y - yi) - (yj - yi) * (x - xi);
+        if (cross == 0 && std::min(xi, xj) <= x && x <= std::max(xi, xj) && std::min(yi, yj) <= y &&
+            y <= std::max(yi, yj))
             return true;
-        if ((yi > 0) != (yj > 0) && 0 < (xj - xi) * (0 - yi) / (yj - yi) + xi) dentro = !dentro;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) dentro = !dentro;
     }
     return dentro;
 }
@@ -74,6 +73,8 @@ bool VerificaSLU::Calcola(Sezione& s, int numero, int fili) {
     const Polo polo = PoloDi(CalcolaProprietaGeometriche(s));
     limiti_ = CalcolaLimitiAssiali(s, polo);
     acciaio_ = HaDominio(s);
+    origineInterna_ = true;
+    caricoInterno_ = false;
     esiste_ = acciaio_ && limiti_.Contiene(comb_.N);
     // Nothing of an earlier combination survives: no domain, no resisting point.
     snervamento_ = Dominio{};
@@ -86,9 +87,13 @@ bool VerificaSLU::Calcola(Sezione& s, int numero, int fili) {
     esiste_ = rottura_.Esiste() && snervamento_.Esiste();
     if (!esiste_) return true;
     coeff_ = CoefficienteSicurezza(rottura_, comb_.Mx, comb_.My);
-    // A load without moments is safe only where the domain holds the origin: a domain that
-    // has moved off it (an unsymmetric section near its axial limits) gives no coefficient.
-    if (coeff_.Infinito && !OrigineNelDominio(rottura_)) coeff_.Trovato = false;
+    // Mr/M along the ray from the origin means something only when the domain holds the
+    // origin. A domain that has moved off it (an unsymmetric section near its axial limits)
+    // may meet the ray twice or not at all: no coefficient then, and the load point tells
+    // by itself whether it lies inside the domain.
+    origineInterna_ = NelDominio(rottura_, 0, 0);
+    caricoInterno_ = NelDominio(rottura_, comb_.Mx, comb_.My);
+    if (!origineInterna_) coeff_.Trovato = false;
     scala_ = ScalaDominio(rottura_);
     return true;
 }

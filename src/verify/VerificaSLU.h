@@ -109,7 +109,13 @@ public:
     std::string TestoMRy(const Parametri& par) const;
     std::string TestoCoeff() const { return TestoCoefficiente(coeff_); }
     Rgb ColoreCoeff() const { return ColoreCoefficiente(coeff_); }
-    Rgb ColorePuntoCarico() const { return tef::ColorePuntoCarico(coeff_); }
+    // Where the domain does not hold the origin: maroon inside the domain, red outside.
+    Rgb ColorePuntoCarico() const {
+        if (esiste_ && !origineInterna_) return caricoInterno_ ? ColoriSLU::Marrone : ColoriSLU::Rosso;
+        return tef::ColorePuntoCarico(coeff_);
+    }
+    // The rupture domain holds the origin (Mr/M along the load ray is meaningful).
+    bool OrigineInterna() const { return origineInterna_; }
 
     // CercaPunto on the domains drawn; nothing outside the axial limits.
     PuntoPuntato PuntoSotto(int px, int py) const;
@@ -122,6 +128,7 @@ private:
     LimitiAssiali limiti_;
     bool esiste_ = false;
     bool acciaio_ = true;  // a polygon and an active bar or bolt
+    bool origineInterna_ = true, caricoInterno_ = false;
     Dominio rottura_, snervamento_;
     EsitoCoefficiente coeff_;
     ScalaPiano scala_;

@@ -267,7 +267,8 @@ TEST(FinestreVerifica, SlePanelDrawsTheStressesOnTheMainWindowAndClosingRestores
     // Every button as the rules give it for the model, as before the opening (the zoom
     // pushed a view: "Zoom precedente" is now available).
     for (QToolButton* b : f.w.findChildren<QToolButton*>()) {
-        if (b->objectName() == "SpZoomPrec") continue;
+        // The program's own buttons (the tab bar's scroll arrows are Qt's).
+        if (!b->objectName().startsWith("Sp") || b->objectName() == "SpZoomPrec") continue;
         EXPECT_EQ(b->isEnabled(), prima[b->objectName()]) << b->objectName().toStdString();
     }
     f.Mouse(QEvent::MouseMove, 600, 400, Qt::NoButton);

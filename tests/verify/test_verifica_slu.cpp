@@ -231,24 +231,34 @@ TEST(VerificaSLU, CoefficientFromTheResistingPointOnTheLoadRay) {
 }
 
 // Bars only at the bottom: near pure compression the domain lies around the moments of
-// the compression resultant about the pole, well off the origin.
+// the compression resultant about the pole, well off the origin. Mr/M along a ray from the
+// origin has no meaning then: no coefficient, and the load point is red or maroon as it
+// lies outside or inside the domain.
 TEST(VerificaSLU, ADomainAwayFromTheOriginGivesNoCoefficient) {
     Sezione s;
     Rettangolo(s, 0, 0, 30, 50);
     for (float x : {5.0f, 12.0f, 18.0f, 25.0f}) AggiungiArmatura(s, x, 5, 20);
     const Polo polo = Prepara(s);
     const LimitiAssiali l = CalcolaLimitiAssiali(s, polo);
-    const float n = 0.995f * l.NmaxCompr;
-    Combinazioni(s, {{n, 0, 0, 1}, {n, 100000, 0, 1}});
+    const float n = 0.95f * l.NmaxCompr;
+    // The centre of the domain at n, from the rupture points themselves.
+    const Dominio d = CalcolaDominio(s, polo, n, Rottura);
+    ASSERT_TRUE(d.Esiste());
+    float mxMax = -1e30f, cx = 0, cy = 0;
+    for (const PuntoDominio& p : d.Punti) {
+        mxMax = std::max(mxMax, p.Mx);
+        cx += p.Mx / NumDirezioni;
+        cy += p.My / NumDirezioni;
+    }
+    ASSERT_LT(mxMax, 0);  // the whole domain has Mx < 0: the origin is outside
+    Combinazioni(s, {{n, 0, 0, 1}, {n, 100000, 0, 1}, {n, cx, cy, 1}});
     VerificaSLU v;
     v.Apri(s);
     ASSERT_TRUE(v.Calcola(s, 1));
     ASSERT_TRUE(v.DominioEsiste());
-    float mxMax = -1e30f;
-    for (const PuntoDominio& p : v.DominioRottura().Punti) mxMax = std::max(mxMax, p.Mx);
-    ASSERT_LT(mxMax, 0);  // the whole domain has Mx < 0: the origin is outside
+    EXPECT_FALSE(v.OrigineInterna());
     EXPECT_FALSE(v.PuntoResistente());
-    EXPECT_EQ(v.TestoCoeff(), "n.d.");
+    EXPECT_EQ(v.TestoCoeff(), "n.d.");  // not "infinito": the load lies outside the domain
     EXPECT_EQ(v.ColorePuntoCarico(), ColoriSLU::Rosso);
     // A load ray towards +Mx misses the domain: no resisting point, no stale value.
     ASSERT_TRUE(v.Calcola(s, 2));
@@ -257,6 +267,11 @@ TEST(VerificaSLU, ADomainAwayFromTheOriginGivesNoCoefficient) {
     EXPECT_EQ(v.TestoMRy(ParametriDefault()), "n.d.");
     EXPECT_EQ(v.TestoCoeff(), "n.d.");
     EXPECT_EQ(v.ColoreCoeff(), ColoriSLU::Rosso);
+    EXPECT_EQ(v.ColorePuntoCarico(), ColoriSLU::Rosso);
+    // A load at the centre of the domain is inside it.
+    ASSERT_TRUE(v.Calcola(s, 3));
+    EXPECT_EQ(v.TestoCoeff(), "n.d.");
+    EXPECT_EQ(v.ColorePuntoCarico(), ColoriSLU::Marrone);
 }
 
 TEST(VerificaSLU, NoActiveSteelNoDomain) {
