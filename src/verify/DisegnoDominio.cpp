@@ -141,7 +141,8 @@ void DisegnaPianoSLU(QPainter& p, const VerificaSLU& v, const Parametri& par,
         p.restore();
         return;
     }
-    const ScalaPiano& sc = v.Scala();
+    const ScalaPiano sc =
+        ScalaDominio(v.DominioRottura(), c.Semilato, c.Origine.x(), c.Origine.y());
     const QRectF& L = c.Linee;
     // 6. Grid every 0.2 R, values of the positive lines in grey.
     for (int w = 1; w <= 5; ++w) {

@@ -21,6 +21,8 @@ struct CornicePiano {
     QRectF Riquadro{QPointF(8, 56), QPointF(580, 508)};  // white rounded frame
     double Angolo = 5;                                   // corner of the frame
     QRectF Linee{QPointF(10, 62), QPointF(578, 496)};    // span of the grid lines and axes
+    QPointF Origine{294, 282};  // where Mx = My = 0 is drawn
+    double Semilato = 216;      // device units of the frame R (452 / 2 − 10)
     double Unita = 1;           // device units per pixel: pens, markers, offsets, fonts
     int TestoAssi = 14;         // "Mx+", "My+"
     int TestoGriglia = 11;      // values of the grid lines
