@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "cli/RelazioneCalc.h"
 #include "cli/RisultatiCalc.h"
 #include "model/ImportaTesto.h"
 #include "model/Numeri.h"
@@ -51,6 +52,14 @@ const std::vector<DefinizioneOpzione>& TabellaOpzioni() {
          "  --diametro D           diametro in mm delle armature dei punti di un file .dxf\n"
          "                         (predefinito: 12)",
          ControllaDiametro},
+        {"--report", true, [](OpzioniCalc& o, const std::string& v) { o.Report = v; },
+         "  --report USCITA.pdf    scrive la relazione di calcolo in un file PDF",
+         ControllaRelazione},
+        {"--capitoli", true, [](OpzioniCalc& o, const std::string& v) { o.Capitoli = v; },
+         "  --capitoli LISTA       capitoli della relazione tra input,sle,slu,sintesi,mcurv\n"
+         "                         (predefinito: input,sle,slu,mcurv per quanto le\n"
+         "                         combinazioni consentono; sintesi non va con sle o slu)",
+         ControllaCapitoli},
         {"--help", false, [](OpzioniCalc& o, const std::string&) { o.Aiuto = true; },
          "  --help                 questo testo"},
     };
@@ -135,6 +144,10 @@ bool LeggiOpzioni(const std::vector<std::string>& argomenti, OpzioniCalc& o,
         errore = "manca il file da calcolare";
         return false;
     }
+    if (!o.Capitoli.empty() && o.Report.empty()) {
+        errore = "--capitoli senza --report";
+        return false;
+    }
     return true;
 }
 
@@ -188,7 +201,7 @@ Esecuzione EseguiCalc(const OpzioniCalc& o, const std::string& cartellaProgramma
     r.Versione = letto.Versione;  // empty for an imported section
 
     Parametri unita = ParametriDefault();
-    if (!o.Json) {
+    if (!o.Json || !o.Report.empty()) {
         if (!o.Parametri.empty()) {
             if (!LeggiParametri(o.Parametri, unita)) {
                 e.Codice = UscitaIngresso;
@@ -204,6 +217,7 @@ Esecuzione EseguiCalc(const OpzioniCalc& o, const std::string& cartellaProgramma
     }
 
     if (!ScriviUscite(o, r.S, cartellaProgramma, e)) return e;
+    if (!ScriviRelazioneCalc(o, r.S, unita, cartellaProgramma, e)) return e;
     CalcolaRisultati(r, o.Json, o.Globo);
     e.Uscita = o.Json ? DocumentoJson(r) : TabellaTesto(r, unita);
     return e;

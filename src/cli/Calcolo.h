@@ -27,6 +27,8 @@ struct OpzioniCalc {
     std::string Salva;       // --salva PROGETTO.tef: the section written as a TEF_5.0 project
     std::string Dxf;         // --dxf USCITA.dxf: the section exported as a DXF drawing
     float Diametro = 12;     // --diametro D: diameter (mm) of the bars of a .dxf FILE's points
+    std::string Report;      // --report USCITA.pdf: the calculation report as a PDF file
+    std::string Capitoli;    // --capitoli input,sle,slu,sintesi,mcurv; empty: like "Tutto"
     bool Aiuto = false;      // --help
 };
 
@@ -48,8 +50,8 @@ struct Esecuzione {
     std::string Errori;  // for standard error, one line per problem
 };
 
-// Runs the command for options already read: loads, writes --salva and --dxf, computes and
-// formats. The program's folder is where the default parameters file and the DXF template
+// Runs the command for options already read: loads, writes --salva, --dxf and the --report
+// PDF, computes and formats. The program's folder is where the default parameters file and the DXF template
 // are looked for.
 Esecuzione EseguiCalc(const OpzioniCalc& o, const std::string& cartellaProgramma);
 

@@ -88,7 +88,15 @@ TEST(OpzioniCalc, CommandLines) {
         {{"--help"}, true},
         {{}, false},
         {{"a.tef", "b.tef"}, false},
-        {{"a.tef", "--report", "x.pdf"}, false},  // not offered yet
+#ifdef TEF_CON_REPORT
+        {{"a.tef", "--report", "x.pdf"}, true},
+        {{"a.tef", "--report=x.pdf", "--capitoli", "mcurv,input"}, true},
+#else
+        {{"a.tef", "--report", "x.pdf"}, false},  // a build without Qt writes no report
+#endif
+        {{"a.tef", "--capitoli", "input"}, false},  // chapters without a report
+        {{"a.tef", "--report", "x.pdf", "--capitoli", "sintesi,slu"}, false},
+        {{"a.tef", "--report", "x.pdf", "--capitoli", "tutto"}, false},
         {{"a.tef", "--parametri"}, false},
         {{"a.tef", "--json=1"}, false},
         {{"a.tef", "--parametri="}, false},
@@ -179,7 +187,10 @@ TEST(TefCalc, CommandLineErrorsAndHelp) {
     Risultato h = Esegui("--help");
     EXPECT_EQ(h.Codice, 0);
     EXPECT_NE(h.Out.find("--json"), std::string::npos);
-    EXPECT_EQ(h.Out.find("--report"), std::string::npos);
+#ifdef TEF_CON_REPORT
+    EXPECT_NE(h.Out.find("--report"), std::string::npos);
+    EXPECT_NE(h.Out.find("--capitoli"), std::string::npos);
+#endif
 }
 
 TEST(TefCalc, OutputThatCannotBeWritten) {

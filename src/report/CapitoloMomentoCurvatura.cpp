@@ -1,0 +1,200 @@
+// The moment–curvature chapter: for every ultimate combination within the section's axial
+// limits the diagram along the load direction, the actions and the curvature ductility,
+// the twelve points of the diagram and the legend of its symbols.
+#include <algorithm>
+#include <cmath>
+
+#include <QPolygonF>
+
+#include "analysis/MomentoCurvatura.h"
+#include "report/Capitoli.h"
+#include "report/ElementiRelazione.h"
+
+namespace tef {
+
+namespace C = ColoriStampa;
+
+namespace {
+
+// The drawing scales, kept from one combination to the next of the same printing.
+struct ScaleDiagramma {
+    float Curvatura = 1;  // units per 1000·κ
+    float Momento = 1;    // units per daNcm
+};
+
+void Diagramma(FoglioRelazione& f, const Parametri& par, const MomentoCurvatura& mc,
+               const DiagrammaMC& dg, ScaleDiagramma& sc) {
+    f.Penna(C::Nero, 3);
+    f.Pennello(C::Bianco);
+    f.RettangoloArrotondato(250, 400, 1900, 1320);
+    f.Pennello(Qt::NoBrush);
+    f.Ritaglia(250, 400, 1900, 1320);
+    f.Carattere(6);
+    f.Penna(C::Nero, 1);
+    f.Linea(270, 1280, 1880, 1280);
+    f.Linea(290, 1300, 290, 420);
+    f.ColoreTesto(C::Nero);
+    f.Scrivi(1785, 1285, QString::fromUtf8("µ*1000"));
+    f.Scrivi(300, 420, Qs(ConUnita("M (%s)", par, GrMomenti)));
+
+    float kmax = 0;
+    for (const PuntoDominio& p : mc.Livelli[NumLivelliCurvatura - 1].Punti)
+        if (std::isfinite(p.Curvatura)) kmax = std::max(kmax, p.Curvatura);
+    if (kmax != 0) sc.Curvatura = 1590 / (1000 * kmax);
+    const PuntoMomentoCurvatura& p11 = dg.Punti[NumLivelliCurvatura - 1];
+    if (p11.Trovato && p11.M != 0 && std::isfinite(p11.M)) sc.Momento = 860 / p11.M;
+
+    auto X = [&](const PuntoMomentoCurvatura& p) { return 290 + 1000 * p.Curvatura * sc.Curvatura; };
+    auto Y = [&](const PuntoMomentoCurvatura& p) { return 1280 - sc.Momento * p.M; };
+
+    // The curve through the points found (a level whose side search found nothing is left
+    // out), then the verticals under them.
+    QPolygonF curva;
+    curva << f.PF(290, 1280);
+    for (int r = 1; r < NumLivelliCurvatura; ++r)
+        if (dg.Punti[r].Trovato) curva << f.PF(X(dg.Punti[r]), Y(dg.Punti[r]));
+    f.Penna(C::Rosso, 6);
+    f.Painter().drawPolyline(curva);
+    for (int r = 1; r < NumLivelliCurvatura; ++r) {
+        const PuntoMomentoCurvatura& p = dg.Punti[r];
+        if (!p.Trovato) continue;
+        f.Penna(r == 1 || r == NumLivelliCurvatura - 1 ? C::Verde : C::Argento, 1);
+        f.Linea(X(p), 1280, X(p), Y(p));
+    }
+
+    // Labels: the moment and the curvature of first yield and of rupture; where the two
+    // points lie close, a label moves off the other's place.
+    f.Carattere(6);
+    const float h = f.AltezzaRiga();
+    EtichetteSenzaSovrapposizioni libere;
+    auto scrivi = [&](float x, float y, const QString& t, const QColor& colore, bool destra = false) {
+        const float w = f.LarghezzaTesto(t);
+        if (destra) x -= w;
+        f.ColoreTesto(colore);
+        f.Scrivi(x, libere.Sposta(x, y, w, h), t);
+    };
+    const PuntoMomentoCurvatura& p1 = dg.Punti[1];
+    if (p11.Trovato) {
+        const float x11 = X(p11), y11 = Y(p11);
+        scrivi(x11 - 5, y11 + 20, Qs(TestoUnita(par, GrMomenti, p11.M)), C::Grigio, true);
+        scrivi(x11 - 110, 1245, Qs(Testo5(1000 * p11.Curvatura)), C::Grigio);
+        scrivi(x11 + 5, y11 - 10 - h, "12", C::Blu);
+    }
+    if (p1.Trovato) {
+        const float x1 = X(p1), y1 = Y(p1);
+        const QString k1 = Qs(Testo5(1000 * p1.Curvatura));
+        // Right of point 1 unless that is where the rupture curvature is written.
+        const bool aDestra = !p11.Trovato || x1 + 5 + f.LarghezzaTesto(k1) < X(p11) - 115;
+        scrivi(aDestra ? x1 + 5 : x1 - 5, 1245, k1, C::Grigio, !aDestra);
+        scrivi(x1 + 5, y1 - 10 - h, Qs(TestoUnita(par, GrMomenti, p1.M)), C::Grigio);
+        scrivi(x1 - 30, y1 - 10 - h, "2", C::Blu);
+    }
+    f.ColoreTesto(C::Blu);
+    f.Scrivi(300, 1245, "1");
+    f.FineRitaglio();
+    f.ColoreTesto(C::Nero);
+    f.Penna(C::Nero, 1);
+}
+
+void BoxMC(FoglioRelazione& f, const Parametri& par, const Combinazione& comb,
+           std::optional<float> duttilita) {
+    BoxSollecitazioni(f, "Sollecitazioni - SLU", par, comb, 1320, 6);
+    f.Carattere(6);
+    IntestazioneBox(f, 1210, QString::fromUtf8("Duttilità di curvatura"));
+    f.Penna(C::Nero, 1);
+    f.Linea(2200, 1260, 2200, 1320);
+    f.ColoreTesto(C::Nero);
+    f.Scrivi(1960, 1275, QString::fromUtf8("µf:"));
+    f.ScriviDestra(2480, 1275, duttilita ? Qs(TestoNumero(*duttilita, 2)) : QString("n.d."));
+}
+
+void TabellaMC(FoglioRelazione& f, const Parametri& par, const DiagrammaMC& dg) {
+    f.Carattere(8);
+    f.ColoreTesto(C::Nero);
+    f.Scrivi(260, 1345, "Caratteristiche per singolo punto del diagramma momenti-curvatura");
+    f.Carattere(6);
+    SchemaTabella t;
+    t.Gruppi = 1;
+    t.Spesse = {250, 2500};
+    t.Sottili = {350, 600, 750, 1000, 1250, 1400, 1550, 1700, 1850, 2000, 2150, 2325};
+    t.Destra = {{0, 590, 740, 990, 1240, 1390, 1540, 1690, 1840, 1990, 2140, 2315, 2490}};
+    t.NumeroDa = 260;
+    const std::pair<float, QString> titoli[] = {
+        {270, "Num."},
+        {360, Qs(ConUnita("M (%s)", par, GrMomenti))},
+        {610, QString::fromUtf8("µ*1000")},
+        {760, Qs(ConUnita("Mx (%s)", par, GrMomenti))},
+        {1010, Qs(ConUnita("My (%s)", par, GrMomenti))},
+        {1260, Qs(ConUnita("Nc (%s)", par, GrForze))},
+        {1410, Qs(ConUnita("xc (%s)", par, GrLunghezze))},
+        {1560, Qs(ConUnita("yc (%s)", par, GrLunghezze))},
+        {1710, Qs(ConUnita("Nt (%s)", par, GrForze))},
+        {1860, Qs(ConUnita("xt (%s)", par, GrLunghezze))},
+        {2010, Qs(ConUnita("yt (%s)", par, GrLunghezze))},
+        {2160, "epsc"},
+        {2335, "epss"},
+    };
+    for (const auto& x : titoli) t.Intestazioni.push_back(x);
+    std::vector<VoceTabella> voci;
+    for (int r = 0; r < NumLivelliCurvatura; ++r) {
+        const PuntoMomentoCurvatura& p = dg.Punti[r];
+        VoceTabella v{{QString::number(r + 1)}};
+        if (!p.Trovato) {
+            for (int k = 0; k < 12; ++k) v.Valori.push_back("n.d.");
+        } else {
+            auto U = [&](int g, float x) { return Qs(TestoUnita(par, g, x)); };
+            v.Valori.insert(v.Valori.end(),
+                            {U(GrMomenti, p.M), Qs(Testo5(1000 * p.Curvatura)), U(GrMomenti, p.Mrx),
+                             U(GrMomenti, p.Mry), U(GrForze, p.Nc), U(GrLunghezze, p.xc),
+                             U(GrLunghezze, p.yc), U(GrForze, p.Nt), U(GrLunghezze, p.xt),
+                             U(GrLunghezze, p.yt), Qs(Testo5(p.epsc)), Qs(Testo5(p.epss))});
+        }
+        voci.push_back(v);
+    }
+    DisegnaTabella(f, t, voci, 1395, 290);
+}
+
+}  // namespace
+
+void CapitoloMomentoCurvatura(FoglioRelazione& f, ContestoRelazione& c) {
+    Sezione& s = c.S;
+    const Parametri& par = c.Unita;
+    if (!HaDominio(s)) return;
+    const LimitiAssiali lim = CalcolaLimitiAssiali(s, c.P);
+    ScaleDiagramma scale;
+    const int nc = std::min<int>(std::max(s.NumCombinazioni, 0), MaxCombinazioni);
+    for (int i = 0; i < nc; ++i) {
+        const Combinazione& comb = s.Combinazioni[i];
+        if (comb.Tipo != 1 || !lim.Contiene(comb.N)) continue;
+        const MomentoCurvatura mc = CalcolaMomentoCurvatura(s, c.P, comb.N, c.Fili);
+        if (!mc.Esiste()) continue;
+        const DiagrammaMC dg = DiagrammaMomentoCurvatura(mc, comb.Mx, comb.My);
+
+        f.IniziaBlocco(290);
+        f.Carattere(8);
+        f.TitoloCapitolo(290, QString("Diagramma Momenti-curvature - Combinazione [%1]").arg(i + 1));
+        Diagramma(f, par, mc, dg, scale);
+        BoxMC(f, par, comb, DuttilitaCurvatura(dg));
+        TabellaMC(f, par, dg);
+        f.ColoreTesto(C::Nero);
+        LegendaSimboli(
+            f,
+            {"SIMBOLOGIA:",
+             "M,Mx,My: Momento risultante e momenti rispettivamente con asse momento X ed Y;",
+             QString::fromUtf8("µ*1000: Curvatura amplificata della sezione;"),
+             "Nc: Sforzo normale di compressione agente nella sola parte compressa della sezione "
+             "nella configurazione deformata con data curvatura;",
+             "xc,yc: Coordinate della risultante dello sforzo di compressione nella sezione;",
+             "Nt: Sforzo normale di trazione agente nella sola parte tesa della sezione nella "
+             "configurazione deformata con data curvatura;",
+             "xt,yt: Coordinate della risultante dello sforzo di trazione nella sezione;",
+             "epsc: Deformazione limite massima del calcestruzzo in configurazione deformata con "
+             "data curvatura;",
+             "epss: Deformazione limite massima delle barre d'acciaio tese in configurazione "
+             "deformata con data curvatura;"},
+            1875, 290);
+    }
+    f.Carattere(8);
+}
+
+}  // namespace tef

@@ -1,0 +1,319 @@
+// The report written as PDF and read back with poppler: pages, chapter headings, numbers
+// computed by hand, the page rules, the bottom limit and the logos.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include <QImage>
+
+#include "report/Relazione.h"
+#include "report/SupportoStampa.h"
+
+namespace tef {
+namespace {
+
+RichiestaRelazione Richiesta(const SceltaCapitoli& c, const QString& descrizione = QString(),
+                             const QString& cartella = QString()) {
+    RichiestaRelazione r;
+    r.Capitoli = c;
+    r.Descrizione = descrizione;
+    r.Intestazione = IntestazioneOggi("/progetti/pilastro.tef", cartella);
+    return r;
+}
+
+std::string Scrivi(const Sezione& s, const RichiestaRelazione& r, int* pagine = nullptr,
+                   const Parametri& unita = ParametriDefault()) {
+    AppStampa();
+    const std::string pdf = (CartellaProva() / "relazione.pdf").string();
+    const EsitoRelazione e = ScriviRelazionePdf(QString::fromStdString(pdf), s, unita, r);
+    EXPECT_TRUE(e.Ok) << e.Errore.toStdString();
+    if (pagine) *pagine = e.Pagine;
+    return pdf;
+}
+
+long Conta(const std::string& testo, const std::string& modello) {
+    const std::regex r(modello);
+    return std::distance(std::sregex_iterator(testo.begin(), testo.end(), r), std::sregex_iterator());
+}
+
+bool Contiene(const std::string& testo, const std::string& parte) {
+    return testo.find(parte) != std::string::npos;
+}
+
+// The number that follows `etichetta` in the text.
+double NumeroDopo(const std::string& testo, const std::string& etichetta) {
+    const auto k = testo.find(etichetta);
+    if (k == std::string::npos) return NAN;
+    return std::stod(testo.substr(k + etichetta.size()));
+}
+
+// Full report of the example: 1 input page, 4 serviceability combinations (1–4) with a page
+// each, 5 ultimate combinations (5–9), all within the axial limits, with a page each in the
+// SLU and in the moment–curvature chapter: 1 + 4 + 5 + 5 = 15 pages.
+TEST(RelazionePdf, FullReportOfTheExample) {
+    int pagine = 0;
+    const std::string pdf =
+        Scrivi(Esempio(), Richiesta(CapitoliTutto({true, true}, true), "Pilastro P1 - prova"), &pagine);
+    EXPECT_EQ(pagine, 15);
+    EXPECT_EQ(PaginePdf(pdf), 15);
+
+    const std::string p1 = TestoPdf(pdf, 1);
+    EXPECT_TRUE(Contiene(p1, "Pilastro P1 - prova"));
+    EXPECT_TRUE(Contiene(p1, "pilastro.tef"));
+    EXPECT_TRUE(Contiene(p1, "Dati di input dei singoli poligoni componenti la sezione"));
+    EXPECT_TRUE(Contiene(p1, "Poligono [1]"));
+    EXPECT_TRUE(Contiene(p1, "Dati di input delle armature"));
+    EXPECT_FALSE(Contiene(p1, "Dati di input dei bulloni"));
+    EXPECT_TRUE(Contiene(p1, "Caratteristiche geometriche sezione omogeneizzata"));
+    EXPECT_TRUE(Contiene(p1, "Coordinate vertici nocciolo centrale d'inerzia"));
+    EXPECT_TRUE(Contiene(p1, "D.M.2018-EC2"));
+    // Rectangle 50 x 30 with six bars of 20 mm (3.1416 cm²) at y = 4 and 26 and two of 16 mm
+    // (2.010624 cm²) at y = 15, n = 15: A = 1500 + 15 (6·3.1416 + 2·2.010624) = 1843.06;
+    // centroid (25, 15); Jx = 50·30³/12 + 15·6·3.1416·11² = 146712.02;
+    // Jy = 30·50³/12 + 15·21²·(4·3.1416 + 2·2.010624) = 422227.29; Jx < Jy: angle π/2.
+    EXPECT_NEAR(NumeroDopo(p1, "Area sezione (cm²):"), 1843.06, 0.006);
+    EXPECT_NEAR(NumeroDopo(p1, "Jx="), 146712.02, 0.05);
+    EXPECT_NEAR(NumeroDopo(p1, "Jy="), 422227.29, 0.05);
+    EXPECT_NEAR(NumeroDopo(p1, "Jp="), 568939.31, 0.1);
+    EXPECT_NEAR(NumeroDopo(p1, "Inclinazione assi principali (rad):"), 1.57080, 1e-5);
+    EXPECT_NEAR(NumeroDopo(p1, "xg="), 25.0, 1e-9);
+    EXPECT_NEAR(NumeroDopo(p1, "yg="), 15.0, 1e-9);
+    // fd = Fd / FC_cls = 141.10 daN/cm².
+    EXPECT_NEAR(NumeroDopo(p1, "Resistenza di calcolo fd (daN/cm²):"), 141.10, 1e-9);
+
+    for (int c = 1; c <= 4; ++c) {
+        const std::string t = TestoPdf(pdf, 1 + c);
+        EXPECT_TRUE(Contiene(t, "Verifica SLE a Presso/Tenso-Flessione deviata - Combinazione [" +
+                                    std::to_string(c) + "]"))
+            << "page " << 1 + c;
+        EXPECT_TRUE(Contiene(t, "Massime e minime tensioni"));
+        EXPECT_TRUE(Contiene(t, "Tensioni nelle singole barre di armatura"));
+        EXPECT_TRUE(Contiene(t, "Caratteristiche geometriche sezione reagente"));
+    }
+    for (int c = 5; c <= 9; ++c) {
+        const std::string slu = TestoPdf(pdf, c + 1);
+        EXPECT_TRUE(Contiene(slu, "Verifica SLU a Presso/Tenso-Flessione deviata - Combinazione [" +
+                                      std::to_string(c) + "]"))
+            << "page " << c + 1;
+        EXPECT_TRUE(Contiene(slu, "Caratteristiche per singolo punto del dominio di rottura"));
+        EXPECT_TRUE(Contiene(slu, "Caratteristiche per singolo punto del dominio di snervamento"));
+        const std::string mc = TestoPdf(pdf, c + 6);
+        EXPECT_TRUE(Contiene(mc, "Diagramma Momenti-curvature - Combinazione [" + std::to_string(c) + "]"))
+            << "page " << c + 6;
+    }
+    // Combination 8 has Mx = My = 0: its coefficient is infinite.
+    EXPECT_TRUE(Contiene(TestoPdf(pdf, 9), "infinito"));
+
+    const std::string tutto = TestoPdf(pdf);
+    EXPECT_FALSE(std::regex_search(tutto, std::regex("\\b(nan|inf|-nan)\\b")));
+    EXPECT_FALSE(Contiene(tutto, "n.d."));  // every result of the example exists
+
+    // Fonts: Arial, or its metric-compatible substitute.
+    const std::string font = Comando("pdffonts " + Q(pdf) + " 2>/dev/null");
+    EXPECT_TRUE(std::regex_search(font, std::regex("Arial|LiberationSans|Liberation Sans")))
+        << font;
+}
+
+// A section symmetric about both axes under an axial force at the pole: the whole section
+// is compressed at σ = N/A, the bars at n·σ. With the example's section, A = 1843.06 and
+// N = 18430.63 daN: σ = 10.00 daN/cm², bars 150.00 daN/cm².
+TEST(RelazionePdf, SleUniformCompressionByHand) {
+    Sezione s = Esempio();
+    s.NumCombinazioni = 1;
+    s.Combinazioni[0] = {18430.63f, 0, 0, 0};
+    int pagine = 0;
+    const std::string pdf = Scrivi(s, Richiesta({false, true, false, false, false}), &pagine);
+    EXPECT_EQ(pagine, 1);  // the only combination shares the first page
+    const std::string t = TestoPdf(pdf, 1);
+    EXPECT_TRUE(Contiene(t, "Combinazione [1]"));
+    EXPECT_TRUE(Contiene(t, "Tensioni nei vertici - Poligono [1]"));
+    // Four vertices at 10.00, eight bars at 150.00 (in the table and in the extremes).
+    EXPECT_EQ(Conta(t, "(^|\\s)10\\.00(\\s|$)"), 4 + 1 + 1);  // table, extremes, label
+    EXPECT_GE(Conta(t, "(^|\\s)150\\.00(\\s|$)"), 8 + 1);
+    // The reacting section is the whole homogenised section.
+    EXPECT_NEAR(NumeroDopo(t, "Area sezione (cm²):"), 1843.06, 0.006);
+}
+
+TEST(RelazionePdf, PageRules) {
+    const Sezione s = Esempio();
+    // Input and summary: the summary starts on a page of its own.
+    int pagine = 0;
+    std::string pdf = Scrivi(s, Richiesta({true, false, false, true, false}), &pagine);
+    EXPECT_EQ(pagine, 2);
+    EXPECT_FALSE(Contiene(TestoPdf(pdf, 1), "Tabella riassuntiva"));
+    const std::string sintesi = TestoPdf(pdf, 2);
+    EXPECT_TRUE(Contiene(sintesi, "Tabella riassuntiva verifiche svolte con tutte le combinazioni di carico (SLE/SLU)"));
+    EXPECT_TRUE(Contiene(sintesi, "SIMBOLOGIA:"));
+    EXPECT_TRUE(Contiene(sintesi, "infinito"));
+    EXPECT_EQ(Conta(sintesi, "\\sSLE\\s"), 4);  // the rows' type (the legend has "(SLE)")
+    EXPECT_EQ(Conta(sintesi, "\\sSLU\\s"), 5);
+
+    // Only the moment–curvature diagrams, with a description: the first combination shares
+    // the first page with the description, each further one has a page.
+    pdf = Scrivi(s, Richiesta({false, false, false, false, true}, "Descrizione della relazione"), &pagine);
+    EXPECT_EQ(pagine, 5);
+    const std::string p1 = TestoPdf(pdf, 1);
+    EXPECT_TRUE(Contiene(p1, "Descrizione della relazione"));
+    EXPECT_TRUE(Contiene(p1, "Diagramma Momenti-curvature - Combinazione [5]"));
+    EXPECT_TRUE(Contiene(TestoPdf(pdf, 5), "Combinazione [9]"));
+}
+
+// The rows of the moment–curvature table: row 1 is the origin, and the ductility is
+// 1000·κ of row 12 over 1000·κ of row 2. Combination 7 (N = -40000) yields its bars first.
+TEST(RelazionePdf, MomentCurvatureTable) {
+    const std::string pdf = Scrivi(Esempio(), Richiesta({false, false, false, false, true}));
+    const std::string t = TestoPdf(pdf, 3);
+    ASSERT_TRUE(Contiene(t, "Combinazione [7]"));
+    std::map<int, std::vector<double>> righe;
+    const std::regex riga("^\\s*(\\d+)((\\s+-?\\d+\\.?\\d*){12})\\s*$");
+    std::istringstream in(t);
+    for (std::string l; std::getline(in, l);) {
+        std::smatch m;
+        if (!std::regex_match(l, m, riga)) continue;
+        std::istringstream v(m[2].str());
+        std::vector<double> x;
+        for (double d; v >> d;) x.push_back(d);
+        righe[std::stoi(m[1].str())] = x;
+    }
+    ASSERT_EQ(righe.size(), 12u) << t;
+    for (double v : righe[1]) EXPECT_EQ(v, 0);
+    const double k2 = righe[2][1], k12 = righe[12][1];
+    ASSERT_GT(k2, 0);
+    EXPECT_GT(k12, k2);
+    EXPECT_NEAR(NumeroDopo(t, "µf:"), k12 / k2, 0.01 + 1e-5 * k12 / (k2 * k2));
+}
+
+void Unita(Parametri& p, int gruppo, const char* etichetta, float fattore, int decimali) {
+    CopiaNome(p.Unita[gruppo].Etichetta, etichetta);
+    p.Unita[gruppo].Fattore = fattore;
+    p.Unita[gruppo].Decimali = decimali;
+}
+
+// A hollow concrete section on a steel plate (law 8, reacting in tension), four bars of
+// which the second is frozen, two bolts at the top, one with its net area; display units
+// mm, kN, kNm, N/mm². Under Mx alone the top is compressed and the plate in tension.
+TEST(RelazionePdf, MixedSectionAndUserUnits) {
+    Sezione s;
+    auto rettangolo = [&](TipoPoligono tipo, float x1, float y1, float x2, float y2) {
+        const int p = AggiungiPoligono(s, tipo);
+        AggiungiVertice(s, p, x1, y1);
+        AggiungiVertice(s, p, x1, y2);
+        AggiungiVertice(s, p, x2, y2);
+        AggiungiVertice(s, p, x2, y1);
+        return p;
+    };
+    rettangolo(TipoPoligono::Calcestruzzo, 0, 0, 40, 60);
+    rettangolo(TipoPoligono::Vuoto, 10, 20, 30, 40);
+    rettangolo(TipoPoligono::Profilo, 0, -1, 40, 0);
+    for (auto [x, y] : {std::pair{4.0f, 4.0f}, {36.0f, 4.0f}, {4.0f, 56.0f}, {36.0f, 56.0f}})
+        AggiungiArmatura(s, x, y, 16);
+    s.Armature[1].Congelata = 1;
+    AggiungiBullone(s, 12, 58, 7, false);
+    AggiungiBullone(s, 28, 58, 7, true);
+    s.NumCombinazioni = 2;
+    s.Combinazioni[0] = {0, 3000000, 0, 0};
+    s.Combinazioni[1] = {0, 3000000, 0, 1};
+    Parametri u = ParametriDefault();
+    Unita(u, GrLunghezze, "mm", 10, 0);
+    Unita(u, GrForze, "kN", 0.01f, 1);
+    Unita(u, GrMomenti, "kNm", 0.0001f, 2);
+    Unita(u, GrTensioni, "N/mm²", 0.1f, 2);
+
+    int pagine = 0;
+    const std::string pdf =
+        Scrivi(s, Richiesta(CapitoliTutto({true, true}, true), "Sezione mista"), &pagine, u);
+    // The input chapter takes two pages; then one page each for SLE, SLU and M-curv.
+    EXPECT_EQ(pagine, 2 + 1 + 1 + 1);
+    const std::string p1 = TestoPdf(pdf, 1, 2);
+    EXPECT_TRUE(Contiene(TestoPdf(pdf, 2), "Dati di input dei bulloni"));
+    EXPECT_EQ(Conta(p1, "Classe cls:"), 2);  // not for the steel plate (law 8)
+    EXPECT_TRUE(Contiene(p1, "Elasto-plastico"));
+    EXPECT_TRUE(Contiene(p1, "Dati di input dei bulloni"));
+    EXPECT_TRUE(Contiene(p1, "x (mm)"));
+    EXPECT_TRUE(Contiene(p1, "Resistenza di calcolo fd (N/mm²):"));
+    // Bars 1, 3, 4 listed with their list numbers: bar 3 at (4, 56) cm = (40, 560) mm.
+    EXPECT_TRUE(std::regex_search(p1, std::regex("\\b3\\s+40\\s+560\\s+16\\b")));
+    EXPECT_FALSE(std::regex_search(p1, std::regex("\\b2\\s+360\\s+40\\s+16\\b")));
+    // Bolts of 12 mm, the second with its net area.
+    EXPECT_TRUE(std::regex_search(p1, std::regex("\\b1\\s+120\\s+580\\s+12\\s")));
+    EXPECT_TRUE(std::regex_search(p1, std::regex("\\b2\\s+280\\s+580\\s+12n\\b")));
+
+    const std::string sle = TestoPdf(pdf, 3);
+    EXPECT_TRUE(Contiene(sle, "Mx (kNm):"));
+    EXPECT_TRUE(Contiene(sle, "300.00"));  // 3 000 000 daNcm = 300 kNm
+    EXPECT_TRUE(Contiene(sle, "Tensioni nei vertici - Poligono [3]"));  // the plate, in tension
+    EXPECT_TRUE(Contiene(sle, "Tensioni nei singoli bulloni"));
+    // The bolts lie on the compressed side: their value cells stay empty.
+    const auto bulloni = sle.find("Tensioni nei singoli bulloni");
+    ASSERT_NE(bulloni, std::string::npos);
+    EXPECT_TRUE(std::regex_search(sle.substr(bulloni),
+                                  std::regex("Num\\.[^\\n]*\\n\\s*1\\s+2\\s*\\n")))
+        << sle.substr(bulloni);
+    EXPECT_TRUE(Contiene(TestoPdf(pdf, 4), "Coeff. Sicur."));
+    EXPECT_TRUE(Contiene(TestoPdf(pdf, 5), "Diagramma Momenti-curvature - Combinazione [2]"));
+    EXPECT_FALSE(std::regex_search(TestoPdf(pdf), std::regex("\\b(nan|inf)\\b")));
+}
+
+// Nothing is drawn below y = 3820 of the report: on the A4 page with margins of 5 mm that
+// is 14.17 + 3820 · (595.28 − 28.35) / 2900 = 760.9 points from the top. A polygon of 500
+// vertices reacting in tension fills more than a page with its tables.
+TEST(RelazionePdf, NothingBelowTheBottomLimit) {
+    Sezione s = Esempio();
+    Poligono& q = s.Poligoni[0];
+    q.NumVertici = MaxVertici;
+    q.Traz = 1;
+    for (int i = 0; i < MaxVertici; ++i) {
+        const float a = -2 * 3.14159265f * i / MaxVertici;  // clockwise
+        q.X[i] = 25 + 25 * std::cos(a);
+        q.Y[i] = 15 + 25 * std::sin(a);
+    }
+    int pagine = 0;
+    const std::string pdf = Scrivi(s, Richiesta({true, true, false, false, false}, "Cerchio"), &pagine);
+    EXPECT_GE(pagine, 1 + 2 + 4);
+    const std::string box = Comando("pdftotext -bbox " + Q(pdf) + " - 2>/dev/null");
+    const std::regex parola("yMax=\"([0-9.]+)\"");
+    int parole = 0;
+    double massimo = 0;
+    for (auto it = std::sregex_iterator(box.begin(), box.end(), parola); it != std::sregex_iterator(); ++it) {
+        massimo = std::max(massimo, std::stod((*it)[1].str()));
+        ++parole;
+    }
+    EXPECT_GT(parole, 1000);
+    EXPECT_LE(massimo, 761.5);
+}
+
+// The logo "5tef-logo.bmp" is drawn on every page when "tef-logo.bmp" is beside the
+// program; without it, or without the picture itself, no picture is drawn.
+TEST(RelazionePdf, LogoBesideTheProgram) {
+    AppStampa();
+    const Sezione s = Esempio();
+    const auto cartella = CartellaProva();
+    auto immagini = [&](const std::string& pdf) {
+        const std::string l = Comando("pdfimages -list " + Q(pdf) + " 2>/dev/null");
+        return std::count(l.begin(), l.end(), '\n') - 2;  // two heading lines
+    };
+    const QString c = QString::fromStdString(cartella.string());
+    const SceltaCapitoli sintesi{true, false, false, true, false};
+    EXPECT_EQ(immagini(Scrivi(s, Richiesta(sintesi, "", c))), 0);
+    QImage logo(60, 20, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    ASSERT_TRUE(logo.save(QString::fromStdString((cartella / "tef-logo.bmp").string()), "BMP"));
+    EXPECT_EQ(immagini(Scrivi(s, Richiesta(sintesi, "", c))), 0);  // no "5tef-logo.bmp"
+    ASSERT_TRUE(logo.save(QString::fromStdString((cartella / "5tef-logo.bmp").string()), "BMP"));
+    EXPECT_EQ(immagini(Scrivi(s, Richiesta(sintesi, "", c))), 2);  // one on each page
+}
+
+TEST(RelazionePdf, UnwritableFile) {
+    AppStampa();
+    const EsitoRelazione e = ScriviRelazionePdf("/nonexistent-folder/relazione.pdf", Esempio(),
+                                                ParametriDefault(),
+                                                Richiesta({true, false, false, false, false}));
+    EXPECT_FALSE(e.Ok);
+    EXPECT_FALSE(e.Errore.isEmpty());
+}
+
+}  // namespace
+}  // namespace tef
