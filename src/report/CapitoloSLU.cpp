@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QPolygonF>
-
 #include "analysis/CoefficienteSicurezza.h"
 #include "analysis/Dominio.h"
 #include "report/Capitoli.h"
 #include "report/ElementiRelazione.h"
+#include "verify/DisegnoDominio.h"
+#include "verify/VerificaSLU.h"
 
 namespace tef {
 
@@ -25,134 +25,28 @@ QString M(const Parametri& par, double v) {
     return Qs(TestoUnita(par, GrMomenti, static_cast<float>(v)));
 }
 
-// The frame of the plot: the next multiple of 500 000 daNcm above the largest moment.
-double Riquadro(const Dominio& d) {
-    double a = 0;
-    for (const PuntoDominio& p : d.Punti)
-        if (std::isfinite(p.Mx) && std::isfinite(p.My))
-            a = std::max({a, std::fabs(static_cast<double>(p.Mx)), std::fabs(static_cast<double>(p.My))});
-    return (std::floor(a / 500000.0) + 1) * 500000.0;
-}
-
-// A double arrowhead pointing along (dx, dy) at (x, y), the sign of a moment vector, with
-// a curved arrow turning around the shaft behind it.
-void Freccia(FoglioRelazione& f, float x, float y, float dx, float dy) {
-    const float nx = -dy, ny = dx;
-    for (float o : {0.0f, 22.0f}) {
-        const float px = x - dx * o, py = y - dy * o;
-        f.Linea(px, py, px - dx * 25 + nx * 12, py - dy * 25 + ny * 12);
-        f.Linea(px, py, px - dx * 25 - nx * 12, py - dy * 25 - ny * 12);
-    }
-    // The curved arrow: three quarters of a flattened circle around the shaft, seen aslant,
-    // ending in a small tip.
-    QPolygonF arco;
-    const float cx = x - dx * 75, cy = y - dy * 75;
-    const float r = 20, schiacciato = 7;
-    float ex = 0, ey = 0, tx = 0, ty = 0;
-    for (int k = 0; k <= 27; ++k) {
-        const float t = -0.6f + 4.7f * k / 27;
-        const float a = r * std::cos(t), b = schiacciato * std::sin(t);
-        const float px = cx + nx * a + dx * b, py = cy + ny * a + dy * b;
-        arco << f.PF(px, py);
-        tx = px - ex;
-        ty = py - ey;
-        ex = px;
-        ey = py;
-    }
-    f.Painter().drawPolyline(arco);
-    const float l = std::hypot(tx, ty);
-    if (l > 0) {
-        tx /= l;
-        ty /= l;
-        f.Linea(ex, ey, ex - tx * 10 - ty * 6, ey - ty * 10 + tx * 6);
-        f.Linea(ex, ey, ex - tx * 10 + ty * 6, ey - ty * 10 - tx * 6);
-    }
-}
-
-void Dominio2D(FoglioRelazione& f, const Dominio& d, double scala, const QColor& colore,
-               float spessore) {
-    QPolygonF poly;
-    for (const PuntoDominio& p : d.Punti)
-        poly << f.PF(OX + static_cast<float>(scala * p.Mx), OY - static_cast<float>(scala * p.My));
-    f.Penna(colore, spessore);
-    f.Painter().drawPolygon(poly);
-    f.Penna(colore, 2);
-    for (const QPointF& q : poly) f.Painter().drawEllipse(q, 8 * f.Unita(), 8 * f.Unita());
-    f.Carattere(6);
-    f.ColoreTesto(colore);
-    for (int k : {0, 6, 12, 18}) {
-        const PuntoDominio& p = d.Punti[k];
-        f.Scrivi(OX + static_cast<float>(scala * p.Mx) + 12,
-                 OY - static_cast<float>(scala * p.My) - 34, QString::number(k + 1));
-    }
-    f.ColoreTesto(C::Nero);
-}
-
-void GraficoDomini(FoglioRelazione& f, const Parametri& par, const Combinazione& comb,
-                   const Dominio& snerv, const Dominio& rott, const EsitoCoefficiente& cs) {
-    f.Penna(C::Nero, 3);
-    f.Pennello(C::Bianco);
-    f.RettangoloArrotondato(250, 400, 1900, 1620);
-    f.Pennello(Qt::NoBrush);
+// The plot of the SLU window drawn on the page: frame (250, 400)–(1900, 1620), origin
+// (1075, 1010), the frame R at 600 units; one window pixel is 2.8 units, so that the axes'
+// labels come out in size 8, the grid values in size 6 and the rupture domain's pen 6 units
+// wide.
+void GraficoDomini(FoglioRelazione& f, const VerificaSLU& v, const Parametri& par) {
+    constexpr double UnitaPerPixel = 2.8;
+    const double u = UnitaPerPixel * f.Unita();
+    CornicePiano c;
+    c.Riquadro = QRectF(f.PF(250, 400), f.PF(1900, 1620));
+    c.Angolo = 15 / UnitaPerPixel;
+    c.Linee = QRectF(f.PF(260, 410), f.PF(1890, 1610));
+    c.Origine = f.PF(OX, OY);
+    c.Semilato = 600 * f.Unita();
+    c.Unita = u;
+    c.SpessoreRottura = 6 / UnitaPerPixel;
+    c.SpessoreSnervamento = 1 / UnitaPerPixel;
+    // The lower-left corner, which a domain around the origin leaves free.
+    c.LegendaRottura = f.PF(280, 1505);
+    c.LegendaSnervamento = f.PF(280, 1543);
+    c.Famiglia = FamigliaArial();
     f.Ritaglia(250, 400, 1900, 1620);
-    const double R = Riquadro(rott);
-    const double scala = 600.0 / R;
-
-    // Grid with the values of the positive lines.
-    f.Carattere(6);
-    f.ColoreTesto(C::Grigio);
-    for (int w = 1; w <= 5; ++w) {
-        const float o = 120.0f * w;
-        f.Penna(C::Argento, 1);
-        f.Linea(260, OY - o, 1890, OY - o);
-        f.Linea(260, OY + o, 1890, OY + o);
-        f.Linea(OX + o, 1610, OX + o, 410);
-        f.Linea(OX - o, 1610, OX - o, 410);
-        const QString v = M(par, 0.2 * w * R);
-        f.Scrivi(265, OY - o + 4, v);
-        f.ScriviVerticale(OX + o - 32, 1600, v);
-    }
-    f.ColoreTesto(C::Nero);
-
-    // Axes.
-    f.Penna(C::Nero, 2);
-    f.Linea(260, OY, 1890, OY);
-    f.Linea(OX, 1610, OX, 410);
-    Freccia(f, 1880, OY, 1, 0);
-    Freccia(f, OX, 420, 0, -1);
-    f.Carattere(8);
-    f.Scrivi(1790, OY + 35, "Mx+");
-    f.Scrivi(OX + 45, 420, "My+");
-
-    Dominio2D(f, rott, scala, C::Rosso, 6);
-    Dominio2D(f, snerv, scala, C::Grigio, 1);
-
-    // Legend, in the lower-left corner, which a domain around the origin leaves free.
-    f.Carattere(6);
-    f.Penna(C::Rosso, 6);
-    f.Linea(280, 1550, 360, 1550);
-    f.Scrivi(375, 1533, "Dominio Rottura");
-    f.Penna(C::Grigio, 1);
-    f.Linea(280, 1592, 360, 1592);
-    f.Scrivi(375, 1575, "Dominio Snervamento");
-
-    // Resisting point on the load ray, then the load point.
-    const QPointF o = f.PF(OX, OY);
-    if (cs.Trovato) {
-        const QPointF r = f.PF(OX + static_cast<float>(scala * cs.Mrx), OY - static_cast<float>(scala * cs.Mry));
-        f.Penna(C::Lime, 3);
-        f.Painter().drawLine(o, r);
-        f.Pennello(C::Lime);
-        f.Painter().drawEllipse(r, 12 * f.Unita(), 12 * f.Unita());
-    }
-    const bool sotto = cs.HaValore() && cs.Coefficiente < 1;
-    const QColor colore = sotto ? C::Rosso : C::Marrone;
-    f.Penna(colore, 1);
-    f.Pennello(colore);
-    f.Painter().drawEllipse(f.PF(OX + static_cast<float>(scala * comb.Mx), OY - static_cast<float>(scala * comb.My)),
-                            12 * f.Unita(), 12 * f.Unita());
-    f.Pennello(Qt::NoBrush);
-    f.Penna(C::Nero, 1);
+    DisegnaPianoSLU(f.Painter(), v, par, c);
     f.FineRitaglio();
 }
 
@@ -196,8 +90,13 @@ void BoxSLU(FoglioRelazione& f, const Parametri& par, const Combinazione& comb,
     f.Scrivi(1960, 1525, "Coeff. Sicur.=Mr/M (verifica OK se >1.0)");
     if (!cs.Trovato && !cs.Infinito) {
         f.ColoreTesto(C::Rosso);
-        f.Scrivi(1960, 1560, "Il raggio del carico non incontra");
-        f.Scrivi(1960, 1590 - 2, "il dominio di rottura");
+        if (cs.OrigineEsterna) {
+            f.Scrivi(1960, 1560, "Il dominio di rottura non contiene");
+            f.Scrivi(1960, 1588, "l'origine: Mr/M non definito");
+        } else {
+            f.Scrivi(1960, 1560, "Il raggio del carico non incontra");
+            f.Scrivi(1960, 1588, "il dominio di rottura");
+        }
         f.ColoreTesto(C::Nero);
     }
 }
@@ -259,22 +158,22 @@ float TabellaDominio(FoglioRelazione& f, const Parametri& par, const Dominio& d,
 void CapitoloSLU(FoglioRelazione& f, ContestoRelazione& c) {
     Sezione& s = c.S;
     const Parametri& par = c.Unita;
-    if (!HaDominio(s)) return;
-    const LimitiAssiali lim = CalcolaLimitiAssiali(s, c.P);
-    const int nc = std::min<int>(std::max(s.NumCombinazioni, 0), MaxCombinazioni);
-    for (int i = 0; i < nc; ++i) {
-        const Combinazione& comb = s.Combinazioni[i];
-        if (comb.Tipo != 1 || !lim.Contiene(comb.N)) continue;
-        const Dominio snerv = CalcolaDominio(s, c.P, comb.N, Snervamento, c.Fili);
-        const Dominio rott = CalcolaDominio(s, c.P, comb.N, Rottura, c.Fili);
-        if (!snerv.Esiste() || !rott.Esiste()) continue;
-        const EsitoCoefficiente cs = CoefficienteSicurezza(rott, comb.Mx, comb.My);
+    VerificaSLU v;
+    v.Apri(s);
+    for (int i : v.Numeri()) {
+        v.Calcola(s, i, c.Fili);
+        // Outside the section's axial limits a combination has no page.
+        if (!v.DominioEsiste()) continue;
+        const Combinazione& comb = v.Comb();
+        const Dominio& snerv = v.DominioSnervamento();
+        const Dominio& rott = v.DominioRottura();
+        const EsitoCoefficiente& cs = v.Coefficiente();
 
         f.IniziaBlocco(290);
         f.Carattere(8);
         f.TitoloCapitolo(
-            290, QString("Verifica SLU a Presso/Tenso-Flessione deviata - Combinazione [%1]").arg(i + 1));
-        GraficoDomini(f, par, comb, snerv, rott, cs);
+            290, QString("Verifica SLU a Presso/Tenso-Flessione deviata - Combinazione [%1]").arg(i));
+        GraficoDomini(f, v, par);
         BoxSLU(f, par, comb, cs);
         const float ultima = TabellaDominio(
             f, par, rott, "Caratteristiche per singolo punto del dominio di rottura", "Mrx (%s)",

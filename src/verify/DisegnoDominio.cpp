@@ -27,8 +27,9 @@ const QColor Blu(0, 0, 255);
 
 QColor Colore(const Rgb& c) { return QColor(c.R, c.G, c.B); }
 
-QFont Carattere(double pixel, bool grassetto = false) {
+QFont Carattere(double pixel, bool grassetto = false, const QString& famiglia = QString()) {
     QFont f;
+    if (!famiglia.isEmpty()) f.setFamily(famiglia);
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixel))));
     f.setBold(grassetto);
     return f;
@@ -94,7 +95,7 @@ void Dominio1(QPainter& p, const Dominio& d, const ScalaPiano& sc, const QColor&
             p.drawEllipse(poly[k], 4 * u, 4 * u);
         }
     }
-    p.setFont(Carattere(c.TestoEtichette * u, true));
+    p.setFont(Carattere(c.TestoEtichette * u, true, c.Famiglia));
     p.setPen(colore);
     const QFontMetricsF fm(p.font());
     for (int k : {0, 6, 12, 18}) {
@@ -132,7 +133,7 @@ void DisegnaPianoSLU(QPainter& p, const VerificaSLU& v, const Parametri& par,
     p.drawRoundedRect(c.Riquadro, c.Angolo * u, c.Angolo * u);
     // 3. Outside the axial limits: the message instead of the domains.
     if (!v.DominioEsiste()) {
-        p.setFont(Carattere(13 * u));
+        p.setFont(Carattere(13 * u, false, c.Famiglia));
         p.setPen(Nero);
         const std::vector<std::string> righe = v.MessaggioLimiti(par);
         for (std::size_t i = 0; i < righe.size(); ++i)
@@ -154,7 +155,7 @@ void DisegnaPianoSLU(QPainter& p, const VerificaSLU& v, const Parametri& par,
         }
         const QString t = Q(Mostra(par, GrMomenti, static_cast<float>(m)));
         p.setPen(Grigio);
-        p.setFont(Carattere(c.TestoGriglia * u));
+        p.setFont(Carattere(c.TestoGriglia * u, false, c.Famiglia));
         const QFontMetricsF fm(p.font());
         Scrivi(p, L.left() + 2 * u, sc.Y(m) + 1 * u, t);
         p.save();
@@ -169,7 +170,7 @@ void DisegnaPianoSLU(QPainter& p, const VerificaSLU& v, const Parametri& par,
     p.drawLine(QPointF(sc.OX, L.bottom()), QPointF(sc.OX, L.top()));
     FrecciaMomento(p, QPointF(L.right(), sc.OY), QPointF(1, 0), u);
     FrecciaMomento(p, QPointF(sc.OX, L.top()), QPointF(0, -1), u);
-    p.setFont(Carattere(c.TestoAssi * u, true));
+    p.setFont(Carattere(c.TestoAssi * u, true, c.Famiglia));
     p.setPen(Nero);
     {
         const QFontMetricsF fm(p.font());
@@ -181,7 +182,7 @@ void DisegnaPianoSLU(QPainter& p, const VerificaSLU& v, const Parametri& par,
     Dominio1(p, v.DominioRottura(), sc, Rosso, c.SpessoreRottura, c, true);
     Dominio1(p, v.DominioSnervamento(), sc, grigioSnerv, c.SpessoreSnervamento, c, false);
     if (c.Legende) {
-        p.setFont(Carattere(12 * u));
+        p.setFont(Carattere(12 * u, false, c.Famiglia));
         auto legenda = [&](QPointF a, const QColor& col, double sp, const QString& t) {
             p.setPen(QPen(col, sp * u));
             p.drawLine(a, a + QPointF(40 * u, 0));

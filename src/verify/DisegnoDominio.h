@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QString>
 
 #include "analysis/Dominio.h"
 #include "model/Sezione.h"
@@ -32,6 +33,7 @@ struct CornicePiano {
     bool Legende = true;
     QPointF LegendaRottura{10, 520};       // start of the legend line
     QPointF LegendaSnervamento{300, 520};
+    QString Famiglia;  // font family of the texts; empty: the application's font
 };
 
 // The plot of the chosen combination: frame, grid with its values, axes, the first-yield and
