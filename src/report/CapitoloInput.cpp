@@ -322,8 +322,13 @@ void CapitoloInput(FoglioRelazione& f, ContestoRelazione& c) {
     float y = 2050;
     f.Carattere(8);
     f.TitoloCapitolo(y, "Dati di input dei singoli poligoni componenti la sezione");
+    bool poligoni = false;
     for (int k = 0; k < c.S.NumPoligoni(); ++k)
-        if (c.S.Poligoni[k].NumVertici > 0) y = BloccoPoligono(f, c, k, y);
+        if (c.S.Poligoni[k].NumVertici > 0) {
+            y = BloccoPoligono(f, c, k, y);
+            poligoni = true;
+        }
+    if (!poligoni) y += 60;  // the next heading below this one
     y = BloccoAcciai(f, c, false, y);
     y = BloccoAcciai(f, c, true, y);
     BloccoGeometria(f, c, nocciolo, y);

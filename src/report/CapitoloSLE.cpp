@@ -11,6 +11,7 @@
 #include "analysis/TensioniSLE.h"
 #include "report/Capitoli.h"
 #include "report/ElementiRelazione.h"
+#include "verify/SovrapposizioneTensioni.h"
 
 namespace tef {
 
@@ -22,26 +23,6 @@ constexpr float YTopSLE = 290;
 
 QString T(const Parametri& par, float v) { return Qs(TestoUnita(par, GrTensioni, v)); }
 
-// The compressed and the tensile part of a polygon under the plane: its edges walked from
-// the last vertex on, the crossing of every edge whose ends change sign in both parts.
-void PartiPoligono(const Poligono& q, const PianoTensioni& piano, const ScalaDisegno& d,
-                   FoglioRelazione& f, QPolygonF& compressa, QPolygonF& tesa) {
-    const int n = std::min(q.NumVertici, MaxVertici);
-    for (int k = 0; k < n; ++k) {
-        const int prec = k == 0 ? n - 1 : k - 1;
-        const float F = piano.Sigma(q.X[prec], q.Y[prec]);
-        const float G = piano.Sigma(q.X[k], q.Y[k]);
-        if (F * G <= 0 && F != G) {
-            const float x = q.X[k] - (q.X[k] - q.X[prec]) * G / (G - F);
-            const float y = q.Y[k] - (q.Y[k] - q.Y[prec]) * G / (G - F);
-            compressa << f.PF(d.X(x), d.Y(y));
-            tesa << f.PF(d.X(x), d.Y(y));
-        }
-        if (G > 0) compressa << f.PF(d.X(q.X[k]), d.Y(q.Y[k]));
-        if (G < 0) tesa << f.PF(d.X(q.X[k]), d.Y(q.Y[k]));
-    }
-}
-
 void DisegnoSLE(FoglioRelazione& f, ContestoRelazione& c, const ScalaDisegno& d,
                 const PianoTensioni& piano) {
     f.Penna(C::Nero, 3);
@@ -52,20 +33,23 @@ void DisegnoSLE(FoglioRelazione& f, ContestoRelazione& c, const ScalaDisegno& d,
     f.Ritaglia(250, 400, 1900, 2000);
     DisegnaSezioneStampa(f, c.S, d, true, false);
     if (piano.Risolto()) {
-        for (const Poligono& q : c.S.Poligoni) {
-            QPolygonF compressa, tesa;
-            PartiPoligono(q, piano, d, f, compressa, tesa);
+        auto contorno = [&](const std::vector<Punto2>& punti) {
+            QPolygonF poly;
+            for (const Punto2& q : punti) poly << f.PF(d.X(q.X), d.Y(q.Y));
+            return poly;
+        };
+        for (const PartiPoligono& pp : DividiPoligoni(c.S, piano)) {
             // A void is no material: it is drawn again as a hole over the parts below.
-            if (q.Omog <= 0) continue;
-            if (!compressa.isEmpty()) {
+            if (c.S.Poligoni[pp.Poligono].Omog <= 0) continue;
+            if (!pp.Compressa.empty()) {
                 f.Penna(C::Evidenziato, 1);
                 f.Pennello(C::Compresso);
-                f.Painter().drawPolygon(compressa);
+                f.Painter().drawPolygon(contorno(pp.Compressa));
             }
-            if (!tesa.isEmpty() && q.Traz == 1) {
+            if (!pp.Tesa.empty() && pp.Traz) {
                 f.Penna(C::ContornoTeso, 1);
                 f.Pennello(C::Teso);
-                f.Painter().drawPolygon(tesa);
+                f.Painter().drawPolygon(contorno(pp.Tesa));
             }
         }
         f.Penna(C::Nero, 1);

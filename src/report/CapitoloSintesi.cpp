@@ -140,8 +140,8 @@ void CapitoloSintesi(FoglioRelazione& f, ContestoRelazione& c) {
          "(-) e/o compressione (+) (SLE);",
          "Mr/M: Coefficiente di sicurezza a rottura (>1.0: esito positivo) (per sole "
          "combinazioni SLU);",
-         "n.d.: valore non determinabile (sforzo normale fuori dai limiti della sezione, raggio "
-         "del carico che non incontra il dominio, o tensioni senza soluzione);"},
+         "n.d.: non determinabile (N fuori dai limiti della sezione, dominio di rottura che non "
+         "contiene l'origine o che il raggio del carico non incontra, tensioni senza soluzione);"},
         y + 70, 240);
     const std::pair<QColor, const char*> colori[] = {
         {C::Marrone,

@@ -257,6 +257,38 @@ TEST(RelazionePdf, MixedSectionAndUserUnits) {
     EXPECT_FALSE(std::regex_search(TestoPdf(pdf), std::regex("\\b(nan|inf)\\b")));
 }
 
+// Sections the engine cannot solve print clear notes, never garbage: an empty section, and a
+// concrete rectangle without bars under a tension that nothing can carry.
+TEST(RelazionePdf, UnsolvableSectionsPrintNotes) {
+    Sezione vuota;
+    vuota.NumCombinazioni = 2;
+    vuota.Combinazioni[0] = {1000, 0, 0, 0};
+    vuota.Combinazioni[1] = {1000, 0, 0, 1};
+    const SceltaCapitoli tutto{true, true, true, false, true};
+    int pagine = 0;
+    std::string pdf = Scrivi(vuota, Richiesta(tutto), &pagine);
+    EXPECT_EQ(pagine, 2);  // input; SLE with its note; no domain, so no SLU or M-curv page
+    std::string t = TestoPdf(pdf);
+    EXPECT_TRUE(Contiene(t, "Tensioni non determinate"));
+    EXPECT_FALSE(std::regex_search(t, std::regex("\\b(nan|inf)\\b")));
+    pdf = Scrivi(vuota, Richiesta({false, false, false, true, false}), &pagine);
+    t = TestoPdf(pdf);
+    EXPECT_EQ(Conta(t, "n\\.d\\."), 8 + 1 + 1);  // the SLE row's cells, the SLU coefficient, the legend
+
+    Sezione s;
+    const int p = AggiungiPoligono(s);
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {0.0f, 50.0f}, {30.0f, 50.0f}, {30.0f, 0.0f}})
+        AggiungiVertice(s, p, x, y);
+    s.NumCombinazioni = 1;
+    s.Combinazioni[0] = {-1000, 0, 0, 0};
+    pdf = Scrivi(s, Richiesta({true, true, false, false, false}), &pagine);
+    EXPECT_EQ(pagine, 2);
+    t = TestoPdf(pdf, 2);
+    EXPECT_TRUE(Contiene(t, "Nessuna soluzione:"));
+    EXPECT_TRUE(Contiene(t, "Tensioni non determinate"));
+    EXPECT_FALSE(std::regex_search(TestoPdf(pdf), std::regex("\\b(nan|inf)\\b")));
+}
+
 // Nothing is drawn below y = 3820 of the report: on the A4 page with margins of 5 mm that
 // is 14.17 + 3820 · (595.28 − 28.35) / 2900 = 760.9 points from the top. A polygon of 500
 // vertices reacting in tension fills more than a page with its tables.
