@@ -51,6 +51,8 @@ const std::vector<DescrizioneBottone>& BottoniSchede() {
         {"SpOrdVisual", S::Poligoni, "Modifica", "Scambia", "Scambia due poligoni"},
         {"SpOrigine", S::Poligoni, "Modifica", "Origine",
          "Porta lo spigolo inferiore sinistro della sezione nell'origine"},
+        {"SpLegameCls", S::Poligoni, "Materiali", "Legame cls",
+         "Legami costitutivi del calcestruzzo"},
         // Armature
         {"SpInsertArm", S::Armature, "Inserimento", "Inserisci armature",
          "Inserisce armature per punti"},
@@ -68,6 +70,8 @@ const std::vector<DescrizioneBottone>& BottoniSchede() {
         {"SpOrigineArm", S::Armature, "Modifica", "Origine",
          "Porta lo spigolo inferiore sinistro della sezione nell'origine"},
         {"SpMaterialiArm", S::Armature, "Materiali", "Proprietà", "Materiali"},
+        {"SpLegameAcc", S::Armature, "Legame costitutivo", "Legame acciaio",
+         "Legame costitutivo acciaio delle armature"},
         // Bulloni
         {"SpInsertBull", S::Bulloni, "Inserimento", "Inserisci bulloni",
          "Inserisce bulloni per punti"},
@@ -85,6 +89,8 @@ const std::vector<DescrizioneBottone>& BottoniSchede() {
         {"SpTrasformaBull", S::Bulloni, "Modifica", "Trasforma in barre",
          "Trasforma tutti i bulloni in barre di armatura"},
         {"SpMaterialiBull", S::Bulloni, "Materiali", "Proprietà", "Materiali"},
+        {"SpLegameBull", S::Bulloni, "Legame costitutivo", "Legame bulloni",
+         "Legame costitutivo acciaio dei bulloni"},
         // Analisi
         {"SpSoll", S::Analisi, "Azioni", "Sollecitazioni", "Sollecitazioni della sezione"},
         {"SpGeom", S::Analisi, "Geometria", "Caratteristiche geometriche",

@@ -241,6 +241,10 @@ void DisegnaSezione(QPainter& p, const Sezione& s, const Vista& v, const Opzioni
         if (q.Omog <= 0) riempi = o.SfondoVuoti;
         p.setBrush(riempi);
         p.drawPolygon(poly);
+        if (k == o.PoligonoEvidenziato) {
+            p.setBrush(QBrush(Oliva, Qt::BDiagPattern));
+            p.drawPolygon(poly);
+        }
     }
     Barre(p, s, v);
     Bulloni(p, s, v);

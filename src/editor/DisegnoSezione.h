@@ -40,6 +40,8 @@ struct OpzioniDisegno {
     // Centroid, principal axes and central ellipse of inertia, when given.
     const ProprietaGeometriche* Geometria = nullptr;
     QColor SfondoVuoti = ColoriSezione::Sfondo;
+    // Polygon edited in the polygon-properties window: hatched olive over its fill, -1 none.
+    int PoligonoEvidenziato = -1;
 };
 
 // Draws the section in the fixed order: grid, polygons, bars, bolts, numbering, axes,

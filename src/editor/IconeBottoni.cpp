@@ -77,6 +77,25 @@ void Testo(QPainter& p, const QString& t, const QColor& col, int px, QRectF r = 
     p.drawText(r, Qt::AlignCenter, t);
 }
 
+// A small stress-strain diagram: axes and the law (a parabola-rectangle or a bilinear).
+void Diagramma(QPainter& p, const QColor& col, bool parabola) {
+    p.setPen(QPen(QColor(70, 70, 70), 1));
+    p.drawLine(QPointF(3, 17), QPointF(18, 17));
+    p.drawLine(QPointF(3, 17), QPointF(3, 2));
+    QPainterPath c;
+    c.moveTo(3, 17);
+    if (parabola) {
+        c.quadTo(QPointF(7.5, 5), QPointF(11, 5));
+        c.lineTo(17, 5);
+    } else {
+        c.lineTo(7, 6);
+        c.lineTo(17, 4);
+    }
+    p.setPen(QPen(col, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(c);
+}
+
 const std::map<std::string, Pittore>& Pittori() {
     static const std::map<std::string, Pittore> m = {
         // File
@@ -287,6 +306,9 @@ const std::map<std::string, Pittore>& Pittori() {
              p.drawLine(QPointF(10, 1), QPointF(10, 19));
          }},
         {"SpTrasformaBull", [](QPainter& p) { Bull(p, {4, 10}); Freccia(p, {7, 10}, {12, 10}); Barra(p, {15.5, 10}, 3); }},
+        {"SpLegameCls", [](QPainter& p) { Diagramma(p, QColor(60, 130, 40), true); }},
+        {"SpLegameAcc", [](QPainter& p) { Diagramma(p, Acciaio, false); }},
+        {"SpLegameBull", [](QPainter& p) { Diagramma(p, BulloneCol.darker(120), false); }},
         {"SpMaterialiBull", [](QPainter& p) { Bull(p, {6, 10}); Testo(p, "fy", QColor(0, 0, 120), 9, QRectF(9, 8, 12, 12)); }},
         // Analysis
         {"SpSoll", [](QPainter& p) {

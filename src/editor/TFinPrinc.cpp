@@ -28,6 +28,7 @@
 #include "editor/AreaDisegno.h"
 #include "editor/BottoniPrincipali.h"
 #include "editor/DisegnoSezione.h"
+#include "editor/FinestreImpostazioni.h"
 #include "editor/FinestreGeneratori.h"
 #include "editor/IconeBottoni.h"
 #include "editor/LettureCursore.h"
@@ -109,6 +110,8 @@ TFinPrinc::TFinPrinc(const OpzioniFinestra& opzioni, QWidget* padre)
     });
 
     RegistraFinestreVerifica(*this);
+
+    RegistraFinestreImpostazioni(*this);
 
     // Start: recent files, empty section, units with the parameters file over them.
     MostraRecenti(QStringList());
@@ -520,6 +523,7 @@ void TFinPrinc::FormPaint() {
             o.PuntiPendenti.push_back(
                 vista_.Modello(macchina_.PrimoPunto.X, macchina_.PrimoPunto.Y));
         o.Geometria = inserimento ? nullptr : &geom_;
+        o.PoligonoEvidenziato = poligonoEvidenziato_;
         DisegnaSezione(p, sez_, vista_, o);
         if (macchina_.ModoVista == 101)
             DisegnaTensioni(p, sez_, vista_, piano_, estremiPiano_, par_);

@@ -69,6 +69,8 @@ public:
     InterfacciaUtente& Interfaccia() { return *ui_; }
     // A window-level command (a dialog of a later window...) for a control of the tabs.
     void RegistraAzione(const QString& nome, std::function<void()> azione);
+    // The polygon the polygon-properties window edits, hatched on the canvas (-1 none).
+    void EvidenziaPoligono(int indice) { poligonoEvidenziato_ = indice; }
 
     // --- file commands
     void Nuovo();
@@ -163,6 +165,7 @@ private:
     std::map<std::string, std::function<void()>> azioni_;
     QString cartellaImpostazioni_;
     QString cartellaUltima_;
+    int poligonoEvidenziato_ = -1;
     QString cartellaDati_;
 
     // widgets
