@@ -62,10 +62,30 @@ IntersezioneRaggio IntersecaRaggio(const float* mx, const float* my, int n, doub
     return Cerca(mx, my, n, Mx, My, 1e-9 * scala);
 }
 
+bool PuntoNelDominio(const Dominio& d, double x, double y) {
+    bool dentro = false;
+    const int n = NumDirezioni;
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = d.Punti[i].Mx, yi = d.Punti[i].My;
+        const double xj = d.Punti[j].Mx, yj = d.Punti[j].My;
+        const double cross = (xj - xi) * (y - yi) - (yj - yi) * (x - xi);
+        if (cross == 0 && std::min(xi, xj) <= x && x <= std::max(xi, xj) &&
+            std::min(yi, yj) <= y && y <= std::max(yi, yj))
+            return true;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) dentro = !dentro;
+    }
+    return dentro;
+}
+
 EsitoCoefficiente CoefficienteSicurezza(const Dominio& d, float Mx, float My) {
     EsitoCoefficiente e;
     e.Infinito = Mx == 0 && My == 0;
     if (!d.Esiste()) return e;
+    if (!PuntoNelDominio(d, 0, 0)) {
+        e.Infinito = false;
+        e.OrigineEsterna = true;
+        return e;
+    }
     float mx[NumDirezioni], my[NumDirezioni];
     for (int k = 0; k < NumDirezioni; ++k) {
         mx[k] = d.Punti[k].Mx;

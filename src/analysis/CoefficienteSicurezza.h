@@ -22,7 +22,8 @@ IntersezioneRaggio IntersecaRaggio(const float* mx, const float* my, int n, doub
 
 struct EsitoCoefficiente {
     bool Trovato = false;    // a side meets the ray: Mrx, Mry hold the resisting point
-    bool Infinito = false;   // Mx = My = 0
+    bool Infinito = false;   // Mx = My = 0 on a domain that holds the origin
+    bool OrigineEsterna = false;  // the domain does not hold the origin: no coefficient
     double Mrx = 0, Mry = 0;
     double Coefficiente = 0; // Mrx/Mx, or Mry/My when Mx = 0 (valid when Trovato and not Infinito)
     int Lato = -1;
@@ -31,7 +32,15 @@ struct EsitoCoefficiente {
     bool HaValore() const { return Trovato && !Infinito; }
 };
 
-// Safety coefficient of the load (Mx, My) on a rupture domain that exists.
+// Crossing-number test of (Mx, My) against the closed polygon of the domain's points; a
+// point on a side counts as inside.
+bool PuntoNelDominio(const Dominio& d, double Mx, double My);
+
+// Safety coefficient of the load (Mx, My) on a rupture domain that exists. Mr/M along the
+// ray from the origin means something only when the domain holds the origin: a domain that
+// has moved off it (an unsymmetric section near its axial limits) may meet the ray twice or
+// not at all, and a load without moments lies outside it. Then no coefficient is given
+// (OrigineEsterna), never "infinito".
 EsitoCoefficiente CoefficienteSicurezza(const Dominio& d, float Mx, float My);
 
 }  // namespace tef

@@ -13,23 +13,6 @@ namespace {
 
 constexpr double Passo = 500000;  // daNcm
 
-// Crossing-number test of (x, y) against the closed polygon of the domain's points; a point
-// on a side counts as inside.
-bool NelDominio(const Dominio& d, double x, double y) {
-    bool dentro = false;
-    const int n = NumDirezioni;
-    for (int i = 0, j = n - 1; i < n; j = i++) {
-        const double xi = d.Punti[i].Mx, yi = d.Punti[i].My;
-        const double xj = d.Punti[j].Mx, yj = d.Punti[j].My;
-        const double cross = (xj - xi) * (y - yi) - (yj - yi) * (x - xi);
-        if (cross == 0 && std::min(xi, xj) <= x && x <= std::max(xi, xj) && std::min(yi, yj) <= y &&
-            y <= std::max(yi, yj))
-            return true;
-        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) dentro = !dentro;
-    }
-    return dentro;
-}
-
 }  // namespace
 
 double RaggioCornice(double massimo) { return (std::floor(massimo / Passo) + 1) * Passo; }
@@ -87,13 +70,10 @@ bool VerificaSLU::Calcola(Sezione& s, int numero, int fili) {
     esiste_ = rottura_.Esiste() && snervamento_.Esiste();
     if (!esiste_) return true;
     coeff_ = CoefficienteSicurezza(rottura_, comb_.Mx, comb_.My);
-    // Mr/M along the ray from the origin means something only when the domain holds the
-    // origin. A domain that has moved off it (an unsymmetric section near its axial limits)
-    // may meet the ray twice or not at all: no coefficient then, and the load point tells
-    // by itself whether it lies inside the domain.
-    origineInterna_ = NelDominio(rottura_, 0, 0);
-    caricoInterno_ = NelDominio(rottura_, comb_.Mx, comb_.My);
-    if (!origineInterna_) coeff_.Trovato = false;
+    // Without the origin in the domain there is no coefficient, and the load point tells by
+    // itself whether it lies inside the domain.
+    origineInterna_ = !coeff_.OrigineEsterna;
+    caricoInterno_ = PuntoNelDominio(rottura_, comb_.Mx, comb_.My);
     scala_ = ScalaDominio(rottura_);
     return true;
 }

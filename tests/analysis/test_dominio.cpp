@@ -1,6 +1,8 @@
 // Axial limits, the neutral-axis search, the domains and the safety coefficient.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cmath>
 #include <cstring>
 
@@ -242,6 +244,24 @@ Dominio DominioDiProva() {
     d.Punti[6].Mx = 30;
     d.Punti[6].My = -120;
     return d;
+}
+
+// A domain moved off the origin (the circle of radius 100 centred at Mx = 300): the ray of a
+// load meets it twice or not at all, and a load without moments lies outside it. No
+// coefficient, and never "infinito".
+TEST(CoefficienteSicurezza, NoCoefficientWhenTheDomainDoesNotHoldTheOrigin) {
+    Dominio d = DominioDiProva();
+    for (PuntoDominio& p : d.Punti) p.Mx += 300;
+    EXPECT_FALSE(PuntoNelDominio(d, 0, 0));
+    EXPECT_TRUE(PuntoNelDominio(d, 300, 50));
+    for (auto [mx, my] : {std::pair<float, float>{0, 0}, {100, 0}, {100, 10}, {0, 40}}) {
+        EsitoCoefficiente e = CoefficienteSicurezza(d, mx, my);
+        EXPECT_TRUE(e.OrigineEsterna);
+        EXPECT_FALSE(e.Trovato);
+        EXPECT_FALSE(e.Infinito);
+        EXPECT_FALSE(e.HaValore());
+    }
+    EXPECT_FALSE(CoefficienteSicurezza(DominioDiProva(), 0, 0).OrigineEsterna);
 }
 
 TEST(CoefficienteSicurezza, SpecialLoads) {
