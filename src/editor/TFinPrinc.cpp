@@ -38,6 +38,7 @@
 #include "editor/TInsDeltaDialog.h"
 #include "model/ControlloInput.h"
 #include "model/Progetto.h"
+#include "report/TStampaDialog.h"
 #include "verify/DisegnoTensioni.h"
 #include "verify/FinestreVerifica.h"
 #include "verify/SovrapposizioneTensioni.h"
@@ -110,6 +111,7 @@ TFinPrinc::TFinPrinc(const OpzioniFinestra& opzioni, QWidget* padre)
     });
 
     RegistraFinestreVerifica(*this);
+    RegistraStampa(*this);
 
     RegistraFinestreImpostazioni(*this);
 
