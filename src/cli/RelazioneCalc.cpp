@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #ifdef TEF_CON_REPORT
+#include <QFont>
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 
+#include "report/FoglioRelazione.h"
 #include "report/LogicaStampa.h"
 #include "report/Relazione.h"
 #endif
@@ -32,6 +34,8 @@ void AssicuraApplicazione() {
     static char* argv[] = {nome, nullptr};
     static QGuiApplication* app = new QGuiApplication(argc, argv);
     (void)app;
+    // Texts drawn with the default font (the section drawing's axes) in the report's family.
+    QGuiApplication::setFont(QFont(FamigliaArial()));
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ void Diagramma(FoglioRelazione& f, const Parametri& par, const MomentoCurvatura&
     auto scrivi = [&](float x, float y, const QString& t, const QColor& colore, bool destra = false) {
         const float w = f.LarghezzaTesto(t);
         if (destra) x -= w;
+        y = std::max(y, 405.0f);  // not above the frame (a point high in the plot)
         f.ColoreTesto(colore);
         f.Scrivi(x, libere.Sposta(x, y, w, h), t);
     };
