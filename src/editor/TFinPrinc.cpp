@@ -40,6 +40,7 @@
 #include "model/Progetto.h"
 #include "report/TStampaDialog.h"
 #include "verify/DisegnoTensioni.h"
+#include "verify/FinestreAnalisi.h"
 #include "verify/FinestreVerifica.h"
 #include "verify/SovrapposizioneTensioni.h"
 
@@ -112,6 +113,7 @@ TFinPrinc::TFinPrinc(const OpzioniFinestra& opzioni, QWidget* padre)
 
     RegistraFinestreVerifica(*this);
     RegistraStampa(*this);
+    RegistraFinestreAnalisi(*this);
 
     RegistraFinestreImpostazioni(*this);
 

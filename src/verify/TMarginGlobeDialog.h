@@ -1,0 +1,56 @@
+// "Dominio di rottura 3D della sezione": the modal window of the three-dimensional rupture
+// domain, a turning shaded surface over the whole axial-force range, with the largest
+// resisting moments, the two axial limits and the time the computation took.
+#pragma once
+
+#include <QDialog>
+
+#include "verify/VerificaMarginGlobe.h"
+#include "verify/Vista3D.h"
+
+class QLabel;
+class QPushButton;
+
+namespace tef {
+
+class TFinPrinc;
+
+class TMarginGlobeDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TMarginGlobeDialog(TFinPrinc& principale);
+
+    // The main window's "MarginGlobe": FormActivate, then the window modally.
+    void MarginGlobe1Click();
+    // CalcolaMarginGlobe, the labels and the panel.
+    void FormActivate();
+
+    const VerificaMarginGlobe& Verifica() const { return ver_; }
+    Vista3D& Vista() { return vista_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    TFinPrinc& fin_;
+    VerificaMarginGlobe ver_;
+    Vista3D vista_;  // kept for the whole run, apart from the moment–curvature window's
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Panel1 = nullptr;
+    QPushButton* Button1 = nullptr;
+};
+
+}  // namespace tef

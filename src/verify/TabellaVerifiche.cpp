@@ -1,0 +1,92 @@
+#include "verify/TabellaVerifiche.h"
+
+#include "model/Numeri.h"
+
+namespace tef {
+
+namespace {
+
+std::string ConUnita(const char* testo, const Parametri& par, int gruppo) {
+    return std::string(testo) + " " + EtichettaTra(par, gruppo);
+}
+
+std::string VerticePoligono(int vertice, int poligono) {
+    return TestoIntero(vertice + 1) + "/" + TestoIntero(poligono + 1);
+}
+
+std::string Coefficiente(const RigaRiepilogo& r) {
+    switch (r.Stato) {
+    case StatoCoefficiente::Finito: return TestoReale(r.Coefficiente, 4);
+    case StatoCoefficiente::Infinito: return "infinito";
+    case StatoCoefficiente::FuoriLimiti:
+    case StatoCoefficiente::NonTrovato: return "n.d.";
+    case StatoCoefficiente::NonCalcolato: break;
+    }
+    return std::string();
+}
+
+}  // namespace
+
+RigaTabVer IntestazioniTabVer(const Parametri& par) {
+    return {"Comb.",
+            ConUnita("N", par, GrForze),
+            ConUnita("Mx", par, GrMomenti),
+            ConUnita("My", par, GrMomenti),
+            "Tipo",
+            "V/P",
+            ConUnita("6compr", par, GrTensioni),
+            "V/P",
+            ConUnita("6traz", par, GrTensioni),
+            "arm",
+            ConUnita("6compr", par, GrTensioni),
+            "arm",
+            ConUnita("6traz", par, GrTensioni),
+            "Mr/M",
+            "Evid"};
+}
+
+RigaTabVer RigaTabellaVerifiche(int numero, const RigaRiepilogo& r, const Parametri& par) {
+    RigaTabVer c;
+    c[0] = TestoIntero(numero);
+    c[1] = Mostra(par, GrForze, r.N);
+    c[2] = Mostra(par, GrMomenti, r.Mx);
+    c[3] = Mostra(par, GrMomenti, r.My);
+    if (r.Tipo == 1) {
+        c[4] = "SLU";
+        c[13] = Coefficiente(r);
+    } else {
+        c[4] = "SLE";
+        if (r.EsitoTensioni != EsitoSLE::Risolto) {
+            c[6] = c[8] = c[10] = c[12] = "n.d.";
+        } else {
+            if (r.ClsMax > 0 && r.PoligonoMax >= 0) {
+                c[5] = VerticePoligono(r.VerticeMax, r.PoligonoMax);
+                c[6] = Mostra(par, GrTensioni, r.ClsMax);
+            }
+            if (r.ClsMin < 0 && r.PoligonoMin >= 0) {
+                c[7] = VerticePoligono(r.VerticeMin, r.PoligonoMin);
+                c[8] = Mostra(par, GrTensioni, r.ClsMin);
+            }
+            if (r.ArmMax > 0 && r.BarraMax >= 0) {
+                c[9] = TestoIntero(r.BarraMax + 1);
+                c[10] = Mostra(par, GrTensioni, r.ArmMax);
+            }
+            if (r.ArmMin < 0 && r.BarraMin >= 0) {
+                c[11] = TestoIntero(r.BarraMin + 1);
+                c[12] = Mostra(par, GrTensioni, r.ArmMin);
+            }
+        }
+    }
+    if (r.Evidenza != NessunaEvidenza) c[14] = "***";
+    return c;
+}
+
+std::vector<RigaTabVer> RigheTabVer(const RiepilogoVerifiche& rv, const Parametri& par) {
+    std::vector<RigaTabVer> v;
+    v.reserve(rv.Righe.size());
+    for (std::size_t i = 0; i < rv.Righe.size(); ++i)
+        v.push_back(RigaTabellaVerifiche(static_cast<int>(i) + 1, rv.Righe[i], par));
+    return v;
+}
+
+}  // namespace tef

@@ -1,0 +1,52 @@
+#include "verify/VerificaMarginGlobe.h"
+
+#include "analysis/Geometria.h"
+#include "model/Numeri.h"
+#include "verify/TestiValori.h"
+
+namespace tef {
+
+void VerificaMarginGlobe::Calcola(Sezione& s, int fili) {
+    const Polo polo = PoloDi(CalcolaProprietaGeometriche(s));
+    g_ = CalcolaMarginGlobe(s, polo, fili);
+    calcolato_ = true;
+}
+
+TestiMarginGlobe VerificaMarginGlobe::Testi(const Parametri& par) const {
+    TestiMarginGlobe t;
+    const std::string m = EtichettaTra(par, GrMomenti);
+    const std::string f = EtichettaTra(par, GrForze);
+    auto valore = [&](int gruppo, float v) {
+        return g_.Esiste ? MostraValore(par, gruppo, v) : std::string(NonDisponibile);
+    };
+    const LimitiAssiali& l = g_.Limiti;
+    t.Label2 = "Mrx " + m + ": " + valore(GrMomenti, g_.MrxMax);
+    t.Label3 = "Mry " + m + ": " + valore(GrMomenti, g_.MryMax);
+    t.Label4 = "con Nr " + f + ": " + valore(GrForze, g_.NrMrxMax);
+    t.Label5 = "con Nr " + f + ": " + valore(GrForze, g_.NrMryMax);
+    t.Label6 = "Compr. " + f + ": " + valore(GrForze, l.NmaxCompr);
+    t.Label8 = "Mrx " + m + ": " + valore(GrMomenti, l.MrxCompr);
+    t.Label10 = "Mry " + m + ": " + valore(GrMomenti, l.MryCompr);
+    t.Label7 = "Traz. " + f + ": " + valore(GrForze, l.NmaxTraz);
+    t.Label1 = "Mrx " + m + ": " + valore(GrMomenti, l.MrxTraz);
+    t.Label9 = "Mry " + m + ": " + valore(GrMomenti, l.MryTraz);
+    t.Panel1 = calcolato_ ? "Tempo elaborazione: " + TestoG(g_.Millisecondi) : std::string();
+    return t;
+}
+
+std::vector<std::string> VerificaMarginGlobe::Messaggio() const {
+    if (!calcolato_ || g_.Esiste) return {};
+    return {"Spiacente, ma non posso disegnare il dominio di rottura 3D.",
+            "La sezione non ha poligoni o non ha armature né bulloni attivi.",
+            "Il dominio non esiste"};
+}
+
+Punto3 VerificaMarginGlobe::FineAsseNUltima() const {
+    return Punto3{0, 0, g_.Sezioni.empty() ? 0.0 : g_.Sezioni.back().N};
+}
+
+Punto3 VerificaMarginGlobe::FineAsseNSeconda() const {
+    return Punto3{0, 0, g_.Sezioni.size() < 2 ? 0.0 : g_.Sezioni[1].N};
+}
+
+}  // namespace tef

@@ -1,0 +1,196 @@
+#include "verify/VerificaMomCurv.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/Geometria.h"
+#include "model/Numeri.h"
+#include "verify/VociCombinazioni.h"
+
+namespace tef {
+
+namespace {
+
+bool Positivo(double v) { return std::isfinite(v) && v > 0; }
+
+}  // namespace
+
+ScalaDiagrammaMC ScalaDiagramma(const MomentoCurvatura& mc, const DiagrammaMC& d) {
+    ScalaDiagrammaMC s;
+    if (!mc.Esiste()) return s;
+    double kmax = 0;
+    for (const PuntoDominio& p : mc.Livelli[NumLivelliCurvatura - 1].Punti)
+        if (std::isfinite(p.Curvatura)) kmax = std::max(kmax, static_cast<double>(p.Curvatura));
+    const PuntoMomentoCurvatura& ultimo = d.Punti[NumLivelliCurvatura - 1];
+    const double m11 = ultimo.Trovato ? ultimo.M : 0;
+    if (!Positivo(kmax) || !Positivo(m11)) return s;
+    s.SK = 500 / (1000 * kmax);
+    s.SM = 150 / m11;
+    s.Valida = true;
+    return s;
+}
+
+void VerificaMomCurv::Apri(const Sezione& s) {
+    numeri_ = NumeriCombinazioni(s, 1);
+    scelta_ = 0;
+    mc_ = MomentoCurvatura{};
+    diag_ = DiagrammaMC{};
+    duttilita_.reset();
+}
+
+std::vector<std::string> VerificaMomCurv::Voci() const {
+    std::vector<std::string> v;
+    for (int k : numeri_) v.push_back(VoceCombinazione(k));
+    return v;
+}
+
+bool VerificaMomCurv::Calcola(Sezione& s, int numero, int fili) {
+    if (std::find(numeri_.begin(), numeri_.end(), numero) == numeri_.end()) return false;
+    scelta_ = numero;
+    comb_ = s.Combinazioni[numero - 1];
+    const Polo polo = PoloDi(CalcolaProprietaGeometriche(s));
+    limiti_ = CalcolaLimitiAssiali(s, polo);
+    acciaio_ = HaDominio(s);
+    mc_ = CalcolaMomentoCurvatura(s, polo, comb_.N, fili);
+    diag_ = DiagrammaMomentoCurvatura(mc_, comb_.Mx, comb_.My);
+    duttilita_ = mc_.Esiste() ? DuttilitaCurvatura(diag_) : std::nullopt;
+    return true;
+}
+
+std::string VerificaMomCurv::TestoLabel2(const Parametri& par) const {
+    if (scelta_ == 0) return std::string();
+    return "Nd=" + Mostra(par, GrForze, comb_.N) + " " + EtichettaTra(par, GrForze) +
+           " - Mx=" + Mostra(par, GrMomenti, comb_.Mx) + " " + EtichettaTra(par, GrMomenti) +
+           " - My=" + Mostra(par, GrMomenti, comb_.My) + " " + EtichettaTra(par, GrMomenti);
+}
+
+std::string VerificaMomCurv::TestoDuttilita() const {
+    if (!duttilita_ || !std::isfinite(*duttilita_)) return NonDisponibile;
+    return TestoReale(*duttilita_, 2);
+}
+
+std::vector<std::string> VerificaMomCurv::MessaggioLimiti(const Parametri& par) const {
+    if (scelta_ == 0 || mc_.Esiste()) return {};
+    const std::string prima = "Spiacente, ma non posso calcolare il diagramma momenti-curvature.";
+    if (!acciaio_) return {prima, "La sezione non ha armature né bulloni attivi."};
+    return {prima, "Non essendo rispettata la disuguaglianza:",
+            Mostra(par, GrForze, limiti_.NmaxTraz) + " < Nd < " +
+                Mostra(par, GrForze, limiti_.NmaxCompr),
+            "Il diagramma non esiste"};
+}
+
+std::vector<Punto3> VerificaMomCurv::Percorso() const {
+    std::vector<Punto3> v;
+    if (!mc_.Esiste()) return v;
+    v.push_back(Punto3{});
+    for (int l = 1; l < NumLivelliCurvatura; ++l) {
+        const PuntoMomentoCurvatura& p = diag_.Punti[l];
+        if (!p.Trovato) continue;
+        v.push_back(Punto3{static_cast<double>(p.Curvatura) * ScalaCurvatura3D, p.Mrx, p.Mry});
+    }
+    return v;
+}
+
+Punto3 VerificaMomCurv::FineAsseMx() const {
+    return Punto3{0, mc_.Esiste() ? mc_.Livelli[10].Punti[0].Mx : 0.0, 0};
+}
+
+Punto3 VerificaMomCurv::FineAsseMy() const {
+    return Punto3{0, 0, mc_.Esiste() ? mc_.Livelli[10].Punti[18].My : 0.0};
+}
+
+std::string TestoAsseMomenti(const Parametri& par) { return "M " + EtichettaTra(par, GrMomenti); }
+
+std::string TestoCurvatura(float kappa) { return TestoValore(1000.0 * kappa, 5); }
+
+DidascalieCurvatura DidascalieDettCurv(const Parametri& par) {
+    DidascalieCurvatura d;
+    const std::string m = EtichettaTra(par, GrMomenti);
+    const std::string f = EtichettaTra(par, GrForze);
+    const std::string l = EtichettaTra(par, GrLunghezze);
+    d.Mx = "Mx " + m + ":";
+    d.My = "My " + m + ":";
+    d.M = "M " + m + ":";
+    d.Nc = "Ncompr " + f + ":";
+    d.Nt = "Ntraz " + f + ":";
+    d.Compr = "ris. compr (x,y) " + l + ":";
+    d.Traz = "ris. traz (x,y) " + l + ":";
+    return d;
+}
+
+TestiDettCurv DettaglioCurvatura::Testi(const DiagrammaMC& d, const Parametri& par) const {
+    TestiDettCurv t;
+    const int k = std::clamp(punto_, 0, Ultimo);
+    t.Posizione = TestoIntero(k + 1) + "/12";
+    const PuntoMomentoCurvatura& p = d.Punti[k];
+    t.Trovato = p.Trovato;
+    if (!p.Trovato) {
+        for (std::string* s : {&t.MxSez, &t.MySez, &t.MSez, &t.NcSez, &t.NtSez, &t.xcomprSez,
+                               &t.ycomprSez, &t.xtrazSez, &t.ytrazSez, &t.Epsc, &t.Epss, &t.CurvSez})
+            *s = NonDisponibile;
+        return t;
+    }
+    t.MxSez = MostraValore(par, GrMomenti, p.Mrx);
+    t.MySez = MostraValore(par, GrMomenti, p.Mry);
+    t.MSez = MostraValore(par, GrMomenti, p.M);
+    t.NcSez = MostraValore(par, GrForze, p.Nc);
+    t.NtSez = MostraValore(par, GrForze, p.Nt);
+    t.xcomprSez = MostraValore(par, GrLunghezze, p.xc);
+    t.ycomprSez = MostraValore(par, GrLunghezze, p.yc);
+    t.xtrazSez = MostraValore(par, GrLunghezze, p.xt);
+    t.ytrazSez = MostraValore(par, GrLunghezze, p.yt);
+    t.Epsc = TestoValore(p.epsc, 5);
+    t.Epss = TestoValore(p.epss, 5);
+    t.CurvSez = TestoCurvatura(p.Curvatura);
+    return t;
+}
+
+std::vector<Punto2> ParteCompressaAngolo(const Poligono& q, float theta, float yNeutro) {
+    std::vector<Punto2> r;
+    const int n = std::clamp(q.NumVertici, 0, MaxVertici);
+    if (n < 3) return r;
+    const float c = std::cos(theta), s = std::sin(theta);
+    std::vector<float> xr(n), yr(n);
+    for (int i = 0; i < n; ++i) {
+        xr[i] = q.X[i] * c + q.Y[i] * s;
+        yr[i] = -q.X[i] * s + q.Y[i] * c;
+    }
+    for (int i = 0; i < n; ++i) {
+        const int j = i == 0 ? n - 1 : i - 1;
+        const float di = yr[i] - yNeutro, dj = yr[j] - yNeutro;
+        if ((di > 0 && dj < 0) || (di < 0 && dj > 0)) {
+            // The side from j to i crosses the axis: the crossing, turned back.
+            const float t = di / (di - dj);
+            const float x = xr[i] - (xr[i] - xr[j]) * t;
+            r.push_back({x * c - yNeutro * s, x * s + yNeutro * c});
+        }
+        if (di >= 0) r.push_back({q.X[i], q.Y[i]});
+    }
+    if (r.size() < 3) r.clear();
+    return r;
+}
+
+void AsseNeutroAngolo(const Sezione& s, float theta, float yNeutro, Punto2& a, Punto2& b) {
+    const float c = std::cos(theta), sn = std::sin(theta);
+    float x0 = 1e30f, x1 = -1e30f;
+    auto estendi = [&](float x, float y) {
+        const float xr = x * c + y * sn;
+        x0 = std::min(x0, xr);
+        x1 = std::max(x1, xr);
+    };
+    for (const Poligono& q : s.Poligoni)
+        for (int i = 0; i < std::clamp(q.NumVertici, 0, MaxVertici); ++i) estendi(q.X[i], q.Y[i]);
+    for (const Armatura& r : s.Armature) estendi(r.X, r.Y);
+    for (const Bullone& r : s.Bulloni) estendi(r.X, r.Y);
+    if (x0 > x1) {
+        x0 = x1 = 0;
+    } else {
+        const float margine = 0.1f * (x1 - x0) + 1;
+        x0 -= margine;
+        x1 += margine;
+    }
+    a = {x0 * c - yNeutro * sn, x0 * sn + yNeutro * c};
+    b = {x1 * c - yNeutro * sn, x1 * sn + yNeutro * c};
+}
+
+}  // namespace tef

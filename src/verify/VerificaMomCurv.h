@@ -1,0 +1,124 @@
+// What the moment–curvature window and its detail window show, without the windows: the
+// ultimate combinations of the table, the twelve curvature levels and the diagram along the
+// chosen combination's load direction, the ductility, the surface, path and axes of the
+// turning picture, the scales and labels of the plane diagram, and the point of the detail
+// window with its panels and its compressed zone.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/Dominio.h"
+#include "analysis/MomentoCurvatura.h"
+#include "editor/Vista.h"
+#include "model/Sezione.h"
+#include "model/Unita.h"
+#include "verify/TestiValori.h"
+#include "verify/Vista3D.h"
+
+namespace tef {
+
+// The plane diagram: κ across, M up. A point (κ, M) is at (24 + 1000·κ·SK, 559 − SM·M), with
+// SK = 500 / (1000·κmax) (κmax the greatest rupture curvature over the 24 directions) and
+// SM = 150 / M₁₁. Without κmax or M₁₁ (zero, or point 11 not found) both stay 1 and the
+// diagram is not drawn.
+struct ScalaDiagrammaMC {
+    double SK = 1, SM = 1;
+    bool Valida = false;
+    static constexpr double OX = 24, OY = 559;
+    double X(double kappa) const { return OX + 1000 * kappa * SK; }
+    double Y(double m) const { return OY - SM * m; }
+};
+ScalaDiagrammaMC ScalaDiagramma(const MomentoCurvatura& mc, const DiagrammaMC& d);
+
+class VerificaMomCurv {
+public:
+    // Opening: the combinations of type 1.
+    void Apri(const Sezione& s);
+    std::vector<std::string> Voci() const;
+    const std::vector<int>& Numeri() const { return numeri_; }
+
+    // The chosen combination: its axial limits, the twelve levels at its N, the diagram
+    // along (Mx, My) and the ductility. False when the number is not one of the list.
+    bool Calcola(Sezione& s, int numero, int fili = 1);
+
+    int Scelta() const { return scelta_; }
+    const Combinazione& Comb() const { return comb_; }
+    const MomentoCurvatura& Livelli() const { return mc_; }
+    const DiagrammaMC& Diagramma() const { return diag_; }
+    const std::optional<float>& Duttilita() const { return duttilita_; }
+    bool Esiste() const { return mc_.Esiste(); }
+
+    // Label2: "Nd=%.*f (%s) - Mx=%.*f (%s) - My=%.*f (%s)".
+    std::string TestoLabel2(const Parametri& par) const;
+    // Panel1: the ductility "%.2f", "n.d." when the engine has none.
+    std::string TestoDuttilita() const;
+    // The lines written in the picture when the levels do not exist; empty otherwise.
+    std::vector<std::string> MessaggioLimiti(const Parametri& par) const;
+
+    // The turning picture: the surface, the path through the diagram points found (from the
+    // origin), and the ends of the three axes: Mx (level 10, direction 0), My (level 10,
+    // direction 18), curvature (10⁷).
+    std::vector<Quadrilatero> Superficie() const { return SuperficieMomentoCurvatura(mc_); }
+    std::vector<Punto3> Percorso() const;
+    Punto3 FineAsseMx() const;
+    Punto3 FineAsseMy() const;
+    static Punto3 FineAsseCurvatura() { return Punto3{1e7, 0, 0}; }
+
+    ScalaDiagrammaMC Scala() const { return ScalaDiagramma(mc_, diag_); }
+
+private:
+    std::vector<int> numeri_;
+    int scelta_ = 0;
+    Combinazione comb_;
+    LimitiAssiali limiti_;
+    bool acciaio_ = true;
+    MomentoCurvatura mc_;
+    DiagrammaMC diag_;
+    std::optional<float> duttilita_;
+};
+
+// The label of the plane diagram's moment axis: "M (%s)".
+std::string TestoAsseMomenti(const Parametri& par);
+// 1000·κ, "%.5f".
+std::string TestoCurvatura(float kappa);
+
+// --- the detail window
+
+// Captions of the value labels.
+struct DidascalieCurvatura {
+    std::string Mx, My, M, Nc, Nt, Compr, Traz;
+};
+DidascalieCurvatura DidascalieDettCurv(const Parametri& par);
+
+struct TestiDettCurv {
+    std::string MxSez, MySez, MSez, NcSez, NtSez;
+    std::string xcomprSez, ycomprSez, xtrazSez, ytrazSez;
+    std::string Epsc, Epss, CurvSez;  // "%.5f"; CurvSez 1000·κ
+    std::string Posizione;            // "%d/12"
+    bool Trovato = true;
+};
+
+class DettaglioCurvatura {
+public:
+    static constexpr int Primo = 1, Ultimo = NumLivelliCurvatura - 1;
+    // The point shown, 0 before the first opening, then 1 … 11.
+    int Punto() const { return punto_; }
+    // Each opening and BitBtn2: one point forward, at most 11 (at least 1).
+    void Avanti() { punto_ = punto_ < Primo ? Primo : (punto_ < Ultimo ? punto_ + 1 : Ultimo); }
+    // BitBtn1: one point back, at least 1.
+    void Indietro() { punto_ = punto_ > Primo ? punto_ - 1 : Primo; }
+    TestiDettCurv Testi(const DiagrammaMC& d, const Parametri& par) const;
+
+private:
+    int punto_ = 0;
+};
+
+// The part of a polygon on the compressed side of the neutral axis of angle theta (y' >=
+// yNeutro in the frame turned by theta), cut along the axis and turned back; empty when none.
+std::vector<Punto2> ParteCompressaAngolo(const Poligono& q, float theta, float yNeutro);
+// Two model points of the neutral axis of angle theta, spanning the section's box.
+void AsseNeutroAngolo(const Sezione& s, float theta, float yNeutro, Punto2& a, Punto2& b);
+
+}  // namespace tef
