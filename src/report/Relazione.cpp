@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -18,7 +17,8 @@ namespace tef {
 IntestazioneRelazione IntestazioneOggi(const QString& nomeFile, const QString& cartellaProgramma) {
     IntestazioneRelazione i;
     i.NomeFile = QFileInfo(nomeFile).fileName();
-    i.Data = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    // The report is in Italian whatever the system language: the date as 13/12/2026.
+    i.Data = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     i.CartellaProgramma = cartellaProgramma;
     return i;
 }
