@@ -44,6 +44,7 @@
 #include "editor/Overlay.h"
 #include "editor/PilaAnnulla.h"
 #include "editor/RichiesteGeneratori.h"
+#include "editor/RichiesteTrasformazioni.h"
 #include "editor/Selezione.h"
 #include "editor/Vista.h"
 #include "model/Sezione.h"
@@ -100,6 +101,7 @@ struct Dialoghi {
     std::function<bool(const Sezione&, SceltaContorno&)> InsContorno;
     std::function<bool(RichiestaLato&)> InsDelta;
     DialoghiGeneratori Gen;  // shapes, profiles, thin sheet, bar and bolt generators
+    DialoghiTrasformazioni Tra;  // transformations, vertex editing, distance panel
 };
 
 class MacchinaComandi;

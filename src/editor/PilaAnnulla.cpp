@@ -3,6 +3,7 @@
 namespace tef {
 
 RecordAnnulla& PilaAnnulla::SpingiAnnulla() {
+    Rilascia(rec_[Capacita - 1]);
     for (int i = Capacita - 1; i > 0; --i) rec_[i] = rec_[i - 1];
     return rec_[0];
 }
@@ -16,11 +17,54 @@ RecordAnnulla& PilaAnnulla::Spingi(uint32_t operazione, int32_t legato) {
 }
 
 void PilaAnnulla::Estrai() {
+    Rilascia(rec_[0]);
     for (int i = 0; i < Capacita - 1; ++i) rec_[i] = rec_[i + 1];
     rec_[Capacita - 1].Operazione = AnnVuoto;
     rec_[Capacita - 1].Legato = 0;
 }
 
-void PilaAnnulla::Svuota() { rec_.fill(RecordAnnulla{}); }
+void PilaAnnulla::Svuota() {
+    rec_.fill(RecordAnnulla{});
+    poligoni_.clear();
+    selezioni_.clear();
+}
+
+namespace {
+
+bool ConservaPoligoni(uint32_t op) { return op == AnnPoligonoRimosso; }
+bool ConservaSelezioni(uint32_t op) {
+    return op == AnnRotazione || op == AnnSpecchio || op == AnnScala;
+}
+
+}  // namespace
+
+int32_t PilaAnnulla::ConservaPoligono(const Poligono& p) {
+    poligoni_[++chiave_] = p;
+    return chiave_;
+}
+
+int32_t PilaAnnulla::ConservaSelezione(const SelezioneTrasformata& s) {
+    selezioni_[++chiave_] = s;
+    return chiave_;
+}
+
+const Poligono* PilaAnnulla::PoligonoConservato(const RecordAnnulla& r) const {
+    if (!ConservaPoligoni(r.Operazione)) return nullptr;
+    auto it = poligoni_.find(r.Aux);
+    return it == poligoni_.end() ? nullptr : &it->second;
+}
+
+const SelezioneTrasformata* PilaAnnulla::SelezioneConservata(const RecordAnnulla& r) const {
+    if (!ConservaSelezioni(r.Operazione)) return nullptr;
+    auto it = selezioni_.find(r.Aux);
+    return it == selezioni_.end() ? nullptr : &it->second;
+}
+
+void PilaAnnulla::Rilascia(const RecordAnnulla& r) {
+    if (r.Aux <= 0) return;
+    // Each record of these kinds is given a key of its own when it is pushed.
+    if (ConservaPoligoni(r.Operazione)) poligoni_.erase(r.Aux);
+    if (ConservaSelezioni(r.Operazione)) selezioni_.erase(r.Aux);
+}
 
 }  // namespace tef

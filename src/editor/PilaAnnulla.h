@@ -5,6 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <vector>
+
+#include "model/Sezione.h"
 
 namespace tef {
 
@@ -42,6 +46,14 @@ struct RecordAnnulla {
     int32_t Gruppo = 0;
 };
 
+// The polygons and the bar/bolt flags a rotation, mirror or scaling moved (PoligoniScelti,
+// AncheArm, AncheBull), so that its undo moves the same ones back.
+struct SelezioneTrasformata {
+    std::vector<int> Poligoni;
+    bool Armature = false;
+    bool Bulloni = false;
+};
+
 class PilaAnnulla {
 public:
     static constexpr int Capacita = 400;
@@ -60,12 +72,28 @@ public:
     void Svuota();
 
     int32_t GruppoOperazione() const { return gruppo_; }
+
+    // What a record cannot hold, kept beside the stack under a key (> 0) that the record
+    // carries in Aux, a field kinds 28, 31, 32 and 34 do not otherwise use: the whole record
+    // of a removed polygon (material, coefficients, law, strains, rigid links) and the
+    // selection a transformation moved. An entry lives as long as its record: it goes when
+    // the record is popped, falls off the end or the stack is emptied.
+    int32_t ConservaPoligono(const Poligono& p);
+    int32_t ConservaSelezione(const SelezioneTrasformata& s);
+    // The entry of a record of the matching kind; nullptr when it holds none.
+    const Poligono* PoligonoConservato(const RecordAnnulla& r) const;
+    const SelezioneTrasformata* SelezioneConservata(const RecordAnnulla& r) const;
     const RecordAnnulla& operator[](int i) const { return rec_[i]; }
     RecordAnnulla& operator[](int i) { return rec_[i]; }
 
 private:
+    void Rilascia(const RecordAnnulla& r);
+
     std::array<RecordAnnulla, Capacita> rec_{};
     int32_t gruppo_ = 0;
+    int32_t chiave_ = 0;
+    std::map<int32_t, Poligono> poligoni_;
+    std::map<int32_t, SelezioneTrasformata> selezioni_;
 };
 
 }  // namespace tef

@@ -3,7 +3,9 @@
 #include "editor/ComandiArmature.h"
 #include "editor/ComandiBase.h"
 #include "editor/ComandiForme.h"
+#include "editor/ComandiTrasformazioni.h"
 #include "editor/MacchinaComandi.h"
+#include "editor/StrumentiMisura.h"
 #include "editor/Vista.h"
 
 namespace tef {
@@ -68,6 +70,8 @@ void RegistraComandiEditor(MacchinaComandi& m) {
     m.Registra(std::make_unique<ComandoInserisciVertice>(), {"AggiungiVert"});
     RegistraComandiForme(m);
     RegistraComandiArmature(m);
+    RegistraComandiTrasformazioni(m);
+    RegistraStrumentiMisura(m);
 }
 
 }  // namespace tef

@@ -30,6 +30,7 @@
 #include "editor/DisegnoSezione.h"
 #include "editor/FinestreImpostazioni.h"
 #include "editor/FinestreGeneratori.h"
+#include "editor/FinestreTrasformazioni.h"
 #include "editor/IconeBottoni.h"
 #include "editor/LettureCursore.h"
 #include "editor/PercorsiProgramma.h"
@@ -94,6 +95,7 @@ TFinPrinc::TFinPrinc(const OpzioniFinestra& opzioni, QWidget* padre)
     };
     macchina_.Dlg.InsDelta = [this](RichiestaLato& r) { return dlgDelta_->Esegui(r); };
     CollegaFinestreGeneratori(this, macchina_.Dlg.Gen);
+    CollegaFinestreTrasformazioni(this, macchina_.Dlg.Tra);
     RegistraComandiEditor(macchina_);
 
     RegistraAzione("SpNuovo", [this] { Nuovo(); });
