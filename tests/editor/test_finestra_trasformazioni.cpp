@@ -5,9 +5,12 @@
 #include <functional>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QListWidget>
 #include <QMenu>
 #include <QSpinBox>
@@ -16,7 +19,11 @@
 #include <QToolButton>
 
 #include "editor/FinestraTest.h"
+#include "editor/TCopiaContornoDialog.h"
 #include "editor/TModifCoordDialog.h"
+#include "editor/TOffDialog.h"
+#include "editor/TRaccordaDialog.h"
+#include "editor/TScambiaPoligoniDialog.h"
 #include "editor/TSelezPoliDialog.h"
 
 using namespace tef;
@@ -197,4 +204,89 @@ TEST(FinestraTrasformazioni, DistanceToolWithItsPanel) {
     EXPECT_FALSE(pannello->isVisible());
     EXPECT_FALSE(dist->isChecked());
     EXPECT_TRUE(f.Trova<QToolButton>("SpArea")->isEnabled());
+}
+
+// The polygon dialogs answer with what the user chose (each opened and accepted at once).
+TEST(FinestraTrasformazioni, PolygonDialogsHandBackTheChoice) {
+    AppTest();
+    QWidget finestra;
+    {
+        TSelezPoliDialog dlg(&finestra);
+        RichiestaSelezPoli r;
+        r.Titolo = "Scala poligoni";
+        r.Etichetta = "Seleziona i poligoni che vuoi scalare";
+        r.NumPoligoni = 3;
+        r.AncheBull = true;
+        std::vector<int> visti;
+        r.Cambiato = [&visti](const std::vector<int>& v) { visti = v; };
+        RispondiProssimoDialogo([&](QWidget* d) {
+            d->findChild<QPushButton*>("Button2")->click();  // "Seleziona tutto"
+            EXPECT_EQ(visti.size(), 3u);
+            d->findChild<QListWidget*>("ElencoPoligoni")->item(1)->setCheckState(Qt::Unchecked);
+            EXPECT_TRUE(d->findChild<QCheckBox*>("AncheBull")->isChecked());
+            d->findChild<QCheckBox*>("AncheArm")->setChecked(true);
+            Salva(d, "dialogo_scala_poligoni.png");
+        });
+        ASSERT_TRUE(dlg.Esegui(r));
+        EXPECT_EQ(r.Scelti, (std::vector<int>{0, 2}));
+        EXPECT_EQ(visti, (std::vector<int>{0, 2}));
+        EXPECT_TRUE(r.AncheArm);
+    }
+    {
+        TOffDialog dlg(&finestra);
+        RichiestaOffset r;
+        r.Poligoni = {0, 3};
+        r.EtichettaDist = "Distanza (m)";
+        r.Dist = "0.200";
+        RispondiProssimoDialogo([&](QWidget* d) {
+            EXPECT_EQ(d->windowTitle(), "Offset da un poligono");
+            auto* cont = d->findChild<QComboBox*>("Cont");
+            EXPECT_EQ(cont->itemText(1), "Poligono 4");
+            cont->setCurrentIndex(1);
+            EXPECT_EQ(d->findChild<QLabel*>("Label3")->text(), "Distanza (m)");
+            EXPECT_TRUE(d->findChild<QRadioButton*>("PosInt")->isChecked());
+            d->findChild<QRadioButton*>("PosEst")->setChecked(true);
+            Salva(d, "dialogo_offset.png");
+        });
+        ASSERT_TRUE(dlg.Esegui(r));
+        EXPECT_EQ(r.Scelto, 1);
+        EXPECT_FALSE(r.Interno);
+        EXPECT_EQ(r.Dist, "0.200");
+    }
+    {
+        TScambiaPoligoniDialog dlg(&finestra);
+        RichiestaScambio r;
+        r.Poligoni = {0, 1, 2};
+        RispondiProssimoDialogo([&](QWidget* d) {
+            d->findChild<QComboBox*>("Cont2")->setCurrentIndex(2);
+            Salva(d, "dialogo_scambia.png");
+        });
+        ASSERT_TRUE(dlg.Esegui(r));
+        EXPECT_EQ(r.Primo, 0);
+        EXPECT_EQ(r.Secondo, 2);
+    }
+    {
+        TCopiaContornoDialog dlg(&finestra);
+        RichiestaCopiaContorno r;
+        r.Poligoni = {1, 2};
+        r.Scelto = 1;
+        RispondiProssimoDialogo([&](QWidget* d) {
+            EXPECT_EQ(d->windowTitle(), "Copia poligoni");
+            EXPECT_EQ(d->findChild<QComboBox*>("Cont2")->currentText(), "Poligono 3");
+        });
+        ASSERT_TRUE(dlg.Esegui(r));
+        EXPECT_EQ(r.Scelto, 1);
+    }
+    {
+        TRaccordaDialog dlg(&finestra);
+        RichiestaRaccordo r;
+        r.Etichetta = "Raggio (mm):";
+        r.Raggio = "100";
+        r.NumVert = 9;  // the spin box keeps it within 2..8
+        RispondiProssimoDialogo([&](QWidget* d) {
+            EXPECT_EQ(d->findChild<QLabel*>("Label1")->text(), "Raggio (mm):");
+        });
+        ASSERT_TRUE(dlg.Esegui(r));
+        EXPECT_EQ(r.NumVert, 8);
+    }
 }
