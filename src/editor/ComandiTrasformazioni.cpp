@@ -344,7 +344,7 @@ void Scambia(MacchinaComandi& m) {
     int a = -1, b = -1;
     if (!r.Poligoni.empty() && m.Dlg.Tra.Scambia && m.Dlg.Tra.Scambia(r) &&
         Scelto(r.Poligoni, r.Primo, a) && Scelto(r.Poligoni, r.Secondo, b) && a != b)
-        ScambiaPoligoni(m.Sez(), a, b);
+        ScambiaPoligoni(m.Sez(), m.Pila(), a, b);
     Fine(m);
 }
 

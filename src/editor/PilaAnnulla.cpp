@@ -67,4 +67,35 @@ void PilaAnnulla::Rilascia(const RecordAnnulla& r) {
     if (ConservaSelezioni(r.Operazione)) selezioni_.erase(r.Aux);
 }
 
+void PilaAnnulla::ScambiaPoligoni(int a, int b) {
+    auto segue = [a, b](int32_t& p) {
+        if (p == a)
+            p = b;
+        else if (p == b)
+            p = a;
+    };
+    for (RecordAnnulla& r : rec_) {
+        switch (r.Operazione) {
+        case AnnVerticiAggiunti:
+        case AnnRaccordo:
+        case AnnLink:
+        case AnnVerticeInserito:
+            segue(r.Entita);
+            break;
+        case AnnEntitaRimossa:
+        case AnnSpostamento:
+            if (r.Entita >= 0) segue(r.Entita);
+            break;
+        default:
+            break;
+        }
+    }
+    for (auto& voce : selezioni_)
+        for (int& p : voce.second.Poligoni) {
+            int32_t q = p;
+            segue(q);
+            p = q;
+        }
+}
+
 }  // namespace tef

@@ -83,6 +83,11 @@ public:
     // The entry of a record of the matching kind; nullptr when it holds none.
     const Poligono* PoligonoConservato(const RecordAnnulla& r) const;
     const SelezioneTrasformata* SelezioneConservata(const RecordAnnulla& r) const;
+    // Two polygons exchanged their places in the list (a swap pushes no record): the records
+    // and the kept selections that name either polygon follow it to its new place, so that an
+    // undo still acts on the polygon it recorded. A removal (kind 28) names a place, not a
+    // polygon, and stays as it is.
+    void ScambiaPoligoni(int a, int b);
     const RecordAnnulla& operator[](int i) const { return rec_[i]; }
     RecordAnnulla& operator[](int i) { return rec_[i]; }
 

@@ -221,9 +221,12 @@ bool SpostaInOrigine(Sezione& s, PilaAnnulla& pila) {
     return true;
 }
 
-void ScambiaPoligoni(Sezione& s, int a, int b) {
+void ScambiaPoligoni(Sezione& s, PilaAnnulla& pila, int a, int b) {
     if (a < 0 || b < 0 || a >= s.NumPoligoni() || b >= s.NumPoligoni()) return;
-    if (a != b) std::swap(s.Poligoni[a], s.Poligoni[b]);
+    if (a != b) {
+        std::swap(s.Poligoni[a], s.Poligoni[b]);
+        pila.ScambiaPoligoni(a, b);
+    }
     s.Modificato = 1;
 }
 

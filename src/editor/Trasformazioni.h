@@ -48,8 +48,9 @@ EsitoOffset OffsetPoligono(Sezione& s, PilaAnnulla& pila, int sorgente, float d,
 // origin; record 36. False (nothing pushed) when the section holds no point.
 bool SpostaInOrigine(Sezione& s, PilaAnnulla& pila);
 
-// The two polygon records exchange their places; no record.
-void ScambiaPoligoni(Sezione& s, int a, int b);
+// The two polygon records exchange their places; no record is pushed, but the records already
+// on the stack follow the two polygons.
+void ScambiaPoligoni(Sezione& s, PilaAnnulla& pila, int a, int b);
 
 // Deletes the polygons of `scelti` (0-based, any order): for each, in list order, one record
 // 29 per vertex from the last to the first and one record 28 (keeping the whole polygon

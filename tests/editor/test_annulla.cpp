@@ -6,6 +6,7 @@
 
 #include "BancoTrasformazioni.h"
 #include "editor/Annulla.h"
+#include "editor/Trasformazioni.h"
 #include "editor/ModificaArmature.h"
 
 using namespace tef;
@@ -100,6 +101,32 @@ TEST(Annulla, PolygonEntryIsTakenBack) {
     EXPECT_EQ(b.s.Poligoni[0].NumVertici, 4);
     EXPECT_EQ(b.s.Poligoni[0].X[3], 10);
     EXPECT_EQ(b.s.Modificato, 1);  // an undo does not touch it
+}
+
+// A swap pushes no record, but the records on the stack follow the two polygons: vertices
+// appended to the first polygon, then a scaling of it, then a swap; the undo steps act on
+// the polygon now at place 2 and leave the other alone.
+TEST(Annulla, RecordsFollowTwoSwappedPolygons) {
+    Sezione s;
+    PilaAnnulla pila;
+    PoligonoDa(s, {{0, 0}, {0, 10}, {10, 10}});
+    PoligonoDa(s, {{50, 0}, {50, 10}, {60, 10}, {60, 0}});
+    RecordAnnulla& r = pila.Spingi(AnnVerticiAggiunti);
+    r.Entita = 0;
+    r.Indice = 2;  // the third vertex was appended
+    pila.AvanzaGruppo();
+    SelezioneTrasformata sel;
+    sel.Poligoni = {0};
+    Scala(s, pila, sel, 2, {0, 0});
+    pila.AvanzaGruppo();
+    ScambiaPoligoni(s, pila, 0, 1);
+    ASSERT_EQ(s.Poligoni[1].X[2], 20);
+    AnnullaPasso(s, pila);  // the scaling, on the polygon now at place 2
+    EXPECT_FLOAT_EQ(s.Poligoni[1].X[2], 10);
+    EXPECT_FLOAT_EQ(s.Poligoni[0].X[2], 60);
+    AnnullaPasso(s, pila);  // the appended vertex
+    EXPECT_EQ(s.Poligoni[1].NumVertici, 2);
+    EXPECT_EQ(s.Poligoni[0].NumVertici, 4);
 }
 
 TEST(Annulla, AStepTakesTheTiedRecordsOfItsGroupOnly) {
