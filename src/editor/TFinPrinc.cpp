@@ -28,8 +28,8 @@
 #include "editor/AreaDisegno.h"
 #include "editor/BottoniPrincipali.h"
 #include "editor/DisegnoSezione.h"
-#include "editor/FinestreImpostazioni.h"
 #include "editor/FinestreGeneratori.h"
+#include "editor/FinestreImpostazioni.h"
 #include "editor/FinestreTrasformazioni.h"
 #include "editor/IconeBottoni.h"
 #include "editor/LettureCursore.h"
@@ -113,11 +113,11 @@ TFinPrinc::TFinPrinc(const OpzioniFinestra& opzioni, QWidget* padre)
                        Icona::Informazione);
     });
 
+    RegistraFinestreImpostazioni(*this);
+
     RegistraFinestreVerifica(*this);
     RegistraStampa(*this);
     RegistraFinestreAnalisi(*this);
-
-    RegistraFinestreImpostazioni(*this);
 
     // Start: recent files, empty section, units with the parameters file over them.
     MostraRecenti(QStringList());
