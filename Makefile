@@ -18,7 +18,7 @@ run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -x $(BUILD)/bin/tef ]; then \
 	  $(BUILD)/bin/tef $(ESEMPIO); \
 	else \
-	  ./scripts/run-headless.sh $(BUILD)/bin/tef-calc $(ESEMPIO); \
+	  ./scripts/run-headless.sh $(BUILD)/bin/tef-calc $(ESEMPIO) $(BUILD)/pilastro.pdf; \
 	fi
 
 test: build

@@ -1,11 +1,6 @@
 #!/usr/bin/env bash
-# `make run` without a display: compute the example and write its PDF report.
+# `make run` without a display: compute the example, print its summary and write its PDF report.
 set -eu
-calc="$1"; progetto="$2"
-out="${progetto%.tef}.pdf"
-if "$calc" --help 2>&1 | grep -q -- '--report'; then
-  QT_QPA_PLATFORM=offscreen "$calc" "$progetto" --report "$out"
-  echo "Report written to $out"
-else
-  "$calc" "$progetto"
-fi
+calc="$1"; progetto="$2"; out="$3"
+QT_QPA_PLATFORM=offscreen "$calc" "$progetto" --report "$out"
+echo "Calculation report written to $out"
