@@ -53,7 +53,8 @@ void DisegnaSuperficieMC(QPainter& p, const VerificaMomCurv& v, const Vista3D& v
         p.restore();
         return;
     }
-    const QPointF centro = RiquadroSuperficieMC.topLeft() + QPointF(140, 200);
+    const QPointF centro = RiquadroSuperficieMC.topLeft() +
+                           QPointF(VerificaMomCurv::OrigineFigura.X, VerificaMomCurv::OrigineFigura.Y);
     DisegnaSuperficie(p, v.Superficie(), vista, centro);
     Spezzata3D(p, vista, centro, v.Percorso(), Acqua, 2);
     const Punto3 o;

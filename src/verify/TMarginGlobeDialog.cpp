@@ -84,6 +84,12 @@ void TMarginGlobeDialog::FormActivate() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ver_.Calcola(fin_.Sez(), FiliDisponibili());
     QApplication::restoreOverrideCursor();
+    // Until the user zooms, the surface is centred and fitted in the picture.
+    if (ver_.Esiste() && !vista_.Zoomata()) {
+        const Inquadratura a = ver_.InquadraFigura(vista_);
+        vista_.Z = a.Z;
+        origine_ = a.Origine;
+    }
     const TestiMarginGlobe t = ver_.Testi(fin_.Par());
     Label1->setText(Q(t.Label1));
     Label2->setText(Q(t.Label2));
@@ -114,7 +120,7 @@ void TMarginGlobeDialog::paintEvent(QPaintEvent*) {
         MessaggioCentrato(p, RiquadroGlobo, ver_.Messaggio(), QColor(255, 0, 0));
         return;
     }
-    const QPointF centro = RiquadroGlobo.topLeft() + QPointF(278, 400);
+    const QPointF centro = RiquadroGlobo.topLeft() + QPointF(origine_.X, origine_.Y);
     DisegnaSuperficie(p, ver_.Superficie(), vista_, centro);
     const Punto3 o;
     const double l = VerificaMarginGlobe::LunghezzaAssiMomenti;

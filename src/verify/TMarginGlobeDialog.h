@@ -27,6 +27,8 @@ public:
 
     const VerificaMarginGlobe& Verifica() const { return ver_; }
     Vista3D& Vista() { return vista_; }
+    // Where the model origin is drawn in the picture.
+    Pixel Origine() const { return origine_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -39,6 +41,7 @@ private:
     TFinPrinc& fin_;
     VerificaMarginGlobe ver_;
     Vista3D vista_;  // kept for the whole run, apart from the moment–curvature window's
+    Pixel origine_ = VerificaMarginGlobe::OrigineIniziale;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;

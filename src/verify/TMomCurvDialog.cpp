@@ -86,6 +86,8 @@ void TMomCurvDialog::FormActivate() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ver_.Calcola(fin_.Sez(), numero, FiliDisponibili());
     QApplication::restoreOverrideCursor();
+    // Until the user zooms, each combination's surface is fitted into the picture.
+    if (ver_.Esiste() && !vista_.Zoomata()) vista_.Z = ver_.ZoomFigura(vista_);
     Label2->setText(Q(ver_.TestoLabel2(par)));
     Panel1->setText(Q(ver_.TestoDuttilita()));
     Button2->setEnabled(ver_.Esiste());

@@ -9,6 +9,7 @@ namespace tef {
 void VerificaMarginGlobe::Calcola(Sezione& s, int fili) {
     const Polo polo = PoloDi(CalcolaProprietaGeometriche(s));
     g_ = CalcolaMarginGlobe(s, polo, fili);
+    scalaN_ = ScalaNGlobo(g_);
     calcolato_ = true;
 }
 
@@ -42,11 +43,16 @@ std::vector<std::string> VerificaMarginGlobe::Messaggio() const {
 }
 
 Punto3 VerificaMarginGlobe::FineAsseNUltima() const {
-    return Punto3{0, 0, g_.Sezioni.empty() ? 0.0 : g_.Sezioni.back().N};
+    return Punto3{0, 0, g_.Sezioni.empty() ? 0.0 : g_.Sezioni.back().N * scalaN_};
 }
 
 Punto3 VerificaMarginGlobe::FineAsseNSeconda() const {
-    return Punto3{0, 0, g_.Sezioni.size() < 2 ? 0.0 : g_.Sezioni[1].N};
+    return Punto3{0, 0, g_.Sezioni.size() < 2 ? 0.0 : g_.Sezioni[1].N * scalaN_};
+}
+
+Inquadratura VerificaMarginGlobe::InquadraFigura(const Vista3D& v) const {
+    return v.Centra(PuntiDaInquadrare(Superficie(), {Punto3{}, FineAsseNUltima(), FineAsseNSeconda()}),
+                    Figura);
 }
 
 }  // namespace tef

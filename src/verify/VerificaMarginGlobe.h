@@ -35,14 +35,24 @@ public:
     // Lines written in the picture when there is no domain; empty otherwise.
     std::vector<std::string> Messaggio() const;
 
-    std::vector<Quadrilatero> Superficie() const { return SuperficieGlobo(g_); }
-    // Ends of the N axis: the N of the last slice (maroon) and of the second (red).
+    // The picture's vertical exaggeration of N (ScalaNGlobo), chosen at each computation;
+    // the surface and the N axis are drawn with it, the labels keep the true values.
+    double ScalaN() const { return scalaN_; }
+    std::vector<Quadrilatero> Superficie() const { return SuperficieGlobo(g_, scalaN_); }
+    // Ends of the N axis: the N of the last slice (maroon) and of the second (red), times ScalaN.
     Punto3 FineAsseNUltima() const;
     Punto3 FineAsseNSeconda() const;
     static constexpr double LunghezzaAssiMomenti = 1e6;
 
+    // The picture, 532 × 446, with the model origin first at (278, 400) of it; the view
+    // that centres the surface and the N axis in it.
+    static constexpr Cornice3D Figura{532, 446, 16};
+    static constexpr Pixel OrigineIniziale{278, 400};
+    Inquadratura InquadraFigura(const Vista3D& v) const;
+
 private:
     MarginGlobe g_;
+    double scalaN_ = 1;
     bool calcolato_ = false;
 };
 

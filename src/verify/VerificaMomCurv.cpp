@@ -99,6 +99,13 @@ Punto3 VerificaMomCurv::FineAsseMy() const {
     return Punto3{0, 0, mc_.Esiste() ? mc_.Livelli[10].Punti[18].My : 0.0};
 }
 
+double VerificaMomCurv::ZoomFigura(const Vista3D& v) const {
+    std::vector<Punto3> altri = Percorso();
+    altri.push_back(FineAsseMx());
+    altri.push_back(FineAsseMy());
+    return v.ZoomAdatto(PuntiDaInquadrare(Superficie(), altri), OrigineFigura, Figura);
+}
+
 std::string TestoAsseMomenti(const Parametri& par) { return "M " + EtichettaTra(par, GrMomenti); }
 
 std::string TestoCurvatura(float kappa) { return TestoValore(1000.0 * kappa, 5); }

@@ -66,6 +66,13 @@ public:
     Punto3 FineAsseMy() const;
     static Punto3 FineAsseCurvatura() { return Punto3{1e7, 0, 0}; }
 
+    // The picture, 532 × 344 with the model origin at (140, 200) of it, and the Z that
+    // brings the surface, the path and the moment axes inside it (the curvature axis, of
+    // fixed length, may run out).
+    static constexpr Cornice3D Figura{532, 344, 16};
+    static constexpr Pixel OrigineFigura{140, 200};
+    double ZoomFigura(const Vista3D& v) const;
+
     ScalaDiagrammaMC Scala() const { return ScalaDiagramma(mc_, diag_); }
 
 private:

@@ -36,10 +36,53 @@ bool Vista3D::Muovi(int x, int y) {
 }
 
 void Vista3D::Rotella(bool versoUtente) {
+    zoomata_ = true;
     if (versoUtente)
         Z += PassoZoom;
     else if (Z > PassoZoom)
         Z -= PassoZoom;
+}
+
+double Vista3D::ZoomAdatto(const std::vector<Punto3>& punti, Pixel o, const Cornice3D& c) const {
+    // Room between the origin and each side of the free part of the frame.
+    const double destra = c.Larghezza - c.Margine - o.X, sinistra = o.X - c.Margine;
+    const double sopra = o.Y - c.Margine, sotto = c.Altezza - c.Margine - o.Y;
+    if (destra <= 0 || sinistra <= 0 || sopra <= 0 || sotto <= 0) return Z;
+    // A turned point (x, z) is drawn at (o.X + x / Z, o.Y − z / Z): each coordinate asks
+    // for Z at least |x| over the room on its side.
+    double z = 0;
+    for (const Punto3& p : punti) {
+        const Punto3 r = Ruota(p.X, p.Y, p.Z);
+        z = std::max(z, r.X >= 0 ? r.X / destra : -r.X / sinistra);
+        z = std::max(z, r.Z >= 0 ? r.Z / sopra : -r.Z / sotto);
+    }
+    return z > 0 ? z : Z;
+}
+
+Inquadratura Vista3D::Centra(const std::vector<Punto3>& punti, const Cornice3D& c) const {
+    Inquadratura r{Z, Pixel{c.Larghezza / 2, c.Altezza / 2}};
+    if (punti.empty()) return r;
+    double xmin = 0, xmax = 0, zmin = 0, zmax = 0;
+    for (std::size_t i = 0; i < punti.size(); ++i) {
+        const Punto3 t = Ruota(punti[i].X, punti[i].Y, punti[i].Z);
+        if (i == 0) {
+            xmin = xmax = t.X;
+            zmin = zmax = t.Z;
+        }
+        xmin = std::min(xmin, t.X);
+        xmax = std::max(xmax, t.X);
+        zmin = std::min(zmin, t.Z);
+        zmax = std::max(zmax, t.Z);
+    }
+    const double larga = c.Larghezza - 2 * c.Margine, alta = c.Altezza - 2 * c.Margine;
+    if (larga <= 0 || alta <= 0) return r;
+    const double z = std::max((xmax - xmin) / larga, (zmax - zmin) / alta);
+    if (!(z > 0)) return r;
+    r.Z = z;
+    // The middle of the turned box at the middle of the frame.
+    r.Origine.X = c.Larghezza / 2 - (xmin + xmax) / 2 / z;
+    r.Origine.Y = c.Altezza / 2 + (zmin + zmax) / 2 / z;
+    return r;
 }
 
 std::vector<int> OrdinePittore(const std::vector<Quadrilatero>& q, const Vista3D& v) {
@@ -76,14 +119,14 @@ std::vector<Quadrilatero> SuperficieMomentoCurvatura(const MomentoCurvatura& mc)
     return q;
 }
 
-std::vector<Quadrilatero> SuperficieGlobo(const MarginGlobe& g) {
+std::vector<Quadrilatero> SuperficieGlobo(const MarginGlobe& g, double scalaN) {
     std::vector<Quadrilatero> q;
     if (!g.Esiste) return q;
     const int bande = std::min<int>(static_cast<int>(g.Sezioni.size()), NumSezioniGlobo - 1) - 1;
     auto P = [&](int s, int k) {
         const Dominio& d = g.Sezioni[s];
         const PuntoDominio& p = d.Punti[k % NumDirezioni];
-        return Punto3{p.Mx, p.My, d.N};
+        return Punto3{p.Mx, p.My, d.N * scalaN};
     };
     for (int s = 0; s < bande; ++s) {
         if (!g.Sezioni[s].Esiste() || !g.Sezioni[s + 1].Esiste()) continue;
@@ -91,6 +134,26 @@ std::vector<Quadrilatero> SuperficieGlobo(const MarginGlobe& g) {
             q.push_back({P(s, k), P(s, k + 1), P(s + 1, k + 1), P(s + 1, k)});
     }
     return q;
+}
+
+double ScalaNGlobo(const MarginGlobe& g) {
+    if (!g.Esiste) return 1;
+    double m = 0;
+    for (const Dominio& d : g.Sezioni) {
+        if (!d.Esiste()) continue;
+        for (const PuntoDominio& p : d.Punti)
+            m = std::max({m, std::abs(static_cast<double>(p.Mx)), std::abs(static_cast<double>(p.My))});
+    }
+    const double campo = static_cast<double>(g.Limiti.NmaxCompr) - g.Limiti.NmaxTraz;
+    return m > 0 && campo > 0 ? m / campo : 1;
+}
+
+std::vector<Punto3> PuntiDaInquadrare(const std::vector<Quadrilatero>& q, const std::vector<Punto3>& altri) {
+    std::vector<Punto3> r;
+    r.reserve(4 * q.size() + altri.size());
+    for (const Quadrilatero& a : q) r.insert(r.end(), a.begin(), a.end());
+    r.insert(r.end(), altri.begin(), altri.end());
+    return r;
 }
 
 }  // namespace tef

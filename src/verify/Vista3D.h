@@ -21,6 +21,18 @@ struct Pixel {
     double X = 0, Y = 0;
 };
 
+// The picture in which a view is fitted: its size in pixels and the margin left free on
+// every side (room for the labels at the ends of the axes).
+struct Cornice3D {
+    double Larghezza = 0, Altezza = 0, Margine = 0;
+};
+
+// A fitted view: the zoom divisor and where the model origin goes in the picture.
+struct Inquadratura {
+    double Z = 0;
+    Pixel Origine;
+};
+
 class Vista3D {
 public:
     static constexpr double AlfaIniziale = 0.707;
@@ -47,8 +59,21 @@ public:
     bool InRotazione() const { return rotazione_; }
     // Wheel towards the user: Z + 500; away from the user: Z − 500 while Z is above 500.
     void Rotella(bool versoUtente);
+    // True once the wheel has changed the zoom: from then on the window keeps the user's Z
+    // instead of fitting its picture.
+    bool Zoomata() const { return zoomata_; }
+
+    // The smallest Z that brings the picture of every point inside the frame less its margin,
+    // the model origin staying at `origine` of the picture; the current Z when no point
+    // leaves the origin or the origin itself lies outside the free part of the frame.
+    double ZoomAdatto(const std::vector<Punto3>& punti, Pixel origine, const Cornice3D& c) const;
+    // Z and origin that centre the picture of the points in the frame, the larger of its
+    // two extents filling the frame less its margin; the current Z and the frame's centre
+    // when the points are all one point.
+    Inquadratura Centra(const std::vector<Punto3>& punti, const Cornice3D& c) const;
 
 private:
+    bool zoomata_ = false;
     bool rotazione_ = false;
     int ultimoX_ = 0, ultimoY_ = 0;
 };
@@ -73,8 +98,19 @@ std::vector<Quadrilatero> SuperficieMomentoCurvatura(const MomentoCurvatura& mc)
 constexpr double ScalaCurvatura3D = 1e10;
 
 // The rupture surface: for band s = 0 … 20 and direction k = 0 … 23 the points of slices s
-// and s + 1 in directions k and k + 1, each (Mx, My, N of its slice). Bands touching a slice
-// without a domain are left out.
-std::vector<Quadrilatero> SuperficieGlobo(const MarginGlobe& g);
+// and s + 1 in directions k and k + 1, each (Mx, My, N of its slice × scalaN). Bands touching
+// a slice without a domain are left out.
+std::vector<Quadrilatero> SuperficieGlobo(const MarginGlobe& g, double scalaN = 1);
+
+// The vertical exaggeration of N in the picture of the rupture surface: forces (daN) and
+// moments (daNcm) on one scale would flatten a column's domain into a thin disc, so N is
+// drawn times max|M| / (NmaxCompr − NmaxTraz), its range then as tall as the largest moment
+// is long. 1 without a domain or when the range or the moments are nil.
+double ScalaNGlobo(const MarginGlobe& g);
+
+// Every corner of the quadrilaterals, followed by the extra points: what a fitted view must
+// hold.
+std::vector<Punto3> PuntiDaInquadrare(const std::vector<Quadrilatero>& q,
+                                      const std::vector<Punto3>& altri = {});
 
 }  // namespace tef

@@ -4,6 +4,8 @@
 // minimums. Each test leaves a PNG of what it showed in build*/test-png/verify.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -93,6 +95,16 @@ void Rotella(QWidget* w, int delta) {
 
 QString Testo(QWidget* d, const char* nome) { return d->findChild<QLabel*>(nome)->text(); }
 
+// Every corner of the moment–curvature surface is drawn inside its 532 x 344 picture.
+bool DentroFigura(const VerificaMomCurv& v, const Vista3D& vista) {
+    const Pixel o = VerificaMomCurv::OrigineFigura;
+    for (const Punto3& p : PuntiDaInquadrare(v.Superficie())) {
+        const Pixel q = vista.Proietta(p, o.X, o.Y);
+        if (q.X < 0 || q.X > 532 || q.Y < 0 || q.Y > 344) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TEST(FinestreAnalisi, ButtonsFollowTheirRulesAndOpenTheirWindows) {
@@ -152,6 +164,8 @@ TEST(FinestreAnalisi, MomentCurvatureWindowOnTheExample) {
     ASSERT_TRUE(dlg->Verifica().Duttilita());
     EXPECT_EQ(Testo(dlg, "Panel1"), QString::number(*dlg->Verifica().Duttilita(), 'f', 2));
     EXPECT_TRUE(dlg->findChild<QPushButton*>("Button2")->isEnabled());
+    // The first showing fits the surface into its picture.
+    EXPECT_TRUE(DentroFigura(dlg->Verifica(), dlg->Vista()));
     SalvaPng(dlg, "momcurv.png");
 
     // Middle button: 100 pixels to the right lower α by 1; the wheel towards the user adds 500.
@@ -179,17 +193,17 @@ TEST(FinestreAnalisi, MomentCurvatureWindowOnTheExample) {
         EXPECT_NEAR(dlg->Vista().Alfa, alfa - 1.0, 1e-9);
     }
     // Combination 7 (N = −40000): steel yields well before the concrete fails.
+    // The wheel was used: the user's zoom stays for the other combination.
+    EXPECT_DOUBLE_EQ(dlg->Vista().Z, zoom - 500);
     const int i7 = comb->findText("Comb. 7");
     ASSERT_GE(i7, 0);
     comb->setCurrentIndex(i7);
+    dlg->Vista() = Vista3D{};  // a view never zoomed: combination 7's surface is fitted
     emit comb->activated(i7);
-    dlg->Vista().Alfa = alfa;
-    dlg->Vista().Beta = 1.55;
-    dlg->Vista().Z = zoom;
-    dlg->update();
     QApplication::processEvents();
     ASSERT_TRUE(dlg->Verifica().Duttilita());
     EXPECT_GT(*dlg->Verifica().Duttilita(), 5);
+    EXPECT_TRUE(DentroFigura(dlg->Verifica(), dlg->Vista()));
     SalvaPng(dlg, "momcurv_comb7.png");
     dlg->hide();
     // Reopened: the view keeps its angles.
@@ -324,6 +338,23 @@ TEST(FinestreAnalisi, MarginGlobeOnTheExample) {
     EXPECT_TRUE(Testo(dlg, "Panel1").startsWith("Tempo elaborazione: "));
     // The example's tension limit: 6 Ø20 + 2 Ø16 = 22.87 cm² at 3913.04 daN/cm² = −89494 daN.
     EXPECT_NEAR(g.Limiti.NmaxTraz, -22.870848 * 3913.043, 5);
+    // The surface, N exaggerated, centred in the 532 x 446 picture.
+    EXPECT_GT(dlg->Verifica().ScalaN(), 1);
+    double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
+    for (const Punto3& p : PuntiDaInquadrare(dlg->Verifica().Superficie())) {
+        const Pixel q = dlg->Vista().Proietta(p, dlg->Origine().X, dlg->Origine().Y);
+        xmin = std::min(xmin, q.X);
+        xmax = std::max(xmax, q.X);
+        ymin = std::min(ymin, q.Y);
+        ymax = std::max(ymax, q.Y);
+    }
+    EXPECT_GE(xmin, 0);
+    EXPECT_LE(xmax, 532);
+    EXPECT_GE(ymin, 0);
+    EXPECT_LE(ymax, 446);
+    EXPECT_NEAR((xmin + xmax) / 2, 266, 20);
+    EXPECT_NEAR((ymin + ymax) / 2, 223, 20);
+    EXPECT_GT(ymax - ymin, 150);  // no longer a thin disc
     SalvaPng(dlg, "marginglobe.png");
     const double alfa = dlg->Vista().Alfa;
     Mouse(dlg, QEvent::MouseButtonPress, 200, 200, Qt::MiddleButton, Qt::MiddleButton);
@@ -332,6 +363,14 @@ TEST(FinestreAnalisi, MarginGlobeOnTheExample) {
     EXPECT_NEAR(dlg->Vista().Alfa, alfa + 0.6, 1e-9);
     EXPECT_NEAR(dlg->Vista().Beta, 1.55 - 0.06, 1e-9);
     SalvaPng(dlg, "marginglobe_ruotato.png");
+    // Once the user zooms, a new activation keeps the zoom and the origin.
+    Rotella(dlg, -120);
+    const double zoom = dlg->Vista().Z;
+    const Pixel origine = dlg->Origine();
+    dlg->FormActivate();
+    EXPECT_DOUBLE_EQ(dlg->Vista().Z, zoom);
+    EXPECT_DOUBLE_EQ(dlg->Origine().X, origine.X);
+    EXPECT_DOUBLE_EQ(dlg->Origine().Y, origine.Y);
     dlg->hide();
 }
 

@@ -3,6 +3,7 @@
 // colours, the surfaces, the scales of the plane diagram and the detail window's stepping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
@@ -96,6 +97,95 @@ TEST(Vista3D, ProjectionAndPainterOrder) {
     EXPECT_EQ(ColoreQuadrilatero(7).B, 238);
     EXPECT_EQ(ColoreQuadrilatero(503).R, 251);
     EXPECT_EQ(ColoreQuadrilatero(900).R, 255);
+}
+
+TEST(Vista3D, FittedViewsHoldTheirPointsInTheFrame) {
+    const double pi = std::acos(-1.0);
+    Vista3D v;
+    v.Alfa = 0;
+    v.Beta = pi / 2;  // from the front: x = u, z = w
+    // Origin kept at (140, 200) of a 532 x 344 picture with a margin of 16: room 376 to the
+    // right, 124 to the left, 184 up and 128 down. (7520, 0, 0) asks Z = 7520 / 376 = 20,
+    // the others ask 10 each.
+    const Cornice3D c{532, 344, 16};
+    const std::vector<Punto3> punti = {
+        {7520, 0, 0}, {-1240, 0, 0}, {0, 0, 1840}, {0, 0, -1280}, {100, 900, 100}};
+    v.Z = v.ZoomAdatto(punti, Pixel{140, 200}, c);
+    EXPECT_NEAR(v.Z, 20, 1e-9);
+    EXPECT_NEAR(v.Proietta(punti[0], 140, 200).X, 516, 1e-9);
+    // Every point inside, at the default angles too; one of them on the margin.
+    Vista3D w;
+    const std::vector<Punto3> cubo = {{-3e6, -2e6, -1e6}, {3e6, -2e6, -1e6}, {3e6, 2e6, -1e6},
+                                      {-3e6, 2e6, -1e6},  {-3e6, -2e6, 1e6}, {3e6, -2e6, 1e6},
+                                      {3e6, 2e6, 1e6},    {-3e6, 2e6, 1e6}};
+    w.Z = w.ZoomAdatto(cubo, Pixel{140, 200}, c);
+    double margine = 1e9;
+    for (const Punto3& p : cubo) {
+        const Pixel q = w.Proietta(p, 140, 200);
+        EXPECT_GE(q.X, 16 - 1e-9);
+        EXPECT_LE(q.X, 516 + 1e-9);
+        EXPECT_GE(q.Y, 16 - 1e-9);
+        EXPECT_LE(q.Y, 328 + 1e-9);
+        margine = std::min({margine, q.X - 16, 516 - q.X, q.Y - 16, 328 - q.Y});
+    }
+    EXPECT_NEAR(margine, 0, 1e-9);
+    // Nothing to fit, or the origin outside the free part: Z as it was.
+    EXPECT_DOUBLE_EQ(w.ZoomAdatto({Punto3{}}, Pixel{140, 200}, c), w.Z);
+    EXPECT_DOUBLE_EQ(w.ZoomAdatto(cubo, Pixel{10, 200}, c), w.Z);
+
+    // Centred in a 532 x 446 picture, margin 16: the box u −1000 … 3000, w −500 … 700 is
+    // 4000 / 500 = 8 across and 1200 / 414 tall, so Z = 8; its middle (1000, 100) goes to
+    // the picture's middle (266, 223).
+    const Inquadratura a =
+        v.Centra({{-1000, 0, -500}, {3000, 50, 700}, {0, -70, 0}}, Cornice3D{532, 446, 16});
+    EXPECT_NEAR(a.Z, 8, 1e-9);
+    EXPECT_NEAR(a.Origine.X, 266 - 1000.0 / 8, 1e-9);
+    EXPECT_NEAR(a.Origine.Y, 223 + 100.0 / 8, 1e-9);
+    v.Z = a.Z;
+    EXPECT_NEAR(v.Proietta(-1000, 0, -500, a.Origine.X, a.Origine.Y).X, 16, 1e-9);
+    EXPECT_NEAR(v.Proietta(3000, 0, 700, a.Origine.X, a.Origine.Y).Y, 223 - 600.0 / 8, 1e-9);
+    // One single point: Z kept, origin at the middle.
+    const Inquadratura b = v.Centra({{5, 5, 5}}, Cornice3D{532, 446, 16});
+    EXPECT_DOUBLE_EQ(b.Z, 8);
+    EXPECT_DOUBLE_EQ(b.Origine.X, 266);
+
+    // The wheel marks the zoom as the user's.
+    EXPECT_FALSE(v.Zoomata());
+    v.Rotella(false);
+    EXPECT_TRUE(v.Zoomata());
+}
+
+TEST(Vista3D, GlobeExaggeratesNToTheLargestMoment) {
+    MarginGlobe g;
+    g.Esiste = true;
+    g.Limiti.NmaxCompr = 300000;
+    g.Limiti.NmaxTraz = -100000;
+    g.Sezioni.resize(NumSezioniGlobo);
+    for (int s = 0; s < NumSezioniGlobo; ++s) {
+        g.Sezioni[s].Esito = EsitoDominio::Calcolato;
+        g.Sezioni[s].N = -100000 + 400000.0f * (s + 1) / 24;
+        for (PuntoDominio& p : g.Sezioni[s].Punti) p.Mx = p.My = 1000;
+    }
+    g.Sezioni[5].Punti[3].Mx = 2e6f;
+    g.Sezioni[9].Punti[17].My = -3e6f;
+    g.Sezioni[12].Esito = EsitoDominio::SenzaAcciaio;  // a slice without a domain counts not
+    g.Sezioni[12].Punti[0].Mx = 9e6f;
+    // max|M| = 3e6 over a range of 400000 daN: N drawn 7.5 times.
+    EXPECT_NEAR(ScalaNGlobo(g), 7.5, 1e-9);
+    const std::vector<Quadrilatero> q = SuperficieGlobo(g, 7.5);
+    ASSERT_FALSE(q.empty());
+    EXPECT_NEAR(q[0][0].Z, g.Sezioni[0].N * 7.5, 1e-6);
+    EXPECT_NEAR(q[0][0].X, 1000, 1e-9);
+    // No range, no moments or no domain: 1.
+    MarginGlobe h = g;
+    h.Limiti.NmaxCompr = h.Limiti.NmaxTraz;
+    EXPECT_EQ(ScalaNGlobo(h), 1);
+    h = g;
+    for (Dominio& d : h.Sezioni)
+        for (PuntoDominio& p : d.Punti) p.Mx = p.My = 0;
+    EXPECT_EQ(ScalaNGlobo(h), 1);
+    h.Esiste = false;
+    EXPECT_EQ(ScalaNGlobo(h), 1);
 }
 
 TEST(VerificaMomCurv, PlaneDiagramScales) {
@@ -216,8 +306,20 @@ TEST(VerificaMarginGlobe, SurfaceTextsAndAxes) {
     ASSERT_TRUE(v.Esiste());
     EXPECT_EQ(v.Superficie().size(), 21u * 24u);
     const MarginGlobe& g = v.Globo();
-    EXPECT_FLOAT_EQ(v.FineAsseNUltima().Z, g.Sezioni[22].N);
-    EXPECT_FLOAT_EQ(v.FineAsseNSeconda().Z, g.Sezioni[1].N);
+    // N and its axis drawn times the exaggeration, the labels with the true values.
+    EXPECT_DOUBLE_EQ(v.ScalaN(), ScalaNGlobo(g));
+    EXPECT_GT(v.ScalaN(), 1);
+    EXPECT_NEAR(v.FineAsseNUltima().Z, g.Sezioni[22].N * v.ScalaN(), 1e-3);
+    EXPECT_NEAR(v.FineAsseNSeconda().Z, g.Sezioni[1].N * v.ScalaN(), 1e-3);
+    EXPECT_NEAR(v.Superficie()[0][0].Z, g.Sezioni[0].N * v.ScalaN(), 1e-3);
+    // The fitted picture holds the whole surface.
+    Vista3D vista;
+    const Inquadratura a = v.InquadraFigura(vista);
+    vista.Z = a.Z;
+    for (const Punto3& p : PuntiDaInquadrare(v.Superficie())) {
+        const Pixel q = vista.Proietta(p, a.Origine.X, a.Origine.Y);
+        EXPECT_TRUE(q.X >= 0 && q.X <= 532 && q.Y >= 0 && q.Y <= 446) << q.X << " " << q.Y;
+    }
     Parametri p = ParametriDefault();
     p.Unita[GrForze] = {0.01f, "kN", 1};
     const TestiMarginGlobe t = v.Testi(p);
