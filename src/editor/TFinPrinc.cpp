@@ -475,6 +475,14 @@ QImage TFinPrinc::Immagine() const { return area_->Immagine(); }
 void TFinPrinc::ImpostaTensioni(const PianoTensioni& piano, const EstremiSLE& estremi) {
     piano_ = piano;
     estremiPiano_ = estremi;
+    // The status bar reads the new plane under the pointer at once, not at its next move.
+    if (ultimoCursore_) ScriviCoordinate(*ultimoCursore_);
+}
+
+void TFinPrinc::ScriviCoordinate(const QPoint& p) {
+    const Punto2 modello = vista_.Modello(static_cast<float>(p.x()), static_cast<float>(p.y()));
+    pannelloStato_->setText(Q(macchina_.ModoVista == 101 ? TestoCoordinateTensione(par_, modello, piano_)
+                                                        : TestoCoordinate(par_, modello)));
 }
 
 void TFinPrinc::Impagina() {
@@ -634,9 +642,8 @@ void TFinPrinc::FormMouseMove(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     Modificatori m{(e->modifiers() & Qt::ShiftModifier) != 0,
                    (e->modifiers() & Qt::ControlModifier) != 0};
-    const Punto2 modello = vista_.Modello(static_cast<float>(p.x()), static_cast<float>(p.y()));
-    pannelloStato_->setText(Q(macchina_.ModoVista == 101 ? TestoCoordinateTensione(par_, modello, piano_)
-                                                        : TestoCoordinate(par_, modello)));
+    ultimoCursore_ = p;
+    ScriviCoordinate(p);
     macchina_.MouseMove(m, p.x(), p.y());
     if (macchina_.StatoComando == 0 && macchina_.ModoVista == 0) LettureCursore(p.x(), p.y());
 }

@@ -7,8 +7,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -146,6 +148,8 @@ private:
     void FormMouseMove(QMouseEvent* e);
     void FormMouseUp(QMouseEvent* e);
     void LettureCursore(int px, int py);
+    // The status bar's coordinates of pixel p (with the stress there in SLE mode).
+    void ScriviCoordinate(const QPoint& p);
     bool ScriviProgettoFinestra(const QString& percorso);
     void ScriviRecenti();
     static Tasto TastoDi(QKeyEvent* e);
@@ -161,6 +165,7 @@ private:
     Contatori contatori_;
     PianoTensioni piano_;  // the stress plane of the SLE overlay, with its extremes
     EstremiSLE estremiPiano_;
+    std::optional<QPoint> ultimoCursore_;  // the pointer's last place over the drawing
     std::unique_ptr<InterfacciaUtente> ui_;
     std::map<std::string, std::function<void()>> azioni_;
     QString cartellaImpostazioni_;

@@ -246,6 +246,12 @@ TEST(FinestreVerifica, SlePanelDrawsTheStressesOnTheMainWindowAndClosingRestores
     sle->CombAttivaChange();
     EXPECT_EQ(sle->findChild<QLabel*>("Sollecitazioni1")->text(), "N=30000 (daN)");
     EXPECT_EQ(sle->Verifica().Scelta(), 4);
+    // The status bar reads the new combination's stress under the pointer at once: the
+    // same text that a move to that place gives, not the first combination's.
+    const QString subito = f.Trova<QLabel>("PannelloCoordinate")->text();
+    EXPECT_NE(subito, stato);
+    f.Mouse(QEvent::MouseMove, 600, 400, Qt::NoButton);
+    EXPECT_EQ(f.Trova<QLabel>("PannelloCoordinate")->text(), subito);
     foto("sle_comb4.png");
 
     // Keys that edit the model do nothing while the stresses are shown.
