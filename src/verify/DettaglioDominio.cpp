@@ -54,24 +54,24 @@ AdattamentoSezione AdattaSezione(const Sezione& s, double larghezza, double alte
 
 float AngoloDirezione(int k) { return static_cast<float>(k) * 0.261799f; }
 
-std::vector<Punto2> ParteCompressa(const Poligono& q, int k, float yNeutro) {
+std::vector<Punto2> ParteCompressaAngolo(const Poligono& q, float theta, float yNeutro) {
     std::vector<Punto2> r;
     const int n = std::clamp(q.NumVertici, 0, MaxVertici);
     if (n < 3) return r;
-    const float th = AngoloDirezione(k);
-    const float c = std::cos(th), s = std::sin(th);
+    const float c = std::cos(theta), s = std::sin(theta);
     std::vector<float> xr(n), yr(n);
     for (int i = 0; i < n; ++i) {
         xr[i] = q.X[i] * c + q.Y[i] * s;
         yr[i] = -q.X[i] * s + q.Y[i] * c;
     }
-    auto indietro = [&](float x, float y) { return Punto2{x * c - y * s, x * s + y * c}; };
     for (int i = 0; i < n; ++i) {
         const int j = i == 0 ? n - 1 : i - 1;
         const float di = yr[i] - yNeutro, dj = yr[j] - yNeutro;
         if ((di > 0 && dj < 0) || (di < 0 && dj > 0)) {
+            // The side from j to i crosses the axis: the crossing, turned back.
             const float t = di / (di - dj);
-            r.push_back(indietro(xr[i] - (xr[i] - xr[j]) * t, yNeutro));
+            const float x = xr[i] - (xr[i] - xr[j]) * t;
+            r.push_back({x * c - yNeutro * s, x * s + yNeutro * c});
         }
         if (di >= 0) r.push_back({q.X[i], q.Y[i]});
     }
@@ -79,9 +79,12 @@ std::vector<Punto2> ParteCompressa(const Poligono& q, int k, float yNeutro) {
     return r;
 }
 
-void AsseNeutro(const Sezione& s, int k, float yNeutro, Punto2& a, Punto2& b) {
-    const float th = AngoloDirezione(k);
-    const float c = std::cos(th), sn = std::sin(th);
+std::vector<Punto2> ParteCompressa(const Poligono& q, int k, float yNeutro) {
+    return ParteCompressaAngolo(q, AngoloDirezione(k), yNeutro);
+}
+
+void AsseNeutroAngolo(const Sezione& s, float theta, float yNeutro, Punto2& a, Punto2& b) {
+    const float c = std::cos(theta), sn = std::sin(theta);
     const Scatola box = ScatolaSezione(s);
     float x0 = 0, x1 = 0;
     if (!box.Vuota()) {
@@ -100,6 +103,10 @@ void AsseNeutro(const Sezione& s, int k, float yNeutro, Punto2& a, Punto2& b) {
     }
     a = {x0 * c - yNeutro * sn, x0 * sn + yNeutro * c};
     b = {x1 * c - yNeutro * sn, x1 * sn + yNeutro * c};
+}
+
+void AsseNeutro(const Sezione& s, int k, float yNeutro, Punto2& a, Punto2& b) {
+    AsseNeutroAngolo(s, AngoloDirezione(k), yNeutro, a, b);
 }
 
 DidascalieDettaglio Didascalie(bool rottura, const Parametri& par) {

@@ -30,10 +30,14 @@ AdattamentoSezione AdattaSezione(const Sezione& s, double larghezza = 352, doubl
 
 // Angle of the neutral axis of direction k (k × 0.261799 rad).
 float AngoloDirezione(int k);
-// The part of a polygon on the compressed side (y' >= yNeutro in the frame turned by the
-// direction's angle), cut along the axis and turned back; empty when none.
+// The part of a polygon on the compressed side of the neutral axis of angle theta (y' >=
+// yNeutro in the frame turned by theta), cut along the axis and turned back; empty when none.
+std::vector<Punto2> ParteCompressaAngolo(const Poligono& q, float theta, float yNeutro);
+// The same for the neutral axis of direction k.
 std::vector<Punto2> ParteCompressa(const Poligono& q, int k, float yNeutro);
-// Two model points of the neutral axis of direction k, spanning the section's box.
+// Two model points of the neutral axis of angle theta (of direction k), spanning the
+// section's box.
+void AsseNeutroAngolo(const Sezione& s, float theta, float yNeutro, Punto2& a, Punto2& b);
 void AsseNeutro(const Sezione& s, int k, float yNeutro, Punto2& a, Punto2& b);
 
 // The ten panels of a detail window.

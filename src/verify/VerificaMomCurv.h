@@ -2,7 +2,7 @@
 // ultimate combinations of the table, the twelve curvature levels and the diagram along the
 // chosen combination's load direction, the ductility, the surface, path and axes of the
 // turning picture, the scales and labels of the plane diagram, and the point of the detail
-// window with its panels and its compressed zone.
+// window with its panels.
 #pragma once
 
 #include <optional>
@@ -121,11 +121,5 @@ public:
 private:
     int punto_ = 0;
 };
-
-// The part of a polygon on the compressed side of the neutral axis of angle theta (y' >=
-// yNeutro in the frame turned by theta), cut along the axis and turned back; empty when none.
-std::vector<Punto2> ParteCompressaAngolo(const Poligono& q, float theta, float yNeutro);
-// Two model points of the neutral axis of angle theta, spanning the section's box.
-void AsseNeutroAngolo(const Sezione& s, float theta, float yNeutro, Punto2& a, Punto2& b);
 
 }  // namespace tef
