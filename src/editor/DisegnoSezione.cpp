@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <QPolygon>
 
+#include "editor/TestoDisegno.h"
+
 namespace tef {
 
 namespace {
@@ -25,19 +27,6 @@ const QColor Oliva(128, 128, 0);
 const QColor Verde(0, 128, 0);
 
 QPoint Px(const Vista& v, float x, float y) { return QPoint(v.PixelX(x), v.PixelY(y)); }
-
-QFont Carattere(int pixel, bool grassetto = false) {
-    QFont f;
-    f.setPixelSize(pixel);
-    f.setBold(grassetto);
-    return f;
-}
-
-// Text with its top-left corner at (x, y).
-void Scrivi(QPainter& p, int x, int y, const QString& t) {
-    QFontMetrics fm(p.font());
-    p.drawText(x, y + fm.ascent(), t);
-}
 
 void Quadrato(QPainter& p, QPoint c, int mezzo, const QColor& penna, const QBrush& pennello,
               int spessore = 1) {

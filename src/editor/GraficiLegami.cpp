@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include "editor/TestoDisegno.h"
+
 namespace tef {
 
 namespace {
@@ -16,13 +18,6 @@ const QColor Verdeacqua(0, 128, 128);  // teal: the law
 const QColor Griglia(128, 128, 128);
 const QColor Assi(0, 0, 0);
 const QColor Etichette(40, 40, 40);
-
-QFont Carattere(int pixel, bool grassetto = false) {
-    QFont f;
-    f.setPixelSize(pixel);
-    f.setBold(grassetto);
-    return f;
-}
 
 // Text anchored at (x, y): ax, ay = 0 left/top, 0.5 centre, 1 right/bottom.
 void Testo(QPainter& p, double x, double y, const QString& t, double ax, double ay) {

@@ -9,7 +9,9 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "editor/TestoDisegno.h"
 #include "verify/DettaglioDominio.h"
+#include "verify/Disegno3D.h"
 #include "verify/Tratteggio.h"
 
 namespace tef {
@@ -26,20 +28,6 @@ const QColor Lime(0, 255, 0);
 const QColor Blu(0, 0, 255);
 
 QColor Colore(const Rgb& c) { return QColor(c.R, c.G, c.B); }
-
-QFont Carattere(double pixel, bool grassetto = false, const QString& famiglia = QString()) {
-    QFont f;
-    if (!famiglia.isEmpty()) f.setFamily(famiglia);
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixel))));
-    f.setBold(grassetto);
-    return f;
-}
-
-// Text with its top-left corner at (x, y).
-void Scrivi(QPainter& p, double x, double y, const QString& t) {
-    const QFontMetricsF fm(p.font());
-    p.drawText(QPointF(x, y + fm.ascent()), t);
-}
 
 // Arrowhead with its tip at `punta`, pointing along `dir` (unit vector), length l.
 void Punta(QPainter& p, QPointF punta, QPointF dir, double l) {
@@ -217,16 +205,11 @@ void DisegnaPianoSLU(QPainter& p, const VerificaSLU& v, const Parametri& par,
     p.restore();
 }
 
-void DisegnaDettaglioSezione(QPainter& p, const Sezione& s, const Dominio& d, int k,
-                             const QRectF& r) {
+void DisegnaSezioneStato(QPainter& p, const Sezione& s, const std::optional<StatoSezione>& st,
+                         const QRectF& r) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(Nero, 1));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(r, 5, 5);
-    QPainterPath riquadro;
-    riquadro.addRoundedRect(r, 5, 5);
-    p.setClipPath(riquadro);
+    CorniceFigura(p, r);
     const AdattamentoSezione a = AdattaSezione(s, r.width() - 20, r.height() - 20, r.center().x(),
                                                r.bottom() - 10);
     if (a.Vuoto) {
@@ -250,14 +233,12 @@ void DisegnaDettaglioSezione(QPainter& p, const Sezione& s, const Dominio& d, in
         p.setBrush(riempi(q));
         p.drawPolygon(contorno(q));
     }
-    const bool esiste = d.Esiste() && k >= 0 && k < NumDirezioni;
-    if (esiste) {
-        const PuntoDominio& pt = d.Punti[k];
+    if (st) {
         // The compressed zone of every solid polygon, the voids drawn after it left out.
         for (int i = 0; i < s.NumPoligoni(); ++i) {
             const Poligono& q = s.Poligoni[i];
             if (q.Omog <= 0) continue;
-            const std::vector<Punto2> parte = ParteCompressa(q, k, pt.yNeutro);
+            const std::vector<Punto2> parte = ParteCompressaAngolo(q, st->Theta, st->yNeutro);
             if (parte.empty()) continue;
             QPolygonF poly;
             for (const Punto2& v : parte) poly << P(v.X, v.Y);
@@ -279,7 +260,7 @@ void DisegnaDettaglioSezione(QPainter& p, const Sezione& s, const Dominio& d, in
         }
         // The neutral axis.
         Punto2 n0, n1;
-        AsseNeutro(s, k, pt.yNeutro, n0, n1);
+        AsseNeutroAngolo(s, st->Theta, st->yNeutro, n0, n1);
         p.setPen(QPen(QColor(60, 60, 60), 1, Qt::DashLine));
         p.drawLine(P(n0.X, n0.Y), P(n1.X, n1.Y));
     }
@@ -303,18 +284,27 @@ void DisegnaDettaglioSezione(QPainter& p, const Sezione& s, const Dominio& d, in
         p.setBrush(QColor(50, 250, 170));
         p.drawRect(QRectF(c.x() - 3, c.y() - 3, 6, 6));
     }
-    if (esiste) {
-        const PuntoDominio& pt = d.Punti[k];
+    if (st) {
         auto croce = [&](float x, float y, const QColor& col) {
             const QPointF c = P(x, y);
             p.setPen(QPen(col, 2));
             p.drawLine(c - QPointF(5, 0), c + QPointF(5, 0));
             p.drawLine(c - QPointF(0, 5), c + QPointF(0, 5));
         };
-        croce(pt.xc, pt.yc, Blu);
-        croce(pt.xt, pt.yt, Rosso);
+        croce(st->xc, st->yc, Blu);
+        croce(st->xt, st->yt, Rosso);
     }
     p.restore();
+}
+
+void DisegnaDettaglioSezione(QPainter& p, const Sezione& s, const Dominio& d, int k,
+                             const QRectF& r) {
+    std::optional<StatoSezione> st;
+    if (d.Esiste() && k >= 0 && k < NumDirezioni) {
+        const PuntoDominio& pt = d.Punti[k];
+        st = StatoSezione{AngoloDirezione(k), pt.yNeutro, pt.xc, pt.yc, pt.xt, pt.yt};
+    }
+    DisegnaSezioneStato(p, s, st, r);
 }
 
 }  // namespace tef

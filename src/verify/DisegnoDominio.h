@@ -3,6 +3,8 @@
 // of a domain point with its compressed zone and its two resultants (the detail windows).
 #pragma once
 
+#include <optional>
+
 #include <QColor>
 #include <QRectF>
 #include <QString>
@@ -41,6 +43,18 @@ struct CornicePiano {
 // Outside the axial limits the frame holds the message lines instead.
 void DisegnaPianoSLU(QPainter& p, const VerificaSLU& v, const Parametri& par,
                      const CornicePiano& c = {});
+
+// A point of the section's strain state drawn over it: the neutral axis (angle Theta,
+// ordinate yNeutro in the frame turned by Theta) and the two resultants.
+struct StatoSezione {
+    float Theta = 0, yNeutro = 0;
+    float xc = 0, yc = 0, xt = 0, yt = 0;
+};
+// The section fitted in a white rounded frame: polygons by kind and, for a point, the
+// compressed zone hatched and the neutral axis dashed; bars, bolts, then the point's
+// compression (blue) and tension (red) resultants. Only the section without a point.
+void DisegnaSezioneStato(QPainter& p, const Sezione& s, const std::optional<StatoSezione>& punto,
+                         const QRectF& riquadro);
 
 // The section of point k of a domain in the white rounded frame (8, 8)–(380, 288): polygons
 // by kind, the compressed zone hatched, the neutral axis dashed, bars, bolts and the
