@@ -17,15 +17,9 @@ const QRectF RiquadroSezione(QPointF(8, 8), QPointF(380, 336));
 
 }  // namespace
 
-TDettCurvDialog::TDettCurvDialog(QWidget* padre) : QDialog(padre), par_(ParametriDefault()) {
-    setObjectName("DettCurvDialog");
-    setWindowTitle("Dettagli Momenti-curvature");
-    setModal(true);
-    setFixedSize(604, 382);
-    QFont f = font();
-    f.setPixelSize(12);
-    setFont(f);
-
+TDettCurvDialog::TDettCurvDialog(QWidget* padre)
+    : FinestraDettaglio(padre, "DettCurvDialog", "Dettagli Momenti-curvature", QSize(604, 382), 346),
+      par_(ParametriDefault()) {
     auto didascalia = [this](const char* nome, int x, int y, int w) {
         return Didascalia(this, QString(), QRect(x, y, w, 16), nome);
     };
@@ -52,24 +46,6 @@ TDettCurvDialog::TDettCurvDialog(QWidget* padre) : QDialog(padre), par_(Parametr
     Didascalia(this, "curv*1000:", QRect(392, 315, 70, 16), "LabelCurv");
     CurvSez = PannelloValore(this, "CurvSez", QRect(466, 312, 130, 21));
 
-    BitBtn1 = new QPushButton(QString::fromUtf8("◀ Precedente"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(8, 346, 110, 28);
-    BitBtn1->setAutoDefault(false);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(124, 346, 60, 28);
-    Label1->setAlignment(Qt::AlignCenter);
-    QFont g = Label1->font();
-    g.setBold(true);
-    g.setPixelSize(14);
-    Label1->setFont(g);
-    BitBtn2 = new QPushButton(QString::fromUtf8("Successivo ▶"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setGeometry(190, 346, 110, 28);
-    BitBtn2->setAutoDefault(false);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     NonTrovato = new QLabel("punto non trovato", this);
     NonTrovato->setObjectName("NonTrovato");
     NonTrovato->setGeometry(306, 346, 110, 28);
@@ -77,11 +53,6 @@ TDettCurvDialog::TDettCurvDialog(QWidget* padre) : QDialog(padre), par_(Parametr
     NonTrovato->setToolTip(QString::fromUtf8(
         "Nessun lato del livello di curvatura incontra la direzione del carico"));
     NonTrovato->hide();
-    auto* chiudi = new QPushButton("Chiudi", this);
-    chiudi->setObjectName("Button1");
-    chiudi->setGeometry(506, 346, 90, 28);
-    chiudi->setDefault(true);
-    connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TDettCurvDialog::Prepara(const Sezione& s, const DiagrammaMC& d, const Parametri& par) {
@@ -117,7 +88,8 @@ void TDettCurvDialog::BitBtn2Click() {
 
 void TDettCurvDialog::Aggiorna() {
     const TestiDettCurv t = det_.Testi(diag_, par_);
-    Label1->setText(Q(t.Posizione));
+    MostraPosizione(t.Posizione, det_.Punto() <= DettaglioCurvatura::Primo,
+                    det_.Punto() >= DettaglioCurvatura::Ultimo);
     MxSez->setText(Q(t.MxSez));
     MySez->setText(Q(t.MySez));
     MSez->setText(Q(t.MSez));
@@ -131,8 +103,6 @@ void TDettCurvDialog::Aggiorna() {
     Epss->setText(Q(t.Epss));
     CurvSez->setText(Q(t.CurvSez));
     NonTrovato->setVisible(!t.Trovato);
-    BitBtn1->setEnabled(det_.Punto() > DettaglioCurvatura::Primo);
-    BitBtn2->setEnabled(det_.Punto() < DettaglioCurvatura::Ultimo);
     update();
 }
 

@@ -3,19 +3,17 @@
 // compressed zone, neutral axis and resultants.
 #pragma once
 
-#include <QDialog>
-
 #include "analysis/MomentoCurvatura.h"
 #include "model/Sezione.h"
 #include "model/Unita.h"
+#include "verify/FinestraDettaglio.h"
 #include "verify/VerificaMomCurv.h"
 
 class QLabel;
-class QPushButton;
 
 namespace tef {
 
-class TDettCurvDialog : public QDialog {
+class TDettCurvDialog : public FinestraDettaglio {
     Q_OBJECT
 public:
     explicit TDettCurvDialog(QWidget* padre);
@@ -26,8 +24,8 @@ public:
     // Prepara, then the window modally.
     void Esegui(const Sezione& s, const DiagrammaMC& d, const Parametri& par);
 
-    void BitBtn1Click();  // one point back
-    void BitBtn2Click();  // one point forward
+    void BitBtn1Click() override;  // one point back
+    void BitBtn2Click() override;  // one point forward
     const DettaglioCurvatura& Dettaglio() const { return det_; }
 
 protected:
@@ -40,7 +38,6 @@ private:
     const Sezione* sez_ = nullptr;
     DiagrammaMC diag_;
     Parametri par_;
-    QLabel* Label1 = nullptr;
     QLabel* NonTrovato = nullptr;
     QLabel* LabelMx = nullptr;
     QLabel* LabelMy = nullptr;
@@ -61,8 +58,6 @@ private:
     QLabel* Epsc = nullptr;
     QLabel* Epss = nullptr;
     QLabel* CurvSez = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
 };
 
 }  // namespace tef

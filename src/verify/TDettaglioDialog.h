@@ -4,19 +4,17 @@
 // compressed zone and the resultants of the point shown.
 #pragma once
 
-#include <QDialog>
-
 #include "analysis/Dominio.h"
 #include "model/Sezione.h"
 #include "model/Unita.h"
 #include "verify/DettaglioDominio.h"
+#include "verify/FinestraDettaglio.h"
 
 class QLabel;
-class QPushButton;
 
 namespace tef {
 
-class TDettaglioDominioDialog : public QDialog {
+class TDettaglioDominioDialog : public FinestraDettaglio {
     Q_OBJECT
 public:
     TDettaglioDominioDialog(QWidget* padre, bool rottura);
@@ -27,8 +25,8 @@ public:
     // Prepara, then the window modally.
     void Esegui(const Sezione& s, const Dominio& d, const Parametri& par);
 
-    void BitBtn1Click();  // one point back
-    void BitBtn2Click();  // one point forward
+    void BitBtn1Click() override;  // one point back
+    void BitBtn2Click() override;  // one point forward
     const DettaglioDominio& Dettaglio() const { return det_; }
 
 protected:
@@ -42,7 +40,6 @@ private:
     const Sezione* sez_ = nullptr;
     Dominio dominio_;
     Parametri par_;
-    QLabel* Label1 = nullptr;
     QLabel* NonConverge = nullptr;
     QLabel* LabelMx = nullptr;
     QLabel* LabelMy = nullptr;
@@ -60,8 +57,6 @@ private:
     QLabel* ytrazSez = nullptr;
     QLabel* Epsc = nullptr;
     QLabel* Epss = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
 };
 
 class TDettRotturaDialog : public TDettaglioDominioDialog {
