@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "editor/TFinPrinc.h"
+#include "verify/ControlliAnalisi.h"
 
 namespace tef {
 
@@ -34,18 +35,8 @@ QGroupBox* Gruppo(const QString& titolo) {
 
 // A white sunken panel of a computed value.
 QLabel* Valore(const char* nome, int larghezza = 80) {
-    auto* l = new QLabel;
-    l->setObjectName(nome);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setAutoFillBackground(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    l->setPalette(pal);
+    QLabel* l = PannelloValore(nullptr, nome, QRect(0, 0, larghezza, 21));
     l->setFixedSize(larghezza, 21);
-    l->setContentsMargins(2, 0, 4, 0);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
 

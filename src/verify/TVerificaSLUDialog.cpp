@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "editor/TFinPrinc.h"
+#include "verify/ControlliAnalisi.h"
 #include "verify/DisegnoDominio.h"
 #include "verify/TDettaglioDialog.h"
 #include "verify/VociCombinazioni.h"
@@ -19,25 +20,6 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const QRect RiquadroPiano(QPoint(8, 56), QPoint(580, 508));
-
-QLabel* Pannello(QWidget* padre, const char* nome, const QRect& r, bool grassetto = false) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(nome);
-    l->setGeometry(r);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setAutoFillBackground(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    l->setPalette(pal);
-    if (grassetto) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
 
 }  // namespace
 
@@ -66,15 +48,15 @@ TVerificaSLUDialog::TVerificaSLUDialog(TFinPrinc& principale)
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
     Label2->setGeometry(8, 31, 162, 21);
-    MRx = Pannello(this, "MRx", QRect(170, 31, 86, 21));
+    MRx = PannelloValore(this, "MRx", QRect(170, 31, 86, 21));
     MRx->setToolTip("Mrx: momento resistente attorno all'asse X");
-    MRy = Pannello(this, "MRy", QRect(260, 31, 86, 21));
+    MRy = PannelloValore(this, "MRy", QRect(260, 31, 86, 21));
     MRy->setToolTip("Mry: momento resistente attorno all'asse Y");
     auto* Label3 = new QLabel("Coefficiente di sicurezza:", this);
     Label3->setObjectName("Label3");
     Label3->setGeometry(350, 31, 150, 21);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    CoeffSicur = Pannello(this, "CoeffSicur", QRect(504, 31, 77, 21), true);
+    CoeffSicur = PannelloValore(this, "CoeffSicur", QRect(504, 31, 77, 21), true);
     CoeffSicur->setAlignment(Qt::AlignCenter);
     CoeffSicur->setToolTip("Coeff. Sicur.=Mr/M (verifica OK se >= 1.0)");
 
