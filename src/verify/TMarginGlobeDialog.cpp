@@ -3,10 +3,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QWheelEvent>
 
 #include "editor/TFinPrinc.h"
 #include "verify/ControlliAnalisi.h"
@@ -31,10 +29,9 @@ QLabel* Valore(QWidget* padre, const char* nome, const QRect& r, const QColor& c
 }  // namespace
 
 TMarginGlobeDialog::TMarginGlobeDialog(TFinPrinc& principale)
-    : QDialog(&principale), fin_(principale) {
+    : FinestraVista3D(&principale), fin_(principale) {
     setObjectName("MarginGlobeDialog");
     setWindowTitle("Dominio di rottura 3D della sezione");
-    setToolTip("Click sul pulsante centrale del mouse per scalare e ruotare la vista");
     setModal(true);
     setFixedSize(556, 634);
     QFont f = font();
@@ -137,29 +134,6 @@ void TMarginGlobeDialog::paintEvent(QPaintEvent*) {
     Etichetta3D(p, vista_, centro, ver_.FineAsseNUltima(), "N", QColor(128, 0, 0));
     Etichetta3D(p, vista_, centro, Punto3{0, l, 0}, "My", QColor(0, 128, 0));
     Etichetta3D(p, vista_, centro, Punto3{l, 0, 0}, "Mx", QColor(0, 0, 255));
-}
-
-void TMarginGlobeDialog::mousePressEvent(QMouseEvent* e) {
-    if (e->button() != Qt::MiddleButton) return QDialog::mousePressEvent(e);
-    const QPoint q = e->position().toPoint();
-    vista_.PremiCentrale(q.x(), q.y());
-}
-
-void TMarginGlobeDialog::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint q = e->position().toPoint();
-    if (vista_.Muovi(q.x(), q.y())) update();
-}
-
-void TMarginGlobeDialog::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::MiddleButton) vista_.RilasciaCentrale();
-    QDialog::mouseReleaseEvent(e);
-}
-
-void TMarginGlobeDialog::wheelEvent(QWheelEvent* e) {
-    const int passi = e->angleDelta().y();
-    if (passi == 0) return;
-    vista_.Rotella(passi < 0);
-    update();
 }
 
 }  // namespace tef

@@ -3,10 +3,8 @@
 // resisting moments, the two axial limits and the time the computation took.
 #pragma once
 
-#include <QDialog>
-
 #include "verify/VerificaMarginGlobe.h"
-#include "verify/Vista3D.h"
+#include "verify/FinestraVista3D.h"
 
 class QLabel;
 class QPushButton;
@@ -15,7 +13,7 @@ namespace tef {
 
 class TFinPrinc;
 
-class TMarginGlobeDialog : public QDialog {
+class TMarginGlobeDialog : public FinestraVista3D {
     Q_OBJECT
 public:
     explicit TMarginGlobeDialog(TFinPrinc& principale);
@@ -26,21 +24,15 @@ public:
     void FormActivate();
 
     const VerificaMarginGlobe& Verifica() const { return ver_; }
-    Vista3D& Vista() { return vista_; }
     // Where the model origin is drawn in the picture.
     Pixel Origine() const { return origine_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void wheelEvent(QWheelEvent* e) override;
 
 private:
     TFinPrinc& fin_;
     VerificaMarginGlobe ver_;
-    Vista3D vista_;  // kept for the whole run, apart from the moment–curvature window's
     Pixel origine_ = VerificaMarginGlobe::OrigineIniziale;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -3,10 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QWheelEvent>
 
 #include "editor/TFinPrinc.h"
 #include "verify/ControlliAnalisi.h"
@@ -22,10 +20,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-TMomCurvDialog::TMomCurvDialog(TFinPrinc& principale) : QDialog(&principale), fin_(principale) {
+TMomCurvDialog::TMomCurvDialog(TFinPrinc& principale) : FinestraVista3D(&principale), fin_(principale) {
     setObjectName("MomCurvDialog");
     setWindowTitle("Diagramma 3D Momenti-curvature");
-    setToolTip("Click sul pulsante centrale del mouse per scalare e ruotare la vista");
     setModal(true);
     setFixedSize(556, 615);
     QFont f = font();
@@ -104,29 +101,6 @@ void TMomCurvDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
     DisegnaSuperficieMC(p, ver_, vista_, fin_.Par());
     DisegnaDiagrammaMC(p, ver_, fin_.Par());
-}
-
-void TMomCurvDialog::mousePressEvent(QMouseEvent* e) {
-    if (e->button() != Qt::MiddleButton) return QDialog::mousePressEvent(e);
-    const QPoint q = e->position().toPoint();
-    vista_.PremiCentrale(q.x(), q.y());
-}
-
-void TMomCurvDialog::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint q = e->position().toPoint();
-    if (vista_.Muovi(q.x(), q.y())) update();
-}
-
-void TMomCurvDialog::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::MiddleButton) vista_.RilasciaCentrale();
-    QDialog::mouseReleaseEvent(e);
-}
-
-void TMomCurvDialog::wheelEvent(QWheelEvent* e) {
-    const int passi = e->angleDelta().y();
-    if (passi == 0) return;
-    vista_.Rotella(passi < 0);
-    update();
 }
 
 }  // namespace tef

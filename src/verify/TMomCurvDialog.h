@@ -4,10 +4,8 @@
 // direction, shows the curvature ductility and opens the detail window of the diagram points.
 #pragma once
 
-#include <QDialog>
-
 #include "verify/VerificaMomCurv.h"
-#include "verify/Vista3D.h"
+#include "verify/FinestraVista3D.h"
 
 class QComboBox;
 class QLabel;
@@ -18,7 +16,7 @@ namespace tef {
 class TDettCurvDialog;
 class TFinPrinc;
 
-class TMomCurvDialog : public QDialog {
+class TMomCurvDialog : public FinestraVista3D {
     Q_OBJECT
 public:
     explicit TMomCurvDialog(TFinPrinc& principale);
@@ -32,20 +30,14 @@ public:
     void Button2Click();  // "Dettagli"
 
     const VerificaMomCurv& Verifica() const { return ver_; }
-    Vista3D& Vista() { return vista_; }
     TDettCurvDialog* Dettagli() const { return dett_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void wheelEvent(QWheelEvent* e) override;
 
 private:
     TFinPrinc& fin_;
     VerificaMomCurv ver_;
-    Vista3D vista_;  // kept for the whole run
     QComboBox* CombAttiva = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Panel1 = nullptr;
