@@ -6,6 +6,38 @@ namespace tef::cli {
 
 namespace {
 
+// The value, or null when there is none.
+template <class Valore>
+void CampoSe(ScrittoreJson& j, const char* nome, bool presente, Valore v) {
+    if (presente)
+        j.Campo(nome, v);
+    else
+        j.CampoNullo(nome);
+}
+
+// The resultants and strains that a domain point and a moment–curvature point share.
+template <class Punto>
+void CampiStato(ScrittoreJson& j, const Punto& p) {
+    j.Campo("Nc", p.Nc);
+    j.Campo("Nt", p.Nt);
+    j.Campo("xc", p.xc);
+    j.Campo("yc", p.yc);
+    j.Campo("xt", p.xt);
+    j.Campo("yt", p.yt);
+    j.Campo("epsc", p.epsc);
+    j.Campo("epss", p.epss);
+    j.Campo("yNeutro", p.yNeutro);
+}
+
+// One value of each of the 24 points of a domain, as an array.
+template <class Valore>
+void ArrayPunti(ScrittoreJson& j, const char* nome, const Dominio& d, Valore valore) {
+    j.Chiave(nome);
+    j.ApriArray();
+    for (const PuntoDominio& p : d.Punti) valore(p);
+    j.ChiudiArray();
+}
+
 void Geometria(ScrittoreJson& j, const ProprietaGeometriche& g) {
     j.Chiave("geometria");
     j.ApriOggetto();
@@ -64,16 +96,10 @@ void Sle(ScrittoreJson& j, const RisultatoCombinazione& c) {
     j.Chiave("sle");
     j.ApriOggetto();
     const PianoTensioni& p = c.Piano;
-    if (p.Risolto()) {
-        j.Campo("Sigma0", p.Sigma0);
-        j.Campo("GradY", p.GradY);
-        j.Campo("GradX", p.GradX);
-    } else {
-        j.CampoNullo("Sigma0");
-        j.CampoNullo("GradY");
-        j.CampoNullo("GradX");
-        j.Campo("risolto", false);
-    }
+    CampoSe(j, "Sigma0", p.Risolto(), p.Sigma0);
+    CampoSe(j, "GradY", p.Risolto(), p.GradY);
+    CampoSe(j, "GradX", p.Risolto(), p.GradX);
+    if (!p.Risolto()) j.Campo("risolto", false);
     const EstremiSLE nessuno;
     const EstremiSLE& e = p.Risolto() ? c.Estremi : nessuno;
     Vertice(j, "cls_max", e.ClsMax);
@@ -91,15 +117,7 @@ void PuntiDominio(ScrittoreJson& j, const char* nome, const Dominio& d) {
         j.ApriOggetto();
         j.Campo("Mx", p.Mx);
         j.Campo("My", p.My);
-        j.Campo("Nc", p.Nc);
-        j.Campo("Nt", p.Nt);
-        j.Campo("xc", p.xc);
-        j.Campo("yc", p.yc);
-        j.Campo("xt", p.xt);
-        j.Campo("yt", p.yt);
-        j.Campo("epsc", p.epsc);
-        j.Campo("epss", p.epss);
-        j.Campo("yNeutro", p.yNeutro);
+        CampiStato(j, p);
         if (!p.Converge) j.Campo("converge", false);
         j.ChiudiOggetto();
     }
@@ -109,10 +127,7 @@ void PuntiDominio(ScrittoreJson& j, const char* nome, const Dominio& d) {
 void MomentoCurvaturaJson(ScrittoreJson& j, const RisultatoCombinazione& c) {
     j.Chiave("momento_curvatura");
     j.ApriOggetto();
-    if (c.Duttilita)
-        j.Campo("duttilita", *c.Duttilita);
-    else
-        j.CampoNullo("duttilita");
+    CampoSe(j, "duttilita", c.Duttilita.has_value(), c.Duttilita.value_or(0.0f));
     j.Chiave("punti");
     j.ApriArray();
     for (const PuntoMomentoCurvatura& p : c.Diagramma.Punti) {
@@ -121,15 +136,7 @@ void MomentoCurvaturaJson(ScrittoreJson& j, const RisultatoCombinazione& c) {
         j.Campo("Mx", p.Mrx);
         j.Campo("My", p.Mry);
         j.Campo("curvatura", p.Curvatura);
-        j.Campo("Nc", p.Nc);
-        j.Campo("Nt", p.Nt);
-        j.Campo("xc", p.xc);
-        j.Campo("yc", p.yc);
-        j.Campo("xt", p.xt);
-        j.Campo("yt", p.yt);
-        j.Campo("epsc", p.epsc);
-        j.Campo("epss", p.epss);
-        j.Campo("yNeutro", p.yNeutro);
+        CampiStato(j, p);
         j.Campo("theta", p.Theta);
         if (!p.Trovato) j.Campo("trovato", false);
         j.ChiudiOggetto();
@@ -150,13 +157,8 @@ void Slu(ScrittoreJson& j, const RisultatoCombinazione& c) {
         return;
     }
     const EsitoCoefficiente& e = c.Coefficiente;
-    if (e.Trovato) {
-        j.Campo("Mrx", e.Mrx);
-        j.Campo("Mry", e.Mry);
-    } else {
-        j.CampoNullo("Mrx");
-        j.CampoNullo("Mry");
-    }
+    CampoSe(j, "Mrx", e.Trovato, e.Mrx);
+    CampoSe(j, "Mry", e.Trovato, e.Mry);
     if (e.Infinito)
         j.Campo("coefficiente", std::string("infinito"));
     else if (e.Trovato)
@@ -185,22 +187,11 @@ void Globo(ScrittoreJson& j, const MarginGlobe& g) {
     for (const Dominio& d : g.Sezioni) {
         j.ApriOggetto();
         j.Campo("N", d.N);
-        j.Chiave("Mx");
-        j.ApriArray();
-        for (const PuntoDominio& p : d.Punti) j.Numero(p.Mx);
-        j.ChiudiArray();
-        j.Chiave("My");
-        j.ApriArray();
-        for (const PuntoDominio& p : d.Punti) j.Numero(p.My);
-        j.ChiudiArray();
+        ArrayPunti(j, "Mx", d, [&](const PuntoDominio& p) { j.Numero(p.Mx); });
+        ArrayPunti(j, "My", d, [&](const PuntoDominio& p) { j.Numero(p.My); });
         bool tutti = true;
         for (const PuntoDominio& p : d.Punti) tutti = tutti && p.Converge;
-        if (!tutti) {
-            j.Chiave("converge");
-            j.ApriArray();
-            for (const PuntoDominio& p : d.Punti) j.Booleano(p.Converge);
-            j.ChiudiArray();
-        }
+        if (!tutti) ArrayPunti(j, "converge", d, [&](const PuntoDominio& p) { j.Booleano(p.Converge); });
         j.ChiudiOggetto();
     }
     j.ChiudiArray();
