@@ -37,6 +37,37 @@ inline float Incrocio(float xi, float yi, float xj, float yj, float livello) {
     return xi + (livello - yi) * (xj - xi) / (yj - yi);
 }
 
+// Running sums of a resultant's forces: ΣF, ΣF·x, ΣF·y.
+struct Somme {
+    float N = 0, Sx = 0, Sy = 0;
+    void Aggiungi(float f, float x, float y) {
+        N += f;
+        Sy += f * y;
+        Sx += f * x;
+    }
+    // The resultant at the centre of the forces (at the origin when they cancel).
+    Risultante Chiudi() const {
+        Risultante r;
+        r.N = N;
+        if (N != 0) {
+            r.X = Sx / N;
+            r.Y = Sy / N;
+        }
+        return r;
+    }
+};
+
+// The steel points on one side of the neutral axis (the axis itself on both), each its area
+// times the stress of its law at its strain.
+template <bool Compressi, class Legge>
+inline void SommaAcciai(Somme& s, const std::vector<PuntoAcciaio>& punti, const Configurazione& c,
+                        Legge sigma) {
+    for (const PuntoAcciaio& b : punti) {
+        if (Compressi ? b.Y < c.YNeutro : b.Y > c.YNeutro) continue;
+        s.Aggiungi(sigma(c.Eps(b.Y)) * b.Area, b.X, b.Y);
+    }
+}
+
 }  // namespace
 
 Corda CordaStriscia(const float* x, const float* y, int n, float livello) {
@@ -198,7 +229,7 @@ Risultante IntegraCompressione(const SezioneRuotata& sr, const Configurazione& c
             liv[m++] = y;
     }
 
-    float n = 0, sx = 0, sy = 0;  // ΣF, ΣF·x, ΣF·y
+    Somme somme;
     if (m > 0) {
         for (const PoligonoRuotato& p : sr.Poligoni) {
             if (p.YMax <= liv[0] || p.YMin > liv[m - 1]) continue;
@@ -210,31 +241,17 @@ Risultante IntegraCompressione(const SezioneRuotata& sr, const Configurazione& c
                 if (w[a] == 0) continue;  // a strip outside the polygon adds nothing
                 float sigma = SigmaPoligono(p.Legge, c.Eps(liv[a]));
                 float f = p.Segno * w[a] * sigma * (a == m - 1 ? hUltima : h);
-                n += f;
-                sy += f * liv[a];
-                sx += f * xm[a];
+                somme.Aggiungi(f, xm[a], liv[a]);
             }
         }
     }
-    for (const PuntoAcciaio& b : sr.Barre) {
-        if (b.Y < c.YNeutro) continue;
-        float f = SigmaBarra(sr.AccArm, c.Eps(b.Y)) * b.Area;
-        n += f;
-        sy += f * b.Y;
-        sx += f * b.X;
-    }
-    Risultante r;
-    r.N = n;
-    if (n != 0) {
-        r.X = sx / n;
-        r.Y = sy / n;
-    }
-    return r;
+    SommaAcciai<true>(somme, sr.Barre, c, [&](float e) { return SigmaBarra(sr.AccArm, e); });
+    return somme.Chiudi();
 }
 
 Risultante IntegraTrazione(const SezioneRuotata& sr, const Configurazione& c,
                            LavoroStrisce& lavoro) {
-    float n = 0, sx = 0, sy = 0;
+    Somme somme;
     float yb = 100000, yt0 = -100000;
     bool traz = false;
     for (const PoligonoRuotato& p : sr.Poligoni) {
@@ -265,34 +282,14 @@ Risultante IntegraTrazione(const SezioneRuotata& sr, const Configurazione& c,
                     float eps = c.Eps(liv[a]);
                     float sigma = -SigmaPoligono(p.Legge, std::fabs(eps));
                     float f = p.Segno * w[a] * sigma * h;
-                    n += f;
-                    sy += f * liv[a];
-                    sx += f * xm[a];
+                    somme.Aggiungi(f, xm[a], liv[a]);
                 }
             }
         }
     }
-    for (const PuntoAcciaio& b : sr.Barre) {
-        if (b.Y > c.YNeutro) continue;
-        float f = SigmaBarra(sr.AccArm, c.Eps(b.Y)) * b.Area;
-        n += f;
-        sy += f * b.Y;
-        sx += f * b.X;
-    }
-    for (const PuntoAcciaio& b : sr.Bulloni) {
-        if (b.Y > c.YNeutro) continue;
-        float f = SigmaBullone(sr.AccBull, c.Eps(b.Y)) * b.Area;
-        n += f;
-        sy += f * b.Y;
-        sx += f * b.X;
-    }
-    Risultante r;
-    r.N = n;
-    if (n != 0) {
-        r.X = sx / n;
-        r.Y = sy / n;
-    }
-    return r;
+    SommaAcciai<false>(somme, sr.Barre, c, [&](float e) { return SigmaBarra(sr.AccArm, e); });
+    SommaAcciai<false>(somme, sr.Bulloni, c, [&](float e) { return SigmaBullone(sr.AccBull, e); });
+    return somme.Chiudi();
 }
 
 }  // namespace tef
