@@ -6,29 +6,6 @@ namespace tef {
 
 namespace {
 
-void RecordBarraRimossa(PilaAnnulla& pila, int i, const Armatura& a) {
-    RecordAnnulla& r = pila.Spingi(AnnEntitaRimossa, 1);
-    r.Entita = -1;
-    r.Indice = i;
-    r.X = a.X;
-    r.Y = a.Y;
-    r.Z = a.Diametro;
-    r.D = a.Area;
-    r.E = a.Congelata;
-}
-
-void RecordBulloneRimosso(PilaAnnulla& pila, int i, const Bullone& b) {
-    RecordAnnulla& r = pila.Spingi(AnnEntitaRimossa, 1);
-    r.Entita = -2;
-    r.Indice = i;
-    r.X = b.X;
-    r.Y = b.Y;
-    r.Z = b.Diametro;
-    r.D = b.Area;
-    r.E = b.Congelato;
-    r.Aux = b.AreaNetta;
-}
-
 void CambiaBarra(PilaAnnulla& pila, Armatura& a, int i, float d) {
     RecordAnnulla& r = pila.Spingi(AnnDiametroBarra, 1);
     r.Indice = i;
@@ -75,13 +52,13 @@ int CambiaDiametriBulloni(Sezione& s, PilaAnnulla& pila, float da, int indice, b
 }
 
 void CancellaTutteArmature(Sezione& s, PilaAnnulla& pila) {
-    for (int i = s.NumArmature() - 1; i >= 0; --i) RecordBarraRimossa(pila, i, s.Armature[i]);
+    for (int i = s.NumArmature() - 1; i >= 0; --i) SpingiBarraRimossa(pila, i, s.Armature[i]);
     s.Armature.clear();
     s.Modificato = 1;
 }
 
 void CancellaTuttiBulloni(Sezione& s, PilaAnnulla& pila) {
-    for (int i = s.NumBulloni() - 1; i >= 0; --i) RecordBulloneRimosso(pila, i, s.Bulloni[i]);
+    for (int i = s.NumBulloni() - 1; i >= 0; --i) SpingiBulloneRimosso(pila, i, s.Bulloni[i]);
     s.Bulloni.clear();
     s.Modificato = 1;
 }
@@ -105,7 +82,7 @@ bool BulloniInBarre(Sezione& s, PilaAnnulla& pila) {
         a.Selezionata = b.Selezionato;
         nuove.push_back(a);
     }
-    for (int i = s.NumBulloni() - 1; i >= 0; --i) RecordBulloneRimosso(pila, i, s.Bulloni[i]);
+    for (int i = s.NumBulloni() - 1; i >= 0; --i) SpingiBulloneRimosso(pila, i, s.Bulloni[i]);
     RecordAnnulla& r = pila.Spingi(AnnBarreAggiunte, 0);
     r.Indice = s.NumArmature();
     s.Armature.swap(nuove);

@@ -107,11 +107,7 @@ bool CancellaSelezione(Sezione& s, PilaAnnulla& pila) {
         Poligono& q = s.Poligoni[p];
         for (int i = q.NumVertici - 1; i >= 0; --i) {
             if (!q.SelVert[i]) continue;
-            RecordAnnulla& r = pila.Spingi(AnnEntitaRimossa, 1);
-            r.Entita = p;
-            r.Indice = i;
-            r.X = q.X[i];
-            r.Y = q.Y[i];
+            SpingiVerticeRimosso(pila, p, i, q);
             CancellaVertice(q, i);
             fatto = true;
         }
@@ -128,29 +124,14 @@ bool CancellaSelezione(Sezione& s, PilaAnnulla& pila) {
     for (int i = s.NumArmature() - 1; i >= 0; --i) {
         const Armatura& a = s.Armature[i];
         if (!a.Selezionata) continue;
-        RecordAnnulla& r = pila.Spingi(AnnEntitaRimossa, 1);
-        r.Entita = -1;
-        r.Indice = i;
-        r.X = a.X;
-        r.Y = a.Y;
-        r.Z = a.Diametro;
-        r.D = a.Area;
-        r.E = a.Congelata;
+        SpingiBarraRimossa(pila, i, a);
         s.Armature.erase(s.Armature.begin() + i);
         fatto = true;
     }
     for (int i = s.NumBulloni() - 1; i >= 0; --i) {
         const Bullone& b = s.Bulloni[i];
         if (!b.Selezionato) continue;
-        RecordAnnulla& r = pila.Spingi(AnnEntitaRimossa, 1);
-        r.Entita = -2;
-        r.Indice = i;
-        r.X = b.X;
-        r.Y = b.Y;
-        r.Z = b.Diametro;
-        r.D = b.Area;
-        r.Aux = b.AreaNetta;
-        r.E = b.Congelato;
+        SpingiBulloneRimosso(pila, i, b);
         s.Bulloni.erase(s.Bulloni.begin() + i);
         fatto = true;
     }

@@ -98,4 +98,35 @@ void PilaAnnulla::ScambiaPoligoni(int a, int b) {
         }
 }
 
+void SpingiVerticeRimosso(PilaAnnulla& pila, int p, int i, const Poligono& q) {
+    RecordAnnulla& r = pila.Spingi(AnnEntitaRimossa, 1);
+    r.Entita = p;
+    r.Indice = i;
+    r.X = q.X[i];
+    r.Y = q.Y[i];
+}
+
+void SpingiBarraRimossa(PilaAnnulla& pila, int i, const Armatura& a) {
+    RecordAnnulla& r = pila.Spingi(AnnEntitaRimossa, 1);
+    r.Entita = -1;
+    r.Indice = i;
+    r.X = a.X;
+    r.Y = a.Y;
+    r.Z = a.Diametro;
+    r.D = a.Area;
+    r.E = a.Congelata;
+}
+
+void SpingiBulloneRimosso(PilaAnnulla& pila, int i, const Bullone& b) {
+    RecordAnnulla& r = pila.Spingi(AnnEntitaRimossa, 1);
+    r.Entita = -2;
+    r.Indice = i;
+    r.X = b.X;
+    r.Y = b.Y;
+    r.Z = b.Diametro;
+    r.D = b.Area;
+    r.E = b.Congelato;
+    r.Aux = b.AreaNetta;
+}
+
 }  // namespace tef

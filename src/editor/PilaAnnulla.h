@@ -101,4 +101,10 @@ private:
     std::map<int32_t, SelezioneTrasformata> selezioni_;
 };
 
+// Records 29 (Legato 1) of one item about to be removed: vertex i of polygon p, bar i or
+// bolt i with all that brings it back.
+void SpingiVerticeRimosso(PilaAnnulla& pila, int p, int i, const Poligono& q);
+void SpingiBarraRimossa(PilaAnnulla& pila, int i, const Armatura& a);
+void SpingiBulloneRimosso(PilaAnnulla& pila, int i, const Bullone& b);
+
 }  // namespace tef

@@ -248,13 +248,7 @@ void CancellaPoligoni(Sezione& s, PilaAnnulla& pila, std::vector<int> scelti) {
         const int p = originale - tolti;  // the polygons before it that went moved it down
         if (originale < 0 || p >= s.NumPoligoni()) continue;
         const Poligono& q = s.Poligoni[p];
-        for (int i = q.NumVertici - 1; i >= 0; --i) {
-            RecordAnnulla& r = pila.Spingi(AnnEntitaRimossa, 1);
-            r.Entita = p;
-            r.Indice = i;
-            r.X = q.X[i];
-            r.Y = q.Y[i];
-        }
+        for (int i = q.NumVertici - 1; i >= 0; --i) SpingiVerticeRimosso(pila, p, i, q);
         RimuoviPoligono(s, pila, p, Poligono(s.Poligoni[p]));
         pila.AvanzaGruppo();
         ++tolti;
