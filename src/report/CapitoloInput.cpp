@@ -266,33 +266,21 @@ float BloccoGeometria(FoglioRelazione& f, ContestoRelazione& c, const Contorno& 
     y = f.Spazio(y, 380, YTopInput);
     f.Carattere(8);
     f.TitoloCapitolo(y + 50, "Caratteristiche geometriche sezione omogeneizzata");
-    auto L = [&](float v) { return Qs(TestoUnita(par, GrLunghezze, v)); };
-    f.ColoreTesto(C::Nero);
-    f.Scrivi(250, y + 120, Qs(ConUnita("Coordinate baricentro (%s):", par, GrLunghezze)));
-    f.ScriviDestra(1000, y + 120, "xg=" + L(g.Xg));
-    f.ScriviDestra(1325, y + 120, "yg=" + L(g.Yg));
-    f.Scrivi(1700, y + 120, QString::fromUtf8("Area sezione (cm²):"));
-    f.ScriviDestra(2500, y + 120, F2(g.Area));
-    f.Scrivi(250, y + 160, "Momenti di inerzia (cm4):");
-    f.ScriviDestra(1000, y + 160, "Jx=" + F2(g.Jgx));
-    f.ScriviDestra(1325, y + 160, "Jy=" + F2(g.Jgy));
-    f.ScriviDestra(1650, y + 160, "Jxy=" + F2(g.Jgxy));
-    f.Scrivi(1700, y + 160, "Inclinazione assi principali (rad):");
-    f.ScriviDestra(2500, y + 160, Qs(Testo5(g.Alfa)));
-    f.Scrivi(250, y + 200, "Momenti principali (cm4):");
-    f.ScriviDestra(1000, y + 200, "Ja=" + F2(g.Jga));
-    f.ScriviDestra(1325, y + 200, QString::fromUtf8("Jß=") + F2(g.Jgb));
-    f.ScriviDestra(1650, y + 200, "Jp=" + F2(static_cast<double>(g.Jga) + g.Jgb));
-    f.Scrivi(250, y + 240, Qs(ConUnita("Raggi giratori d'inerzia (%s):", par, GrLunghezze)));
-    const float ra = g.Area != 0 ? std::sqrt(std::fabs(g.Jga / g.Area)) : NAN;
-    const float rb = g.Area != 0 ? std::sqrt(std::fabs(g.Jgb / g.Area)) : NAN;
-    f.ScriviDestra(1000, y + 240, "ra=" + L(ra));
-    f.ScriviDestra(1325, y + 240, QString::fromUtf8("rß=") + L(rb));
-    f.Scrivi(250, y + 280,
-             "Coordinate baricentro sezione omogenea senza tenere conto delle armature");
-    f.Scrivi(250, y + 320, "(polo applicazione sollecitazioni)");
-    f.ScriviDestra(1000, y + 320, "xg=" + L(g.Xs));
-    f.ScriviDestra(1325, y + 320, "yg=" + L(g.Ys));
+    ValoriGeometrici v;
+    v.Xg = g.Xg;
+    v.Yg = g.Yg;
+    v.Area = g.Area;
+    v.Jx = g.Jgx;
+    v.Jy = g.Jgy;
+    v.Jxy = g.Jgxy;
+    v.Alfa = g.Alfa;
+    v.Ja = g.Jga;
+    v.Jb = g.Jgb;
+    v.Ra = g.Area != 0 ? std::sqrt(std::fabs(g.Jga / g.Area)) : NAN;
+    v.Rb = g.Area != 0 ? std::sqrt(std::fabs(g.Jgb / g.Area)) : NAN;
+    v.Xs = g.Xs;
+    v.Ys = g.Ys;
+    ScriviValoriGeometrici(f, par, v, y);
     y += 380;
 
     if (nocciolo.NumVertici() > 0) {

@@ -318,4 +318,35 @@ void MiniaturaPoligono(FoglioRelazione& f, const Poligono& q, float larghezza, f
     f.Pennello(Qt::NoBrush);
 }
 
+void ScriviValoriGeometrici(FoglioRelazione& f, const Parametri& par, const ValoriGeometrici& g,
+                            float y) {
+    auto Q = [](const std::string& t) { return QString::fromStdString(t); };
+    auto L = [&](float v) { return Q(TestoUnita(par, GrLunghezze, v)); };
+    auto F2 = [&](double v) { return Q(TestoNumero(v, 2)); };
+    f.ColoreTesto(C::Nero);
+    f.Scrivi(250, y + 120, Q(ConUnita("Coordinate baricentro (%s):", par, GrLunghezze)));
+    f.ScriviDestra(1000, y + 120, "xg=" + L(g.Xg));
+    f.ScriviDestra(1325, y + 120, "yg=" + L(g.Yg));
+    f.Scrivi(1700, y + 120, QString::fromUtf8("Area sezione (cm²):"));
+    f.ScriviDestra(2500, y + 120, F2(g.Area));
+    f.Scrivi(250, y + 160, "Momenti di inerzia (cm4):");
+    f.ScriviDestra(1000, y + 160, "Jx=" + F2(g.Jx));
+    f.ScriviDestra(1325, y + 160, "Jy=" + F2(g.Jy));
+    f.ScriviDestra(1650, y + 160, "Jxy=" + F2(g.Jxy));
+    f.Scrivi(1700, y + 160, "Inclinazione assi principali (rad):");
+    f.ScriviDestra(2500, y + 160, Q(Testo5(g.Alfa)));
+    f.Scrivi(250, y + 200, "Momenti principali (cm4):");
+    f.ScriviDestra(1000, y + 200, "Ja=" + F2(g.Ja));
+    f.ScriviDestra(1325, y + 200, QString::fromUtf8("Jß=") + F2(g.Jb));
+    f.ScriviDestra(1650, y + 200, "Jp=" + F2(static_cast<double>(g.Ja) + g.Jb));
+    f.Scrivi(250, y + 240, Q(ConUnita("Raggi giratori d'inerzia (%s):", par, GrLunghezze)));
+    f.ScriviDestra(1000, y + 240, "ra=" + L(g.Ra));
+    f.ScriviDestra(1325, y + 240, QString::fromUtf8("rß=") + L(g.Rb));
+    f.Scrivi(250, y + 280,
+             "Coordinate baricentro sezione omogenea senza tenere conto delle armature");
+    f.Scrivi(250, y + 320, "(polo applicazione sollecitazioni)");
+    f.ScriviDestra(1000, y + 320, "xg=" + L(g.Xs));
+    f.ScriviDestra(1325, y + 320, "yg=" + L(g.Ys));
+}
+
 }  // namespace tef

@@ -57,6 +57,19 @@ void BoxSollecitazioni(FoglioRelazione& f, const QString& titolo, const Parametr
 // A silver heading band of the box column from y to y + 50 with its text at (1970, y + 4).
 void IntestazioneBox(FoglioRelazione& f, float y, const QString& titolo);
 
+// The geometric properties of a section (the homogenised one, or the part that reacts) in
+// the lines y + 120 … y + 320 under its title: centroid and area, moments of inertia, the
+// principal axes' angle and moments, the radii of gyration and the load pole.
+struct ValoriGeometrici {
+    float Xg = 0, Yg = 0, Area = 0;
+    float Jx = 0, Jy = 0, Jxy = 0;
+    float Alfa = 0, Ja = 0, Jb = 0;
+    float Ra = 0, Rb = 0;
+    float Xs = 0, Ys = 0;  // the load pole
+};
+void ScriviValoriGeometrici(FoglioRelazione& f, const Parametri& par, const ValoriGeometrici& g,
+                            float y);
+
 // A table of numbered entries, several entries to a row, under a silver heading band; it
 // continues on new pages (with its band) when it would pass the bottom of the page.
 struct SchemaTabella {
