@@ -9,6 +9,7 @@
 #include <QPolygon>
 
 #include "editor/DisegnoSezione.h"
+#include "model/Scatola.h"
 
 namespace tef {
 
@@ -21,24 +22,9 @@ const QColor Rosso(255, 0, 0);
 }  // namespace
 
 Vista VistaGeometria(const Sezione& s, const QRect& area, int estensione) {
-    float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    bool primo = true;
-    auto includi = [&](float x, float y) {
-        if (primo) {
-            xmin = xmax = x;
-            ymin = ymax = y;
-            primo = false;
-            return;
-        }
-        xmin = std::min(xmin, x);
-        xmax = std::max(xmax, x);
-        ymin = std::min(ymin, y);
-        ymax = std::max(ymax, y);
-    };
-    for (const Poligono& q : s.Poligoni)
-        for (int i = 0; i < q.NumVertici && i < MaxVertici; ++i) includi(q.X[i], q.Y[i]);
-    for (const Armatura& a : s.Armature)
-        if (!a.Congelata) includi(a.X, a.Y);
+    // The polygons and the active bars (the bolts do not widen the picture).
+    const Scatola b = ScatolaSezione(s, {false, false});
+    const float xmin = b.XMin, xmax = b.XMax, ymin = b.YMin, ymax = b.YMax;
     Vista v;
     const float estesa = std::max(xmax - xmin, ymax - ymin);
     v.Scala = estesa > 0 && std::isfinite(estesa) ? estesa / static_cast<float>(estensione) : 1.0f;

@@ -300,15 +300,10 @@ void SchizzoLegame(FoglioRelazione& f, float x1, float y1, float x2, float y2, i
 void MiniaturaPoligono(FoglioRelazione& f, const Poligono& q, float larghezza, float altezza,
                        float xCentro, float yBasso) {
     const int n = std::clamp<int>(q.NumVertici, 0, MaxVertici);
-    if (n == 0) return;
-    float xmin = q.X[0], xmax = q.X[0], ymin = q.Y[0], ymax = q.Y[0];
-    for (int i = 1; i < n; ++i) {
-        xmin = std::min(xmin, q.X[i]);
-        xmax = std::max(xmax, q.X[i]);
-        ymin = std::min(ymin, q.Y[i]);
-        ymax = std::max(ymax, q.Y[i]);
-    }
-    const ScalaDisegno d = AdattaDisegno(xmin, xmax, ymin, ymax, larghezza, altezza, xCentro, yBasso);
+    Scatola b;
+    for (int i = 0; i < n; ++i) b.Aggiungi(q.X[i], q.Y[i]);
+    if (b.Vuota) return;
+    const ScalaDisegno d = AdattaDisegno(b.XMin, b.XMax, b.YMin, b.YMax, larghezza, altezza, xCentro, yBasso);
     if (!d.Valida) return;
     QPolygonF poly;
     for (int i = 0; i < n; ++i) poly << f.PF(d.X(q.X[i]), d.Y(q.Y[i]));

@@ -160,43 +160,14 @@ std::vector<PezzoTabella> DividiTabella(float y, float hBanda, float hRiga, int 
 
 // ------------------------------------------------------------------ drawing scale
 
-bool EstensioneSezione(const Sezione& s, float& xmin, float& xmax, float& ymin, float& ymax) {
-    bool trovato = false;
-    auto aggiungi = [&](float x, float y) {
-        if (!std::isfinite(x) || !std::isfinite(y)) return;
-        if (!trovato) {
-            xmin = xmax = x;
-            ymin = ymax = y;
-            trovato = true;
-            return;
-        }
-        xmin = std::min(xmin, x);
-        xmax = std::max(xmax, x);
-        ymin = std::min(ymin, y);
-        ymax = std::max(ymax, y);
-    };
-    for (const Poligono& q : s.Poligoni)
-        for (int i = 0; i < std::min(q.NumVertici, MaxVertici); ++i) aggiungi(q.X[i], q.Y[i]);
-    for (const Armatura& a : s.Armature)
-        if (!a.Congelata) aggiungi(a.X, a.Y);
-    for (const Bullone& b : s.Bulloni)
-        if (!b.Congelato) aggiungi(b.X, b.Y);
-    return trovato;
-}
-
 ScalaDisegno AdattaDisegno(float xmin, float xmax, float ymin, float ymax, float larghezza,
                            float altezza, float xCentro, float yBasso) {
     ScalaDisegno d;
-    const float w = xmax - xmin, h = ymax - ymin;
-    if (!std::isfinite(w) || !std::isfinite(h)) return d;
-    if (w > 0 && h > 0)
-        d.K = std::min(larghezza / w, altezza / h);
-    else if (w > 0)
-        d.K = larghezza / w;
-    else if (h > 0)
-        d.K = altezza / h;
-    else
-        d.K = 1;
+    if (!std::isfinite(xmax - xmin) || !std::isfinite(ymax - ymin)) return d;
+    Scatola b;
+    b.Aggiungi(xmin, ymin);
+    b.Aggiungi(xmax, ymax);
+    d.K = static_cast<float>(ScalaAdatta(b, larghezza, altezza));
     if (!std::isfinite(d.K) || d.K <= 0) return d;
     d.X0 = xCentro - d.K * (xmax + xmin) / 2;
     d.Y0 = yBasso + d.K * ymin;
@@ -206,9 +177,9 @@ ScalaDisegno AdattaDisegno(float xmin, float xmax, float ymin, float ymax, float
 
 ScalaDisegno AdattaSezione(const Sezione& s, float larghezza, float altezza, float xCentro,
                            float yBasso) {
-    float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    if (!EstensioneSezione(s, xmin, xmax, ymin, ymax)) return ScalaDisegno{};
-    return AdattaDisegno(xmin, xmax, ymin, ymax, larghezza, altezza, xCentro, yBasso);
+    const Scatola b = ScatolaSezione(s);
+    if (b.Vuota) return ScalaDisegno{};
+    return AdattaDisegno(b.XMin, b.XMax, b.YMin, b.YMax, larghezza, altezza, xCentro, yBasso);
 }
 
 AssiPrincipali CalcolaAssiPrincipali(float ix, float iy, float ixy) {

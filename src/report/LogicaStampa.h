@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Scatola.h"
 #include "model/Sezione.h"
 #include "model/Unita.h"
 
@@ -123,14 +124,13 @@ struct ScalaDisegno {
     float X(float x) const { return X0 + K * x; }
     float Y(float y) const { return Y0 - K * y; }
 };
-// The extent of the polygons' vertices and of the bars and bolts that are not frozen;
-// false when there is nothing.
-bool EstensioneSezione(const Sezione& s, float& xmin, float& xmax, float& ymin, float& ymax);
 // K is the smaller of larghezza / width and altezza / height (a side of zero size does not
 // limit; a single point takes K = 1); the drawing is centred on xCentro and its lowest
 // point lies at yBasso.
 ScalaDisegno AdattaDisegno(float xmin, float xmax, float ymin, float ymax, float larghezza,
                            float altezza, float xCentro, float yBasso);
+// The same for the box of the polygons' vertices and of the bars and bolts that are not
+// frozen; not valid when there is nothing.
 ScalaDisegno AdattaSezione(const Sezione& s, float larghezza, float altezza, float xCentro,
                            float yBasso);
 

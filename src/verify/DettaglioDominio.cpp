@@ -4,49 +4,19 @@
 #include <cmath>
 
 #include "model/Numeri.h"
+#include "model/Scatola.h"
 
 namespace tef {
-
-namespace {
-
-struct Scatola {
-    float XMin = 1e30f, XMax = -1e30f, YMin = 1e30f, YMax = -1e30f;
-    bool Vuota() const { return XMin > XMax; }
-    void Aggiungi(float x, float y) {
-        XMin = std::min(XMin, x);
-        XMax = std::max(XMax, x);
-        YMin = std::min(YMin, y);
-        YMax = std::max(YMax, y);
-    }
-};
-
-Scatola ScatolaSezione(const Sezione& s) {
-    Scatola b;
-    for (const Poligono& q : s.Poligoni)
-        for (int i = 0; i < std::clamp(q.NumVertici, 0, MaxVertici); ++i) b.Aggiungi(q.X[i], q.Y[i]);
-    for (const Armatura& a : s.Armature) b.Aggiungi(a.X, a.Y);
-    for (const Bullone& a : s.Bulloni) b.Aggiungi(a.X, a.Y);
-    return b;
-}
-
-}  // namespace
 
 AdattamentoSezione AdattaSezione(const Sezione& s, double larghezza, double altezza, double cx,
                                  double basso) {
     AdattamentoSezione a;
     a.Cx = cx;
     a.Basso = basso;
-    const Scatola b = ScatolaSezione(s);
-    if (b.Vuota()) return a;
+    const Scatola b = ScatolaSezione(s, {true, true});
+    if (b.Vuota) return a;
     a.Vuoto = false;
-    const double w = static_cast<double>(b.XMax) - b.XMin;
-    const double h = static_cast<double>(b.YMax) - b.YMin;
-    if (w > 0 && h > 0)
-        a.Scala = std::min(larghezza / w, altezza / h);
-    else if (w > 0)
-        a.Scala = larghezza / w;
-    else if (h > 0)
-        a.Scala = altezza / h;
+    a.Scala = ScalaAdatta(b, larghezza, altezza);
     a.Xc = (static_cast<double>(b.XMin) + b.XMax) / 2;
     a.Ymin = b.YMin;
     return a;
@@ -85,9 +55,9 @@ std::vector<Punto2> ParteCompressa(const Poligono& q, int k, float yNeutro) {
 
 void AsseNeutroAngolo(const Sezione& s, float theta, float yNeutro, Punto2& a, Punto2& b) {
     const float c = std::cos(theta), sn = std::sin(theta);
-    const Scatola box = ScatolaSezione(s);
+    const Scatola box = ScatolaSezione(s, {true, true});
     float x0 = 0, x1 = 0;
-    if (!box.Vuota()) {
+    if (!box.Vuota) {
         // The turned abscissae of the box corners bound the axis's useful length.
         x0 = 1e30f;
         x1 = -1e30f;
