@@ -199,18 +199,27 @@ ProprietaGeometriche CalcolaProprietaGeometriche(Sezione& s) {
     g.Jgxy = static_cast<float>(c.Ixy);
 
     // Principal axes, decided on the stored single-precision moments.
-    const double jx = g.Jgx, jy = g.Jgy, jxy = g.Jgxy;
+    const AssiPrincipali ap = CalcolaAssiPrincipali(g.Jgx, g.Jgy, g.Jgxy);
+    g.Alfa = ap.Alfa;
+    g.Jga = ap.Ja;
+    g.Jgb = ap.Jb;
+    return g;
+}
+
+AssiPrincipali CalcolaAssiPrincipali(float ix, float iy, float ixy) {
+    AssiPrincipali a;
+    const double jx = ix, jy = iy, jxy = ixy;
     double alfa;
-    if (g.Jgx - g.Jgy == 0)
-        alfa = g.Jgxy > 0 ? -0.7854 : 0.7854;
+    if (ix - iy == 0)
+        alfa = ixy > 0 ? -0.7854 : 0.7854;
     else
         alfa = 0.5 * std::atan(-2 * jxy / (jx - jy));
-    if (g.Jgx < g.Jgy) alfa += 1.570796327;
-    g.Alfa = static_cast<float>(alfa);
-    double r = std::sqrt((jx - jy) * (jx - jy) + 4 * jxy * jxy) / 2;
-    g.Jga = static_cast<float>((jx + jy) / 2 + r);
-    g.Jgb = static_cast<float>((jx + jy) / 2 - r);
-    return g;
+    if (ix < iy) alfa += 1.570796327;
+    const double r = std::sqrt((jx - jy) * (jx - jy) + 4 * jxy * jxy) / 2;
+    a.Alfa = static_cast<float>(alfa);
+    a.Ja = static_cast<float>((jx + jy) / 2 + r);
+    a.Jb = static_cast<float>((jx + jy) / 2 - r);
+    return a;
 }
 
 Contorno InviluppoConvesso(const Sezione& s) {

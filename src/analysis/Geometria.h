@@ -23,6 +23,13 @@ struct ProprietaGeometriche {
     float Jga = 0, Jgb = 0;
 };
 
+// Principal axes of the moments Ix, Iy, Ixy: the angle (±0.7854 when Ix = Iy, a quarter
+// turn added when Ix < Iy) and the principal moments Ja >= Jb.
+struct AssiPrincipali {
+    float Alfa = 0, Ja = 0, Jb = 0;
+};
+AssiPrincipali CalcolaAssiPrincipali(float ix, float iy, float ixy);
+
 // A closed outline in the vertex layout of a polygon, without a vertex limit.
 struct Contorno {
     std::vector<float> X, Y;

@@ -182,22 +182,6 @@ ScalaDisegno AdattaSezione(const Sezione& s, float larghezza, float altezza, flo
     return AdattaDisegno(b.XMin, b.XMax, b.YMin, b.YMax, larghezza, altezza, xCentro, yBasso);
 }
 
-AssiPrincipali CalcolaAssiPrincipali(float ix, float iy, float ixy) {
-    AssiPrincipali a;
-    const double jx = ix, jy = iy, jxy = ixy;
-    double alfa;
-    if (ix - iy == 0)
-        alfa = ixy > 0 ? -0.7854 : 0.7854;
-    else
-        alfa = 0.5 * std::atan(-2 * jxy / (jx - jy));
-    if (ix < iy) alfa += 1.570796327;
-    const double r = std::sqrt((jx - jy) * (jx - jy) + 4 * jxy * jxy) / 2;
-    a.Alfa = static_cast<float>(alfa);
-    a.Ja = static_cast<float>((jx + jy) / 2 + r);
-    a.Jb = static_cast<float>((jx + jy) / 2 - r);
-    return a;
-}
-
 // ------------------------------------------------------------------ texts
 
 std::string TestoNumero(double valore, int decimali) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Geometria.h"
 #include "model/Scatola.h"
 #include "model/Sezione.h"
 #include "model/Unita.h"
@@ -134,12 +135,6 @@ ScalaDisegno AdattaDisegno(float xmin, float xmax, float ymin, float ymax, float
 ScalaDisegno AdattaSezione(const Sezione& s, float larghezza, float altezza, float xCentro,
                            float yBasso);
 
-// Principal axes of the moments Ix, Iy, Ixy: the angle (±0.7854 when Ix = Iy, a quarter
-// turn added when Ix < Iy) and the principal moments Ja >= Jb.
-struct AssiPrincipali {
-    float Alfa = 0, Ja = 0, Jb = 0;
-};
-AssiPrincipali CalcolaAssiPrincipali(float ix, float iy, float ixy);
 
 // Rows of a table of n entries, `gruppi` to a row (at least one row, even when empty).
 inline int RigheGruppi(int n, int gruppi) { return n <= 0 ? 1 : (n + gruppi - 1) / gruppi; }
