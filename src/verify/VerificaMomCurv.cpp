@@ -5,6 +5,7 @@
 
 #include "analysis/Geometria.h"
 #include "model/Numeri.h"
+#include "verify/DettaglioDominio.h"
 #include "verify/VociCombinazioni.h"
 
 namespace tef {
@@ -38,11 +39,7 @@ void VerificaMomCurv::Apri(const Sezione& s) {
     duttilita_.reset();
 }
 
-std::vector<std::string> VerificaMomCurv::Voci() const {
-    std::vector<std::string> v;
-    for (int k : numeri_) v.push_back(VoceCombinazione(k));
-    return v;
-}
+std::vector<std::string> VerificaMomCurv::Voci() const { return VociCombinazioni(numeri_); }
 
 bool VerificaMomCurv::Calcola(Sezione& s, int numero, int fili) {
     if (std::find(numeri_.begin(), numeri_.end(), numero) == numeri_.end()) return false;
@@ -59,9 +56,7 @@ bool VerificaMomCurv::Calcola(Sezione& s, int numero, int fili) {
 
 std::string VerificaMomCurv::TestoLabel2(const Parametri& par) const {
     if (scelta_ == 0) return std::string();
-    return "Nd=" + Mostra(par, GrForze, comb_.N) + " " + EtichettaTra(par, GrForze) +
-           " - Mx=" + Mostra(par, GrMomenti, comb_.Mx) + " " + EtichettaTra(par, GrMomenti) +
-           " - My=" + Mostra(par, GrMomenti, comb_.My) + " " + EtichettaTra(par, GrMomenti);
+    return TestoAzioni(par, comb_, "Nd");
 }
 
 std::string VerificaMomCurv::TestoDuttilita() const {
@@ -111,17 +106,17 @@ std::string TestoAsseMomenti(const Parametri& par) { return "M " + EtichettaTra(
 std::string TestoCurvatura(float kappa) { return TestoValore(1000.0 * kappa, 5); }
 
 DidascalieCurvatura DidascalieDettCurv(const Parametri& par) {
+    // The resultants' captions are those of the domain details.
+    const DidascalieDettaglio r = Didascalie(true, par);
     DidascalieCurvatura d;
     const std::string m = EtichettaTra(par, GrMomenti);
-    const std::string f = EtichettaTra(par, GrForze);
-    const std::string l = EtichettaTra(par, GrLunghezze);
     d.Mx = "Mx " + m + ":";
     d.My = "My " + m + ":";
     d.M = "M " + m + ":";
-    d.Nc = "Ncompr " + f + ":";
-    d.Nt = "Ntraz " + f + ":";
-    d.Compr = "ris. compr (x,y) " + l + ":";
-    d.Traz = "ris. traz (x,y) " + l + ":";
+    d.Nc = r.Nc;
+    d.Nt = r.Nt;
+    d.Compr = r.Compr;
+    d.Traz = r.Traz;
     return d;
 }
 

@@ -87,11 +87,7 @@ bool VerificaSLE::Scegli(Sezione& s, const Polo& polo, int numero) {
     return true;
 }
 
-std::vector<std::string> VerificaSLE::Voci() const {
-    std::vector<std::string> v;
-    for (int k : numeri_) v.push_back(VoceCombinazione(k));
-    return v;
-}
+std::vector<std::string> VerificaSLE::Voci() const { return VociCombinazioni(numeri_); }
 
 std::string VerificaSLE::TestoEscluse() const {
     if (escluse_.empty()) return std::string();

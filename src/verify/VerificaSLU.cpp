@@ -41,11 +41,7 @@ void VerificaSLU::Apri(const Sezione& s) {
     coeff_ = EsitoCoefficiente{};
 }
 
-std::vector<std::string> VerificaSLU::Voci() const {
-    std::vector<std::string> v;
-    for (int k : numeri_) v.push_back(VoceCombinazione(k));
-    return v;
-}
+std::vector<std::string> VerificaSLU::Voci() const { return VociCombinazioni(numeri_); }
 
 bool VerificaSLU::Calcola(Sezione& s, int numero, int fili) {
     bool presente = false;
@@ -91,9 +87,7 @@ std::vector<std::string> VerificaSLU::MessaggioLimiti(const Parametri& par) cons
 }
 
 std::string VerificaSLU::TestoSoll(const Parametri& par) const {
-    return "N=" + Mostra(par, GrForze, comb_.N) + " " + EtichettaTra(par, GrForze) +
-           " - Mx=" + Mostra(par, GrMomenti, comb_.Mx) + " " + EtichettaTra(par, GrMomenti) +
-           " - My=" + Mostra(par, GrMomenti, comb_.My) + " " + EtichettaTra(par, GrMomenti);
+    return TestoAzioni(par, comb_, "N");
 }
 
 std::string VerificaSLU::TestoMRx(const Parametri& par) const {
