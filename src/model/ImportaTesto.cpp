@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "model/FileTesto.h"
 #include "model/LettoreTesto.h"
 #include "model/Numeri.h"
 #include "model/RigaTesto.h"
@@ -193,34 +192,16 @@ EsitoFile LettoreTxt::Leggi() {
 }  // namespace
 
 EsitoFile ImportaTXTDaTesto(const std::string& testo, Sezione& s) {
-    EsitoFile e;
-    try {
-        // The import fills a fresh section: `s` changes only when the whole file was read.
-        Sezione nuova(s);
-        AzzeraSezione(nuova);
-        e = LettoreTxt(testo, nuova).Leggi();
-        if (e.Ok) {
-            nuova.NomeFile = "Nuovo.tef";
-            nuova.Modificato = 1;
-            s = std::move(nuova);
-        }
-    } catch (const std::bad_alloc&) {
-        e.Ok = false;
-        e.Riga = 0;
-        e.Messaggio = MsgMemoriaPoligoni;
-    }
-    return e;
+    // The import fills a fresh section: `s` changes only when the whole file was read.
+    return ImportaInNuovaSezione(s, [&](Sezione& nuova) {
+        EsitoFile e = LettoreTxt(testo, nuova).Leggi();
+        if (e.Ok) nuova.NomeFile = "Nuovo.tef";
+        return e;
+    });
 }
 
 EsitoFile ImportaTXT(const std::string& percorso, Sezione& s) {
-    std::string testo;
-    if (!LeggiFile(percorso, testo)) {
-        EsitoFile e;
-        e.Ok = false;
-        e.Messaggio = MsgFileNonEsistente;
-        return e;
-    }
-    return ImportaTXTDaTesto(testo, s);
+    return ImportaFile(percorso, [&](const std::string& testo) { return ImportaTXTDaTesto(testo, s); });
 }
 
 }  // namespace tef

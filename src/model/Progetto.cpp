@@ -366,4 +366,34 @@ EsitoFile LeggiProgetto(const std::string& percorso, Sezione& s) {
     return LeggiProgettoDaTesto(testo, s);
 }
 
+EsitoFile ImportaFile(const std::string& percorso,
+                      const std::function<EsitoFile(const std::string&)>& leggi) {
+    std::string testo;
+    if (!LeggiFile(percorso, testo)) {
+        EsitoFile e;
+        e.Ok = false;
+        e.Messaggio = MsgFileNonEsistente;
+        return e;
+    }
+    return leggi(testo);
+}
+
+EsitoFile ImportaInNuovaSezione(Sezione& s, const std::function<EsitoFile(Sezione&)>& leggi) {
+    EsitoFile e;
+    try {
+        Sezione nuova(s);
+        AzzeraSezione(nuova);
+        e = leggi(nuova);
+        if (e.Ok) {
+            nuova.Modificato = 1;
+            s = std::move(nuova);
+        }
+    } catch (const std::bad_alloc&) {
+        e.Ok = false;
+        e.Riga = 0;
+        e.Messaggio = MsgMemoriaPoligoni;
+    }
+    return e;
+}
+
 }  // namespace tef

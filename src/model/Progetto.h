@@ -1,6 +1,7 @@
 // Project files (.tef): TEF_5.0 read and written, TEF_4.1 and TEF_4.0 read.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,15 @@ struct EsitoFile {
 };
 
 extern const char* const MsgFileNonEsistente;  // "File non esistente!"
+
+// The imports of a whole section from another kind of file (DXF, text): the file's text,
+// read whole, is handed to `leggi`; MsgFileNonEsistente (Riga 0) when it cannot be read.
+EsitoFile ImportaFile(const std::string& percorso,
+                      const std::function<EsitoFile(const std::string&)>& leggi);
+// `leggi` fills a fresh copy of `s` reset to the defaults; `s` takes it, marked modified,
+// only when the read succeeded. Running out of memory is a failure with MsgMemoriaPoligoni
+// (Riga 0), `s` unchanged.
+EsitoFile ImportaInNuovaSezione(Sezione& s, const std::function<EsitoFile(Sezione&)>& leggi);
 
 // Reads a project into `s`. The file is read into a fresh section (starting from `s`'s
 // settings that an older file lacks); `s` is replaced only when the whole file was read.

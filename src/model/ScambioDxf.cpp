@@ -301,32 +301,15 @@ EsitoFile ImportaDXFDaTesto(const std::string& testo, float diametroBarre, Sezio
         e.Messaggio = "Diametro delle barre non valido";
         return e;
     }
-    try {
-        // The import fills a fresh section: `s` changes only when the whole file was read.
-        Sezione nuova(s);
-        AzzeraSezione(nuova);
-        e = LettoreDxf(diametroBarre, nuova).Leggi(testo);
-        if (e.Ok) {
-            nuova.Modificato = 1;
-            s = std::move(nuova);
-        }
-    } catch (const std::bad_alloc&) {
-        e.Ok = false;
-        e.Riga = 0;
-        e.Messaggio = MsgMemoriaPoligoni;
-    }
-    return e;
+    // The import fills a fresh section: `s` changes only when the whole file was read.
+    return ImportaInNuovaSezione(
+        s, [&](Sezione& nuova) { return LettoreDxf(diametroBarre, nuova).Leggi(testo); });
 }
 
 EsitoFile ImportaDXF(const std::string& percorso, float diametroBarre, Sezione& s) {
-    std::string testo;
-    if (!LeggiFile(percorso, testo)) {
-        EsitoFile e;
-        e.Ok = false;
-        e.Messaggio = MsgFileNonEsistente;
-        return e;
-    }
-    return ImportaDXFDaTesto(testo, diametroBarre, s);
+    return ImportaFile(percorso, [&](const std::string& testo) {
+        return ImportaDXFDaTesto(testo, diametroBarre, s);
+    });
 }
 
 std::string PercorsoDXF(const std::string& nomeFile) {
