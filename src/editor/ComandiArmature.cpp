@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 
+#include "editor/ComandiTrasformazioni.h"
 #include "editor/GeneraArmature.h"
 #include "editor/GeneraForme.h"
 #include "editor/LeggiPunto.h"
@@ -25,7 +26,6 @@ const char* const MsgSpigoliImpossibili =
 const char* const MsgLineaNulla = "I due punti coincidono: linea di lunghezza nulla.";
 
 constexpr Colore Blu{0, 0, 255};
-constexpr Colore Oliva{128, 128, 0};
 
 bool Bulloni(int stato) { return stato == 24 || stato == 25 || stato == 61; }
 
@@ -86,18 +86,8 @@ std::string TestoAreaNetta(int indice) {
 // The olive hatch over the polygon chosen in the vertex and side dialogs.
 void TratteggiaPoligono(MacchinaComandi& m, int p) {
     m.overlay.Anteprima.clear();
-    if (p >= 0 && p < m.Sez().NumPoligoni()) {
-        const Poligono& q = m.Sez().Poligoni[p];
-        ElementoOverlay e;
-        e.Tipo = ElementoOverlay::Poligono;
-        e.InModello = true;
-        for (int i = 0; i < q.NumVertici; ++i) e.Punti.push_back({q.X[i], q.Y[i]});
-        e.Penna = Oliva;
-        e.Riempito = true;
-        e.Tratteggio = true;
-        e.Pennello = Oliva;
-        m.overlay.Anteprima.push_back(e);
-    }
+    if (p >= 0 && p < m.Sez().NumPoligoni())
+        m.overlay.Anteprima.push_back(TratteggioPoligono(m.Sez().Poligoni[p]));
     m.Finestra().AggiornaOverlay();
 }
 
