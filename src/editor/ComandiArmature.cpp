@@ -410,11 +410,7 @@ bool ComandoArmatureSingole::Riferimento(const MacchinaComandi& m, Punto2& rif) 
 void ComandoArmatureSingole::Elastico(MacchinaComandi& m, int px, int py) {
     m.overlay.Elastico.clear();
     if (Conta(m.Sez(), Bulloni(m.StatoComando)) > inizio_) {
-        Punto2 c = m.VistaCorrente().Modello(static_cast<float>(px), static_cast<float>(py));
-        if (m.Ortho) c = MacchinaComandi::VincolaOrtho(m.UltimoPunto, c);
-        m.BandaLime(m.UltimoPunto, c);
-        m.LetturaDistanza(m.UltimoPunto, c);
-        m.PuntoMobile = m.InFinestra(c);
+        m.TiraBanda(m.UltimoPunto, m.PuntoOrtho(m.UltimoPunto, px, py));
     }
     m.MostraAggancio(px, py, -1);
     m.Finestra().AggiornaOverlay();

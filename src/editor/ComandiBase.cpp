@@ -83,15 +83,8 @@ void ComandoPoligono::Elastico(MacchinaComandi& m, int px, int py) {
     m.overlay.Elastico.clear();
     const Poligono& q = m.Sez().Poligoni[m.PoligonoCorrente];
     if (q.NumVertici > 0) {
-        Punto2 c = m.VistaCorrente().Modello(static_cast<float>(px), static_cast<float>(py));
-        if (m.Ortho) c = MacchinaComandi::VincolaOrtho(m.UltimoPunto, c);
-        ElementoOverlay e;
-        e.Tipo = ElementoOverlay::Polilinea;
-        e.InModello = true;
-        e.Punti = {m.UltimoPunto, c, {q.X[0], q.Y[0]}};
-        e.Penna = {255, 65, 130};
-        e.Punteggiata = true;
-        m.overlay.Elastico.push_back(e);
+        const Punto2 c = m.PuntoOrtho(m.UltimoPunto, px, py);
+        m.BandaChiusura(m.UltimoPunto, c, {q.X[0], q.Y[0]});
         m.LetturaDistanza(m.UltimoPunto, c);
         m.PuntoMobile = m.InFinestra(c);
     }

@@ -196,11 +196,7 @@ bool ComandoLamiera::Riferimento(const MacchinaComandi& m, Punto2& rif) const {
 void ComandoLamiera::Elastico(MacchinaComandi& m, int px, int py) {
     m.overlay.Elastico.clear();
     if (Inseriti(m) > 0) {
-        Punto2 c = m.VistaCorrente().Modello(static_cast<float>(px), static_cast<float>(py));
-        if (m.Ortho) c = MacchinaComandi::VincolaOrtho(m.UltimoPunto, c);
-        m.BandaLime(m.UltimoPunto, c);
-        m.LetturaDistanza(m.UltimoPunto, c);
-        m.PuntoMobile = m.InFinestra(c);
+        m.TiraBanda(m.UltimoPunto, m.PuntoOrtho(m.UltimoPunto, px, py));
     }
     m.MostraAggancio(px, py, -1);
     m.Finestra().AggiornaOverlay();

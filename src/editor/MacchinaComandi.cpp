@@ -66,12 +66,9 @@ void ComandoDuePunti::Elastico(MacchinaComandi& m, int px, int py) {
     m.overlay.Elastico.clear();
     if (m.PassoComando == 1) {
         const Punto2 primo = m.VistaCorrente().Modello(m.PrimoPunto.X, m.PrimoPunto.Y);
-        Punto2 c = m.VistaCorrente().Modello(static_cast<float>(px), static_cast<float>(py));
-        if (m.Ortho) c = MacchinaComandi::VincolaOrtho(primo, c);
-        m.BandaLime(primo, c);
-        m.LetturaDistanza(primo, c);
+        const Punto2 c = m.PuntoOrtho(primo, px, py);
+        m.TiraBanda(primo, c);
         Anteprima(m, c.X - primo.X, c.Y - primo.Y);
-        m.PuntoMobile = m.InFinestra(c);
     }
     if (CercaSnap()) m.MostraAggancio(px, py, PoligonoDaSaltare(m));
     m.Finestra().AggiornaOverlay();
@@ -205,6 +202,27 @@ void MacchinaComandi::BandaLime(Punto2 da, Punto2 a) {
     e.InModello = true;
     e.Punti = {da, a};
     e.Penna = Lime;
+    e.Punteggiata = true;
+    overlay.Elastico.push_back(e);
+}
+
+Punto2 MacchinaComandi::PuntoOrtho(Punto2 rif, int px, int py) const {
+    const Punto2 c = vista_.Modello(static_cast<float>(px), static_cast<float>(py));
+    return Ortho ? VincolaOrtho(rif, c) : c;
+}
+
+void MacchinaComandi::TiraBanda(Punto2 da, Punto2 a) {
+    BandaLime(da, a);
+    LetturaDistanza(da, a);
+    PuntoMobile = InFinestra(a);
+}
+
+void MacchinaComandi::BandaChiusura(Punto2 ultimo, Punto2 cursore, Punto2 primo) {
+    ElementoOverlay e;
+    e.Tipo = ElementoOverlay::Polilinea;
+    e.InModello = true;
+    e.Punti = {ultimo, cursore, primo};
+    e.Penna = {255, 65, 130};
     e.Punteggiata = true;
     overlay.Elastico.push_back(e);
 }

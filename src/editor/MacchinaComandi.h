@@ -193,6 +193,13 @@ public:
     void LetturaDistanza(Punto2 da, Punto2 a);
     // A lime dotted band (the bands of 14, 21, 61 and of second points) into the overlay.
     void BandaLime(Punto2 da, Punto2 a);
+    // The model point under pixel (px, py), held square to `rif` while Ortho is on.
+    Punto2 PuntoOrtho(Punto2 rif, int px, int py) const;
+    // The rubber band of a running line: the lime band from `da` to `a`, the distance
+    // read-out, and `a` as the moving point.
+    void TiraBanda(Punto2 da, Punto2 a);
+    // The pink dotted band that would close an outline: last point, cursor, first point.
+    void BandaChiusura(Punto2 ultimo, Punto2 cursore, Punto2 primo);
     void MarcatoreBlu(Punto2 p);  // blue square of half-side 3 at a model point
     void Modifica() { sez_.Modificato = 1; }
 

@@ -143,14 +143,8 @@ void ComandoArea::Elastico(MacchinaComandi& m, int px, int py) {
         for (const Aggancio& g : punti_) presi.Punti.push_back({g.X, g.Y});
         presi.Penna = {255, 0, 0};
         presi.Spessore = 2;
-        ElementoOverlay banda;
-        banda.Tipo = ElementoOverlay::Polilinea;
-        banda.InModello = true;
-        banda.Punti = {{punti_.back().X, punti_.back().Y}, cursore, {punti_[0].X, punti_[0].Y}};
-        banda.Penna = {255, 65, 130};
-        banda.Punteggiata = true;
         m.overlay.Elastico.push_back(presi);
-        m.overlay.Elastico.push_back(banda);
+        m.BandaChiusura({punti_.back().X, punti_.back().Y}, cursore, {punti_[0].X, punti_[0].Y});
         m.PuntoMobile = m.InFinestra(cursore);
     }
     m.Finestra().AggiornaOverlay();
