@@ -356,7 +356,23 @@ void MacchinaComandi::FineSelezioneFinestra(Modificatori m, int px, int py) {
     fin_->Ridisegna();
 }
 
+bool MacchinaComandi::TastoInterruttore(Tasto t) {
+    if (t == Tasto::F8) {
+        Ortho = Ortho ? 0 : 1;
+        fin_->AggiornaInterruttori();
+        return true;
+    }
+    if (t == Tasto::F6) {
+        Griglia = Griglia ? 0 : 1;
+        fin_->AggiornaInterruttori();
+        fin_->Ridisegna();
+        return true;
+    }
+    return false;
+}
+
 void MacchinaComandi::TastoFinestra(Tasto t, Modificatori) {
+    if (TastoInterruttore(t)) return;
     switch (t) {
     case Tasto::Esc:
         if (StatoComando == 0) {
@@ -370,15 +386,6 @@ void MacchinaComandi::TastoFinestra(Tasto t, Modificatori) {
         } else if (StatoComando != 1) {
             FineComando();
         }
-        return;
-    case Tasto::F8:
-        Ortho = Ortho ? 0 : 1;
-        fin_->AggiornaInterruttori();
-        return;
-    case Tasto::F6:
-        Griglia = Griglia ? 0 : 1;
-        fin_->AggiornaInterruttori();
-        fin_->Ridisegna();
         return;
     case Tasto::CtrlZ:
         // Undo only when no command runs: a running command must never lose its entity.
@@ -394,6 +401,7 @@ void MacchinaComandi::TastoFinestra(Tasto t, Modificatori) {
 }
 
 void MacchinaComandi::TastoPunto(Tasto t, const std::string& testo) {
+    if (TastoInterruttore(t)) return;
     switch (t) {
     case Tasto::Invio: {
         Comando* c = ComandoDiStato(StatoComando);
@@ -417,15 +425,6 @@ void MacchinaComandi::TastoPunto(Tasto t, const std::string& testo) {
     }
     case Tasto::Esc:
         if (StatoComando != 0) FineComando();
-        return;
-    case Tasto::F8:
-        Ortho = Ortho ? 0 : 1;
-        fin_->AggiornaInterruttori();
-        return;
-    case Tasto::F6:
-        Griglia = Griglia ? 0 : 1;
-        fin_->AggiornaInterruttori();
-        fin_->Ridisegna();
         return;
     default:
         return;

@@ -231,6 +231,9 @@ public:
     Overlay overlay;
 
 private:
+    // F8 (Ortho) and F6 (grid) switch in the window and in the point box alike; true when
+    // the key was one of them.
+    bool TastoInterruttore(Tasto t);
     void PuntoDaClick(Comando& c, int px, int py);
     void PuntoAcquisito(Comando& c, Punto2 p, bool digitato);
     void SelezioneClick(Modificatori m, int px, int py);
