@@ -72,12 +72,7 @@ void BoxSLE(FoglioRelazione& f, ContestoRelazione& c, const Combinazione& comb,
             const PianoTensioni& piano, const EstremiSLE& e) {
     const Parametri& par = c.Unita;
     BoxSollecitazioni(f, "Sollecitazioni - SLE", par, comb, 1220, 8);
-    f.Penna(C::Nero, 3);
-    f.Pennello(C::Bianco);
-    f.Rettangolo(1950, 1270, 2500, 2000);
-    f.Pennello(Qt::NoBrush);
-    f.Carattere(8);
-    IntestazioneBox(f, 1220, "Massime e minime tensioni");
+    BoxRisultati(f, "Massime e minime tensioni", 2000);
     f.Penna(C::Nero, 3);
     f.Linea(1950, 1595, 2500, 1595);
 

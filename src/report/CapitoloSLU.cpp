@@ -53,12 +53,7 @@ void GraficoDomini(FoglioRelazione& f, const VerificaSLU& v, const Parametri& pa
 void BoxSLU(FoglioRelazione& f, const Parametri& par, const Combinazione& comb,
             const EsitoCoefficiente& cs) {
     BoxSollecitazioni(f, "Sollecitazioni - SLU", par, comb, 1220, 8);
-    f.Penna(C::Nero, 3);
-    f.Pennello(C::Bianco);
-    f.Rettangolo(1950, 1270, 2500, 1620);
-    f.Pennello(Qt::NoBrush);
-    f.Carattere(8);
-    IntestazioneBox(f, 1220, "Coefficiente di sicurezza");
+    BoxRisultati(f, "Coefficiente di sicurezza", 1620);
     f.Penna(C::Nero, 3);
     f.Linea(1950, 1510, 2500, 1510);
     f.Penna(C::Nero, 1);

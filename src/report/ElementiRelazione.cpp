@@ -133,6 +133,15 @@ void IntestazioneBox(FoglioRelazione& f, float y, const QString& titolo) {
     f.Scrivi(1970, y + 4, titolo);
 }
 
+void BoxRisultati(FoglioRelazione& f, const QString& titolo, float yFine) {
+    f.Penna(C::Nero, 3);
+    f.Pennello(C::Bianco);
+    f.Rettangolo(1950, 1270, 2500, yFine);
+    f.Pennello(Qt::NoBrush);
+    f.Carattere(8);
+    IntestazioneBox(f, 1220, titolo);
+}
+
 void BoxSollecitazioni(FoglioRelazione& f, const QString& titolo, const Parametri& par,
                        const Combinazione& c, float yFine, float punti) {
     f.Penna(C::Nero, 3);

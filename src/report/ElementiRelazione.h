@@ -56,6 +56,9 @@ void BoxSollecitazioni(FoglioRelazione& f, const QString& titolo, const Parametr
                        const Combinazione& c, float yFine, float punti);
 // A silver heading band of the box column from y to y + 50 with its text at (1970, y + 4).
 void IntestazioneBox(FoglioRelazione& f, float y, const QString& titolo);
+// The results' box of a combination's page under BoxSollecitazioni closed at 1220: its
+// heading `titolo` at 1220 and the white box 1270 … yFine, in font size 8.
+void BoxRisultati(FoglioRelazione& f, const QString& titolo, float yFine);
 
 // The geometric properties of a section (the homogenised one, or the part that reacts) in
 // the lines y + 120 … y + 320 under its title: centroid and area, moments of inertia, the
