@@ -35,6 +35,15 @@ PianoTensioni RisolviSLE(Sezione& s, const Polo& polo, float N, float Mx, float 
     p.GradY = 0;
     p.GradX = 0;
     float precedente = 1;
+    // No plane: zeros about the pole, with the reason and the passes made.
+    auto nessuno = [&](EsitoSLE esito, int passi) {
+        PianoTensioni nulla;
+        nulla.Xs = p.Xs;
+        nulla.Ys = p.Ys;
+        nulla.Esito = esito;
+        nulla.Passi = passi;
+        return nulla;
+    };
     for (int passo = 1; passo <= MaxPassiSLE; ++passo) {
         MomentiArea m;
         for (const Poligono& q : s.Poligoni) {
@@ -80,36 +89,18 @@ PianoTensioni RisolviSLE(Sezione& s, const Polo& polo, float N, float Mx, float 
         const float d2 = m.A * m.Iy - m.Sy * m.Sy;
         const float den = d1 * d2 - b * b;
         if (m.A == 0 || Piccolo(d1, m.A * m.Ix) ||
-            Piccolo(den, std::fabs(d1 * d2) + b * b)) {
-            PianoTensioni nulla;
-            nulla.Xs = p.Xs;
-            nulla.Ys = p.Ys;
-            nulla.Esito = EsitoSLE::Singolare;
-            nulla.Passi = passo;
-            return nulla;
-        }
+            Piccolo(den, std::fabs(d1 * d2) + b * b))
+            return nessuno(EsitoSLE::Singolare, passo);
         p.GradX = ((My * m.A - N * m.Sy) * d1 - a1 * b) / den;
         p.GradY = (a1 - b * p.GradX) / d1;
         p.Sigma0 = N / m.A - p.GradY * m.Sx / m.A - p.GradX * m.Sy / m.A;
         const float norma =
             std::sqrt(p.Sigma0 * p.Sigma0 + p.GradY * p.GradY + p.GradX * p.GradX);
-        if (!std::isfinite(norma)) {
-            PianoTensioni nulla;
-            nulla.Xs = p.Xs;
-            nulla.Ys = p.Ys;
-            nulla.Esito = EsitoSLE::Singolare;
-            nulla.Passi = passo;
-            return nulla;
-        }
+        if (!std::isfinite(norma)) return nessuno(EsitoSLE::Singolare, passo);
         if (!(std::fabs(norma - precedente) > 0.001f)) return p;
         precedente = norma;
     }
-    PianoTensioni nulla;
-    nulla.Xs = p.Xs;
-    nulla.Ys = p.Ys;
-    nulla.Esito = EsitoSLE::NonConvergente;
-    nulla.Passi = MaxPassiSLE;
-    return nulla;
+    return nessuno(EsitoSLE::NonConvergente, MaxPassiSLE);
 }
 
 float TensioneVertice(const Sezione& s, const PianoTensioni& p, int poligono, int vertice) {
