@@ -81,7 +81,7 @@ LimitiAssiali CalcolaLimitiAssiali(const SezioneRuotata& sr, float x0, float y0)
     float v = 1000;
     for (const PoligonoRuotato& p : sr.Poligoni)
         if (p.Epsc0 < v) v = p.Epsc0;
-    float n = 0, sx = 0, sy = 0;  // ΣF, ΣF·x, ΣF·y
+    SommeForze c;
     for (const PoligonoRuotato& p : sr.Poligoni) {
         MomentiArea m;
         AccumulaMomentiContorno(m, &sr.X[p.Inizio], &sr.Y[p.Inizio], p.NumVertici, p.Segno, 0, 0);
@@ -89,38 +89,26 @@ LimitiAssiali CalcolaLimitiAssiali(const SezioneRuotata& sr, float x0, float y0)
         if (!(fc > 0)) continue;
         const float g = AlfaLegame(p.Legge, v);
         const float fd = p.Legge.Fd;
-        n += fd * m.A * g / fc;
-        sx += fd * m.Sy * g / fc;
-        sy += fd * m.Sx * g / fc;
+        c.N += fd * m.A * g / fc;
+        c.Sx += fd * m.Sy * g / fc;
+        c.Sy += fd * m.Sx * g / fc;
     }
-    for (const PuntoAcciaio& b : sr.Barre) {
-        float f = SigmaBarra(sr.AccArm, v) * b.Area;
-        n += f;
-        sx += f * b.X;
-        sy += f * b.Y;
+    c.AggiungiAcciai(sr.Barre, SigmaBarra(sr.AccArm, v));
+    const Risultante rc = c.Chiudi();
+    l.NmaxCompr = rc.N;
+    if (rc.N != 0) {
+        l.MrxCompr = rc.N * (rc.Y - y0);
+        l.MryCompr = rc.N * (rc.X - x0);
     }
-    l.NmaxCompr = n;
-    if (n != 0) {
-        l.MrxCompr = n * (sy / n - y0);
-        l.MryCompr = n * (sx / n - x0);
-    }
-    float t = 0, tx = 0, ty = 0;
-    for (const PuntoAcciaio& b : sr.Barre) {
-        float f = -sr.AccArm.Fyd * b.Area;
-        t += f;
-        tx += f * b.X;
-        ty += f * b.Y;
-    }
-    for (const PuntoAcciaio& b : sr.Bulloni) {
-        float f = -sr.AccBull.Fyd * b.Area;
-        t += f;
-        tx += f * b.X;
-        ty += f * b.Y;
-    }
-    l.NmaxTraz = t;
-    if (t != 0) {
-        l.MrxTraz = t * (ty / t - y0);
-        l.MryTraz = t * (tx / t - x0);
+    // Every bar and bolt at its design strength in tension.
+    SommeForze t;
+    t.AggiungiAcciai(sr.Barre, -sr.AccArm.Fyd);
+    t.AggiungiAcciai(sr.Bulloni, -sr.AccBull.Fyd);
+    const Risultante rt = t.Chiudi();
+    l.NmaxTraz = rt.N;
+    if (rt.N != 0) {
+        l.MrxTraz = rt.N * (rt.Y - y0);
+        l.MryTraz = rt.N * (rt.X - x0);
     }
     if (!Finito(l.NmaxCompr) || !Finito(l.MrxCompr) || !Finito(l.MryCompr) ||
         !Finito(l.NmaxTraz) || !Finito(l.MrxTraz) || !Finito(l.MryTraz))

@@ -37,30 +37,10 @@ inline float Incrocio(float xi, float yi, float xj, float yj, float livello) {
     return xi + (livello - yi) * (xj - xi) / (yj - yi);
 }
 
-// Running sums of a resultant's forces: ΣF, ΣF·x, ΣF·y.
-struct Somme {
-    float N = 0, Sx = 0, Sy = 0;
-    void Aggiungi(float f, float x, float y) {
-        N += f;
-        Sy += f * y;
-        Sx += f * x;
-    }
-    // The resultant at the centre of the forces (at the origin when they cancel).
-    Risultante Chiudi() const {
-        Risultante r;
-        r.N = N;
-        if (N != 0) {
-            r.X = Sx / N;
-            r.Y = Sy / N;
-        }
-        return r;
-    }
-};
-
 // The steel points on one side of the neutral axis (the axis itself on both), each its area
 // times the stress of its law at its strain.
 template <bool Compressi, class Legge>
-inline void SommaAcciai(Somme& s, const std::vector<PuntoAcciaio>& punti, const Configurazione& c,
+inline void SommaAcciai(SommeForze& s, const std::vector<PuntoAcciaio>& punti, const Configurazione& c,
                         Legge sigma) {
     for (const PuntoAcciaio& b : punti) {
         if (Compressi ? b.Y < c.YNeutro : b.Y > c.YNeutro) continue;
@@ -229,7 +209,7 @@ Risultante IntegraCompressione(const SezioneRuotata& sr, const Configurazione& c
             liv[m++] = y;
     }
 
-    Somme somme;
+    SommeForze somme;
     if (m > 0) {
         for (const PoligonoRuotato& p : sr.Poligoni) {
             if (p.YMax <= liv[0] || p.YMin > liv[m - 1]) continue;
@@ -251,7 +231,7 @@ Risultante IntegraCompressione(const SezioneRuotata& sr, const Configurazione& c
 
 Risultante IntegraTrazione(const SezioneRuotata& sr, const Configurazione& c,
                            LavoroStrisce& lavoro) {
-    Somme somme;
+    SommeForze somme;
     float yb = 100000, yt0 = -100000;
     bool traz = false;
     for (const PoligonoRuotato& p : sr.Poligoni) {

@@ -73,6 +73,30 @@ struct Risultante {
     float N = 0, X = 0, Y = 0;
 };
 
+// Running sums of a resultant's forces: ΣF, ΣF·x, ΣF·y.
+struct SommeForze {
+    float N = 0, Sx = 0, Sy = 0;
+    void Aggiungi(float f, float x, float y) {
+        N += f;
+        Sy += f * y;
+        Sx += f * x;
+    }
+    // Every steel point at the same stress.
+    void AggiungiAcciai(const std::vector<PuntoAcciaio>& punti, float sigma) {
+        for (const PuntoAcciaio& b : punti) Aggiungi(sigma * b.Area, b.X, b.Y);
+    }
+    // The resultant at the centre of the forces (at the origin when they cancel).
+    Risultante Chiudi() const {
+        Risultante r;
+        r.N = N;
+        if (N != 0) {
+            r.X = Sx / N;
+            r.Y = Sy / N;
+        }
+        return r;
+    }
+};
+
 // Width of a polygon at level y and the abscissa of the chord's centroid.
 struct Corda {
     float Larghezza = 0, X = 0;
