@@ -20,9 +20,8 @@ float Lunghezza(Punto2 a, Punto2 b) {
 
 }  // namespace
 
-std::optional<Punto2> PosizioneSpigolo(const Poligono& q, int j, float c, bool interne) {
+Punto2 VerticeSpostato(const Poligono& q, int j, float d, float* seno) {
     const int n = q.NumVertici;
-    if (n < 2 || j < 0 || j >= n) return std::nullopt;
     const int prec = j > 0 ? j - 1 : n - 1;
     const int succ = j + 1 < n ? j + 1 : 0;
     float a1 = Azimut(q.X[j], q.Y[j], q.X[prec], q.Y[prec]);
@@ -31,9 +30,17 @@ std::optional<Punto2> PosizioneSpigolo(const Poligono& q, int j, float c, bool i
     const float beta = (a1 + a2) / 2;
     const float gamma = std::fabs(beta - a2);
     const float sg = std::sin(gamma);
+    if (seno) *seno = sg;
+    const float t = d / sg;
+    return Punto2{q.X[j] + t * std::sin(beta), q.Y[j] + t * std::cos(beta)};
+}
+
+std::optional<Punto2> PosizioneSpigolo(const Poligono& q, int j, float c, bool interne) {
+    const int n = q.NumVertici;
+    if (n < 2 || j < 0 || j >= n) return std::nullopt;
+    float sg = 0;
+    const Punto2 p = VerticeSpostato(q, j, (interne ? 1.0f : -1.0f) * c, &sg);
     if (!(std::fabs(sg) > 1e-6f)) return std::nullopt;
-    const float d = (interne ? 1.0f : -1.0f) * c / sg;
-    const Punto2 p{q.X[j] + d * std::sin(beta), q.Y[j] + d * std::cos(beta)};
     if (!std::isfinite(p.X) || !std::isfinite(p.Y)) return std::nullopt;
     return p;
 }

@@ -16,6 +16,10 @@ namespace tef {
 constexpr int MaxArmatureSerie = 10000;
 extern const char* const MsgTroppeArmature;
 
+// Vertex j of q (n >= 2 vertices, 0 <= j < n) moved along the bisector of its corner by d
+// over the sine of the half-angle, so that it lies d from both sides' lines (inwards on a
+// clockwise convex polygon for d > 0); that sine in *seno. Not finite when the sides fold.
+Punto2 VerticeSpostato(const Poligono& q, int j, float d, float* seno = nullptr);
 // The bar at vertex j of q at distance c from both sides' lines: inside a clockwise convex
 // polygon when `interne`. Nothing when the two sides fold onto each other.
 std::optional<Punto2> PosizioneSpigolo(const Poligono& q, int j, float c, bool interne);

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "analysis/Geometria.h"
+#include "editor/GeneraArmature.h"
 
 namespace tef {
 
@@ -165,15 +166,7 @@ EsitoOffset OffsetPoligono(Sezione& s, PilaAnnulla& pila, int sorgente, float d,
     const float k = interno ? 1.0f : -1.0f;
     std::vector<Punto2> nuovi(static_cast<std::size_t>(n));
     for (int j = 0; j < n; ++j) {
-        const int prec = j > 0 ? j - 1 : n - 1;
-        const int succ = j + 1 < n ? j + 1 : 0;
-        float a1 = Azimut(q.X[j], q.Y[j], q.X[prec], q.Y[prec]);
-        const float a2 = Azimut(q.X[j], q.Y[j], q.X[succ], q.Y[succ]);
-        if (a1 < a2) a1 += 6.283185f;
-        const float beta = (a1 + a2) / 2;
-        const float gamma = std::fabs(beta - a2);
-        const float t = k * d / std::sin(gamma);
-        const Punto2 v{q.X[j] + t * std::sin(beta), q.Y[j] + t * std::cos(beta)};
+        const Punto2 v = VerticeSpostato(q, j, k * d);
         if (!std::isfinite(v.X) || !std::isfinite(v.Y)) return EsitoOffset::Impossibile;
         nuovi[static_cast<std::size_t>(j)] = v;
     }
