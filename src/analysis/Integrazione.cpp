@@ -137,94 +137,111 @@ SezioneRuotata SezioneDirezione(const Sezione& s, int k) {
     return RuotaSezione(s, std::cos(theta), std::sin(theta));
 }
 
-void LavoroStrisce::Prepara(const SezioneRuotata& sr) {
-    capacita_ = std::max(2, sr.MaxVerticiPoligono);
-    livelli_.assign(MaxLivelli, 0.0f);
-    larghezze_.assign(MaxLivelli, 0.0f);
-    ascisse_.assign(MaxLivelli, 0.0f);
-    conta_.assign(MaxLivelli, 0);
-    incroci_.assign(static_cast<std::size_t>(MaxLivelli) * capacita_, 0.0f);
+void LavoroStrisce::Prepara() {
+    limiti_.assign(MaxStrisce + 1, 0.0f);
+    aree_.assign(MaxStrisce, 0.0f);
+    ascisse_.assign(MaxStrisce, 0.0f);
+    ordinate_.assign(MaxStrisce, 0.0f);
+    a_.assign(MaxStrisce, 0.0);
+    sx_.assign(MaxStrisce, 0.0);
+    sy_.assign(MaxStrisce, 0.0);
 }
 
-std::pair<int, int> LavoroStrisce::Corde(const float* x, const float* y, int n, float yMin,
-                                         float yMax, const float* liv, int m) {
-    if (livelli_.empty() || n > capacita_) {  // not prepared for this outline: size once
-        capacita_ = std::max(capacita_, std::max(2, n));
-        livelli_.resize(MaxLivelli);
-        larghezze_.resize(MaxLivelli);
-        ascisse_.resize(MaxLivelli);
-        conta_.resize(MaxLivelli);
-        incroci_.resize(static_cast<std::size_t>(MaxLivelli) * capacita_);
-    }
-    // Only levels in [yMin, yMax) can cut the outline (half-open rule on every edge).
-    int a0 = static_cast<int>(std::lower_bound(liv, liv + m, yMin) - liv);
-    int a1 = static_cast<int>(std::lower_bound(liv, liv + m, yMax) - liv);
+std::pair<int, int> LavoroStrisce::Fasce(const float* x, const float* y, int n, float yMin,
+                                         float yMax, const float* lim, int m) {
+    m = std::clamp(m, 0, static_cast<int>(MaxStrisce));
+    if (m == 0 || n < 3 || yMax <= lim[0] || yMin >= lim[m]) return {0, 0};
+    // Strips [lim[a], lim[a+1]] that meet [yMin, yMax].
+    int a0 = static_cast<int>(std::upper_bound(lim, lim + m + 1, yMin) - lim) - 1;
+    int a1 = static_cast<int>(std::lower_bound(lim, lim + m + 1, yMax) - lim);
+    a0 = std::max(a0, 0);
+    a1 = std::min(a1, m);
     if (a0 >= a1) return {a0, a0};
-    for (int a = a0; a < a1; ++a) {
-        conta_[a] = 0;
-        larghezze_[a] = 0;
-        ascisse_[a] = 0;
-    }
-    float* buf = incroci_.data();
-    const int cap = capacita_;
+    for (int a = a0; a < a1; ++a) a_[a] = sx_[a] = sy_[a] = 0;
+    // Green's theorem on the outline cut by each strip: the strip's horizontal bounds add
+    // nothing to ∮x dy, ∮x²/2 dy and ∮x·y dy, so every edge adds its piece inside each strip
+    // it crosses. Double sums: a narrow plate far from the origin would lose its width.
+    double orient = 0;
     for (int i = 0; i < n; ++i) {
         int j = i + 1 < n ? i + 1 : 0;
-        float yi = y[i], yj = y[j];
+        double xi = x[i], yi = y[i], xj = x[j], yj = y[j];
+        orient += (xi + xj) * (yj - yi);
         if (yi == yj) continue;
-        float lo = yi < yj ? yi : yj, hi = yi < yj ? yj : yi;
-        if (hi <= liv[a0] || lo > liv[a1 - 1]) continue;
-        int a = static_cast<int>(std::lower_bound(liv + a0, liv + a1, lo) - liv);
-        for (; a < a1 && liv[a] < hi; ++a)
-            buf[a * cap + conta_[a]++] = Incrocio(x[i], yi, x[j], yj, liv[a]);
+        double lo = std::min(yi, yj), hi = std::max(yi, yj);
+        if (hi <= lim[a0] || lo >= lim[a1]) continue;
+        const double pend = (xj - xi) / (yj - yi);
+        const double verso = yj > yi ? 1 : -1;
+        int a = static_cast<int>(std::upper_bound(lim + a0, lim + a1 + 1, static_cast<float>(lo)) - lim) - 1;
+        for (a = std::max(a, a0); a < a1 && lim[a] < hi; ++a) {
+            double ya = std::max(lo, static_cast<double>(lim[a]));
+            double yb = std::min(hi, static_cast<double>(lim[a + 1]));
+            if (yb <= ya) continue;
+            double xa = xi + (ya - yi) * pend;
+            double xb = xi + (yb - yi) * pend;
+            double d = verso * (yb - ya);
+            a_[a] += d * (xa + xb) / 2;
+            sx_[a] += d * (xa * xa + xa * xb + xb * xb) / 6;
+            sy_[a] += d * (xa * (2 * ya + yb) + xb * (ya + 2 * yb)) / 6;
+        }
     }
+    const double segno = orient < 0 ? -1 : 1;  // clockwise outlines give negative sums
     for (int a = a0; a < a1; ++a) {
-        if (conta_[a] < 2) continue;
-        Corda c = ChiudiCorda(buf + a * cap, conta_[a]);
-        larghezze_[a] = c.Larghezza;
-        ascisse_[a] = c.X;
+        double area = segno * a_[a];
+        if (area > 0) {
+            aree_[a] = static_cast<float>(area);
+            ascisse_[a] = static_cast<float>(segno * sx_[a] / area);
+            ordinate_[a] = static_cast<float>(segno * sy_[a] / area);
+        } else {
+            aree_[a] = ascisse_[a] = ordinate_[a] = 0;
+        }
     }
     return {a0, a1};
 }
+
+namespace {
+
+// Each strip's part of every polygon chosen by `prendi`, at the stress `sigma` of the strain
+// at its centroid.
+template <class Prendi, class Sigma>
+void SommaFasce(SommeForze& somme, const SezioneRuotata& sr, LavoroStrisce& lavoro, int m,
+                Prendi prendi, Sigma sigma) {
+    const float* lim = lavoro.Limiti();
+    for (const PoligonoRuotato& p : sr.Poligoni) {
+        if (!prendi(p)) continue;
+        const auto [a0, a1] = lavoro.Fasce(&sr.X[p.Inizio], &sr.Y[p.Inizio], p.NumVertici,
+                                           p.YMin, p.YMax, lim, m);
+        const float* area = lavoro.Aree();
+        const float* xm = lavoro.Ascisse();
+        const float* ym = lavoro.Ordinate();
+        for (int a = a0; a < a1; ++a) {
+            if (area[a] == 0) continue;  // a strip outside the polygon adds nothing
+            somme.Aggiungi(p.Segno * area[a] * sigma(p, ym[a]), xm[a], ym[a]);
+        }
+    }
+}
+
+}  // namespace
 
 Risultante IntegraCompressione(const SezioneRuotata& sr, const Configurazione& c,
                                LavoroStrisce& lavoro) {
     const float profondita = c.YMax - c.YNeutro;
     float h = 0.02f * profondita;
     if (h < 0) return {};  // neutral axis above the top fibre
-    float* liv = lavoro.Livelli();
-    int m = 0;
-    float hUltima = h;  // thickness of the top strip
+    int m = 50;
     if (h < 0.1f) {
         // A compressed depth under 5 cm is cut into strips of 0.1 cm from the neutral axis up;
-        // the top strip ends at the top fibre. Whole strips only would make the resultant
-        // jump by a strip as the axis moves, and the search could not balance N there.
+        // the top strip ends at the top fibre.
         h = 0.1f;
-        for (float y0 = c.YNeutro; c.YMax - y0 > 1e-4f * h && m < LavoroStrisce::MaxLivelli;
-             y0 += h) {
-            hUltima = std::min(h, c.YMax - y0);
-            liv[m++] = y0 + hUltima / 2;
-        }
-    } else {
-        for (float y = c.YNeutro + h / 2; y <= c.YMax && m < LavoroStrisce::MaxLivelli; y += h)
-            liv[m++] = y;
+        m = static_cast<int>(std::ceil(profondita / h - 1e-4f));
     }
+    float* lim = lavoro.Limiti();
+    for (int j = 0; j < m; ++j) lim[j] = c.YNeutro + static_cast<float>(j) * h;
+    lim[m] = c.YMax;
 
     SommeForze somme;
-    if (m > 0) {
-        for (const PoligonoRuotato& p : sr.Poligoni) {
-            if (p.YMax <= liv[0] || p.YMin > liv[m - 1]) continue;
-            const auto [a0, a1] = lavoro.Corde(&sr.X[p.Inizio], &sr.Y[p.Inizio], p.NumVertici,
-                                               p.YMin, p.YMax, liv, m);
-            const float* w = lavoro.Larghezze();
-            const float* xm = lavoro.Ascisse();
-            for (int a = a0; a < a1; ++a) {
-                if (w[a] == 0) continue;  // a strip outside the polygon adds nothing
-                float sigma = SigmaPoligono(p.Legge, c.Eps(liv[a]));
-                float f = p.Segno * w[a] * sigma * (a == m - 1 ? hUltima : h);
-                somme.Aggiungi(f, xm[a], liv[a]);
-            }
-        }
-    }
+    if (m > 0)
+        SommaFasce(somme, sr, lavoro, m, [](const PoligonoRuotato&) { return true; },
+                   [&](const PoligonoRuotato& p, float y) { return SigmaPoligono(p.Legge, c.Eps(y)); });
     SommaAcciai<true>(somme, sr.Barre, c, [&](float e) { return SigmaBarra(sr.AccArm, e); });
     return somme.Chiudi();
 }
@@ -244,27 +261,15 @@ Risultante IntegraTrazione(const SezioneRuotata& sr, const Configurazione& c,
         float yTop = c.YNeutro >= yt0 ? yt0 : c.YNeutro;
         float h = 0.02f * (yTop - yb);
         if (h > 0) {
-            // Levels from the top of the tensioned zone downwards, held ascending.
-            float* liv = lavoro.Livelli();
-            int m = 0;
-            for (float y = yTop - h / 2; y >= yb && m < LavoroStrisce::MaxLivelli; y -= h)
-                liv[m++] = y;
-            std::reverse(liv, liv + m);
-            for (const PoligonoRuotato& p : sr.Poligoni) {
-                if (!p.Traz || m == 0) continue;
-                if (p.YMax <= liv[0] || p.YMin > liv[m - 1]) continue;
-                const auto [a0, a1] = lavoro.Corde(&sr.X[p.Inizio], &sr.Y[p.Inizio],
-                                                   p.NumVertici, p.YMin, p.YMax, liv, m);
-                const float* w = lavoro.Larghezze();
-                const float* xm = lavoro.Ascisse();
-                for (int a = a1 - 1; a >= a0; --a) {
-                    if (w[a] == 0) continue;
-                    float eps = c.Eps(liv[a]);
-                    float sigma = -SigmaPoligono(p.Legge, std::fabs(eps));
-                    float f = p.Segno * w[a] * sigma * h;
-                    somme.Aggiungi(f, xm[a], liv[a]);
-                }
-            }
+            // 50 strips from the top of the tensioned zone down to the lowest such vertex.
+            float* lim = lavoro.Limiti();
+            for (int j = 0; j <= 50; ++j) lim[j] = yTop - static_cast<float>(50 - j) * h;
+            lim[0] = yb;
+            lim[50] = yTop;
+            SommaFasce(somme, sr, lavoro, 50, [](const PoligonoRuotato& p) { return p.Traz; },
+                       [&](const PoligonoRuotato& p, float y) {
+                           return -SigmaPoligono(p.Legge, std::fabs(c.Eps(y)));
+                       });
         }
     }
     SommaAcciai<false>(somme, sr.Barre, c, [&](float e) { return SigmaBarra(sr.AccArm, e); });

@@ -107,35 +107,38 @@ struct Corda {
 Corda CordaStriscia(const float* x, const float* y, int n, float livello);
 Corda CordaStriscia(const Poligono& p, float livello);
 
-// Work buffers of the strip integrations (levels and crossings), sized once for a section
-// so that no integration allocates.
+// Work buffers of the strip integrations (strip bounds and the sums of each strip), sized
+// once so that no integration allocates.
 class LavoroStrisce {
 public:
-    static constexpr int MaxLivelli = 64;
+    static constexpr int MaxStrisce = 64;
 
-    LavoroStrisce() = default;
-    explicit LavoroStrisce(const SezioneRuotata& sr) { Prepara(sr); }
-    void Prepara(const SezioneRuotata& sr);
+    LavoroStrisce() { Prepara(); }
+    explicit LavoroStrisce(const SezioneRuotata&) { Prepara(); }
 
-    // The chords of one outline (vertex ordinates within [yMin, yMax]) at the ascending
-    // levels liv[0..m-1] (m <= MaxLivelli), the same values as CordaStriscia at each level.
-    // Returns the range [a0, a1) of the levels that can cut the outline; Larghezze() and
-    // Ascisse() hold their chords (every other level has none).
-    std::pair<int, int> Corde(const float* x, const float* y, int n, float yMin, float yMax,
-                              const float* liv, int m);
+    // The part of one outline inside each strip [lim[a], lim[a+1]] of the ascending bounds
+    // lim[0..m] (m <= MaxStrisce): its area and the centroid of that area, exact for any
+    // outline (a vertex or a thin plate inside a strip counts with its real area).
+    // Returns the range [a0, a1) of the strips that can hold the outline; Aree(), Ascisse()
+    // and Ordinate() hold their values (area 0 where a strip holds nothing).
+    std::pair<int, int> Fasce(const float* x, const float* y, int n, float yMin, float yMax,
+                              const float* lim, int m);
 
-    float* Livelli() { return livelli_.data(); }
-    const float* Larghezze() const { return larghezze_.data(); }
+    float* Limiti() { return limiti_.data(); }
+    const float* Aree() const { return aree_.data(); }
     const float* Ascisse() const { return ascisse_.data(); }
+    const float* Ordinate() const { return ordinate_.data(); }
 
 private:
-    int capacita_ = 0;  // crossings held per level
-    std::vector<float> livelli_, larghezze_, ascisse_, incroci_;
-    std::vector<int> conta_;
+    void Prepara();
+
+    std::vector<float> limiti_, aree_, ascisse_, ordinate_;
+    std::vector<double> a_, sx_, sy_;
 };
 
 // Compression resultant (Nc, xc, yc): polygons in 50 strips from the neutral axis up
-// (never thinner than 0.1 cm), bars at or above the neutral axis.
+// (never thinner than 0.1 cm), each strip's part of a polygon at the stress of the strain at
+// its centroid; bars at or above the neutral axis.
 Risultante IntegraCompressione(const SezioneRuotata& sr, const Configurazione& c,
                                LavoroStrisce& lavoro);
 // Tension resultant (Nt, xt, yt): polygons that react in tension in 50 strips below the

@@ -201,37 +201,115 @@ TEST(Integrazione, ChordOfAPolygonCrossingALevelEightyTimes) {
     EXPECT_FLOAT_EQ(CordaStriscia(p, 0.5f).Larghezza, 80);
 }
 
-TEST(Integrazione, GatheredChordsEqualTheChordOfEachLevel) {
+// Welded I: flanges 20 × 1.5 at y 12–13.5 and 46.5–48, web 1 × 33, centred on x = 20.
+Poligono ProfiloI() {
+    Poligono p;
+    const float v[][2] = {{10, 12},     {30, 12},   {30, 13.5f}, {20.5f, 13.5f},
+                          {20.5f, 46.5f}, {30, 46.5f}, {30, 48},    {10, 48},
+                          {10, 46.5f},  {19.5f, 46.5f}, {19.5f, 13.5f}, {10, 13.5f}};
+    p.NumVertici = 12;
+    for (int i = 0; i < 12; ++i) {
+        p.X[i] = v[i][0];
+        p.Y[i] = v[i][1];
+    }
+    return p;
+}
+
+TEST(Integrazione, StripsHoldTheRealAreaOfAThinPlate) {
+    LavoroStrisce lavoro;
+    Poligono p = ProfiloI();
+    const float lim[] = {11, 12, 13, 14, 15, 47, 48.25f};
+    const auto [a0, a1] = lavoro.Fasce(p.X, p.Y, p.NumVertici, 12, 48, lim, 6);
+    EXPECT_EQ(a0, 1);  // [11, 12] only touches the bottom edge
+    EXPECT_EQ(a1, 6);
+    struct Caso {
+        int a;
+        double area, y;
+    };
+    // [13, 14]: flange 20 × 0.5 at 13.25 and web 1 × 0.5 at 13.75; [15, 47]: web 1 × 31.5
+    // at 30.75 and flange 20 × 0.5 at 46.75; [47, 48.25]: flange 20 × 1 at 47.5 (the strip runs past the top).
+    const Caso casi[] = {{1, 20, 12.5},
+                         {2, 10.5, (10 * 13.25 + 0.5 * 13.75) / 10.5},
+                         {3, 1, 14.5},
+                         {4, 31.5 + 10, (31.5 * 30.75 + 10 * 46.75) / 41.5},
+                         {5, 20, 47.5}};
+    for (const Caso& c : casi) {
+        EXPECT_NEAR(lavoro.Aree()[c.a], c.area, 1e-4) << "strip " << c.a;
+        EXPECT_NEAR(lavoro.Ordinate()[c.a], c.y, 1e-4) << "strip " << c.a;
+        EXPECT_NEAR(lavoro.Ascisse()[c.a], 20, 1e-4) << "strip " << c.a;
+    }
+}
+
+TEST(Integrazione, StripAreasMatchTheChordsIntegratedFinely) {
+    // Simple outlines of either orientation (random stars, the comb both ways): each strip's
+    // area and centroid against the chords summed over 2000 sub-levels, and the strips
+    // together against the whole outline.
     std::mt19937 rng(7);
-    std::uniform_real_distribution<float> u(-40, 40);
+    std::uniform_real_distribution<float> u(0, 1);
     std::vector<Poligono> poligoni;
     poligoni.push_back(Pettine());
-    for (int t = 0; t < 20; ++t) {  // random, self-crossing outlines with repeated ordinates
+    Poligono rovescio = Pettine();
+    std::reverse(rovescio.X, rovescio.X + rovescio.NumVertici);
+    std::reverse(rovescio.Y, rovescio.Y + rovescio.NumVertici);
+    poligoni.push_back(rovescio);
+    for (int t = 0; t < 8; ++t) {
         Poligono p;
-        p.NumVertici = 3 + t * 11;
+        p.NumVertici = 5 + t * 9;
         for (int i = 0; i < p.NumVertici; ++i) {
-            p.X[i] = u(rng);
-            p.Y[i] = std::round(u(rng) * 2) / 2;
+            float ang = 6.2831853f * i / p.NumVertici, r = 5 + 30 * u(rng);
+            p.X[i] = 100 + r * std::cos(ang);
+            p.Y[i] = std::round(r * std::sin(ang) * 2) / 2;  // repeated ordinates too
         }
         poligoni.push_back(p);
     }
-    SezioneRuotata vuota;
-    vuota.MaxVerticiPoligono = MaxVertici;
-    LavoroStrisce lavoro(vuota);
+    LavoroStrisce lavoro;
     for (const Poligono& p : poligoni) {
-        float liv[50];
-        for (int a = 0; a < 50; ++a) liv[a] = -41 + a * 1.75f;
-        liv[10] = liv[9];  // equal levels are allowed too
         float ymin = *std::min_element(p.Y, p.Y + p.NumVertici);
         float ymax = *std::max_element(p.Y, p.Y + p.NumVertici);
-        const auto [a0, a1] = lavoro.Corde(p.X, p.Y, p.NumVertici, ymin, ymax, liv, 50);
-        for (int a = 0; a < 50; ++a) {
-            Corda c = CordaStriscia(p, liv[a]);
-            const bool dentro = a >= a0 && a < a1;
-            EXPECT_EQ(dentro ? lavoro.Larghezze()[a] : 0.0f, c.Larghezza) << "level " << a;
-            EXPECT_EQ(dentro ? lavoro.Ascisse()[a] : 0.0f, c.X) << "level " << a;
+        float lim[31];
+        for (int a = 0; a <= 30; ++a) lim[a] = ymin - 1 + a * (ymax - ymin + 2) / 30;
+        const auto [a0, a1] = lavoro.Fasce(p.X, p.Y, p.NumVertici, ymin, ymax, lim, 30);
+        double totale = 0, intero = 0;
+        for (int i = 0; i < p.NumVertici; ++i) {
+            int j = (i + 1) % p.NumVertici;
+            intero += (double(p.X[i]) * p.Y[j] - double(p.X[j]) * p.Y[i]) / 2;
         }
+        for (int a = a0; a < a1; ++a) {
+            double area = 0, mx = 0, my = 0, dy = (lim[a + 1] - lim[a]) / 2000.0;
+            for (int q = 0; q < 2000; ++q) {
+                double y = lim[a] + (q + 0.5) * dy;
+                Corda c = CordaStriscia(p, static_cast<float>(y));
+                area += c.Larghezza * dy;
+                mx += c.Larghezza * dy * c.X;
+                my += c.Larghezza * dy * y;
+            }
+            totale += lavoro.Aree()[a];
+            EXPECT_NEAR(lavoro.Aree()[a], area, 2e-3 * std::max(1.0, area)) << "strip " << a;
+            if (area < 1) continue;
+            EXPECT_NEAR(lavoro.Ascisse()[a], mx / area, 2e-3) << "strip " << a;
+            EXPECT_NEAR(lavoro.Ordinate()[a], my / area, 2e-3) << "strip " << a;
+        }
+        EXPECT_NEAR(totale, std::fabs(intero), 1e-4 * std::fabs(intero));
     }
+}
+
+TEST(Integrazione, APlateInsideAStripCountsWithItsRealThickness) {
+    // The 30 × 50 rectangle with a 20 × 1.5 S235 plate at y 40–41.5; neutral axis at 30,
+    // εcu at the top: strips of 0.4 from 30, and the plate's top edge falls inside the
+    // strip 41.2–41.6. The plate is past yield (ε ≥ 0.00175 > 0.00107), so it adds exactly
+    // 20 · 1.5 · 2238.1 = 67 143 daN (chords at the strips' mid-levels would count 1.6 cm).
+    Sezione senza, con;
+    RettangoloConBarra(senza);
+    RettangoloConBarra(con);
+    prova::Rettangolo(con, 5, 40, 25, 41.5f, TipoPoligono::Lamiera);
+    prova::Prepara(con);
+    SezioneRuotata srSenza = RuotaSezione(senza, 1, 0), srCon = RuotaSezione(con, 1, 0);
+    LavoroStrisce lavoro;
+    Configurazione c = Piano(30, 0.0035f);
+    Risultante a = IntegraCompressione(srSenza, c, lavoro);
+    Risultante b = IntegraCompressione(srCon, c, lavoro);
+    EXPECT_NEAR(b.N - a.N, 20 * 1.5 * 2238.1, 2);
+    EXPECT_NEAR(b.N * b.Y - a.N * a.Y, 20 * 1.5 * 2238.1 * 40.75, 150);
 }
 
 }  // namespace
