@@ -214,7 +214,7 @@ Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione
 
 Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione tipo,
                            float kappa) {
-    LavoroStrisce lavoro(sr);
+    LavoroStrisce lavoro;
     return CercaEquilibrio(sr, n, tipo, kappa, lavoro);
 }
 
@@ -268,7 +268,7 @@ Dominio CalcolaDominio(const Sezione& s, const Polo& polo, float n, TipoConfigur
     }
     PerOgniIndice(NumDirezioni, fili, [&](int k) {
         const SezioneRuotata sr = SezioneDirezione(s, k);
-        LavoroStrisce lavoro(sr);
+        LavoroStrisce lavoro;
         d.Punti[k] = PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, tipo, 0, lavoro), polo);
     });
     d.Esito = EsitoDominio::Calcolato;

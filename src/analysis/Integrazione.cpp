@@ -112,7 +112,6 @@ SezioneRuotata RuotaSezione(const Sezione& s, float c, float sn) {
                 r.T = static_cast<int>(r.Poligoni.size());
             }
         }
-        r.MaxVerticiPoligono = std::max(r.MaxVerticiPoligono, n);
         r.Poligoni.push_back(q);
     }
     for (int i = 0; i < s.NumArmature(); ++i) {

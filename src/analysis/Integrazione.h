@@ -49,7 +49,6 @@ struct SezioneRuotata {
     float YMax = -1000000;
     int T = -1;
     float YMin = 1000000;
-    int MaxVerticiPoligono = 0;
 
     bool HaPoligoni() const { return !Poligoni.empty(); }
     bool HaAcciaio() const { return !Barre.empty() || !Bulloni.empty(); }
@@ -114,7 +113,6 @@ public:
     static constexpr int MaxStrisce = 64;
 
     LavoroStrisce() { Prepara(); }
-    explicit LavoroStrisce(const SezioneRuotata&) { Prepara(); }
 
     // The part of one outline inside each strip [lim[a], lim[a+1]] of the ascending bounds
     // lim[0..m] (m <= MaxStrisce): its area and the centroid of that area, exact for any

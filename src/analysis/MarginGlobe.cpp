@@ -25,7 +25,7 @@ MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili) {
         // CalcolaDominio gives.
         PerOgniIndice(NumDirezioni, fili, [&](int k) {
             const SezioneRuotata sr = SezioneDirezione(s, k);
-            LavoroStrisce lavoro(sr);
+            LavoroStrisce lavoro;
             for (Dominio& d : g.Sezioni) {
                 if (!d.Esiste()) continue;
                 d.Punti[k] =

@@ -21,7 +21,7 @@ MomentoCurvatura CalcolaMomentoCurvatura(const Sezione& s, const Polo& polo, flo
     }
     PerOgniIndice(NumDirezioni, fili, [&](int k) {
         const SezioneRuotata sr = SezioneDirezione(s, k);
-        LavoroStrisce lavoro(sr);
+        LavoroStrisce lavoro;
         PuntoDominio p1 =
             PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, Snervamento, 0, lavoro), polo);
         PuntoDominio p11 = PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, Rottura, 0, lavoro), polo);

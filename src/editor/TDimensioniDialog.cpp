@@ -6,11 +6,11 @@
 #include <QVBoxLayout>
 
 #include "editor/PulsantiDialogo.h"
+#include "editor/TestoQt.h"
 
 namespace tef {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 TDimensioniDialog::TDimensioniDialog(QWidget* padre) : QDialog(padre) {

@@ -37,6 +37,7 @@
 #include "editor/PuliziaPoligoni.h"
 #include "editor/TInsContornoDialog.h"
 #include "editor/TInsDeltaDialog.h"
+#include "editor/TestoQt.h"
 #include "model/ControlloInput.h"
 #include "model/Progetto.h"
 #include "report/TStampaDialog.h"
@@ -54,8 +55,6 @@ constexpr int AltezzaPannello = 35;
 const char* const FiltroTef = "File Tef (*.tef);;Tutti i file (*.*)";
 
 QString NomeSenzaCartella(const QString& percorso) { return QFileInfo(percorso).fileName(); }
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "editor/TFinPrinc.h"
+#include "editor/TestoQt.h"
 #include "model/ImportaTesto.h"
 #include "model/Numeri.h"
 #include "model/ScambioDxf.h"
@@ -18,8 +19,6 @@ namespace {
 
 const char* const FiltroDxf = "File di disegno (*.dxf);;Tutti i file (*.*)";
 const char* const FiltroTxt = "File di Testo (*.txt);;Tutti i file (*.*)";
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

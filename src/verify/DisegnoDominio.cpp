@@ -10,6 +10,7 @@
 #include <QPolygonF>
 
 #include "editor/TestoDisegno.h"
+#include "editor/TestoQt.h"
 #include "verify/DettaglioDominio.h"
 #include "verify/Disegno3D.h"
 #include "verify/Tratteggio.h"
@@ -17,8 +18,6 @@
 namespace tef {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const QColor Nero(0, 0, 0);
 const QColor Rosso(255, 0, 0);

@@ -10,14 +10,13 @@
 #include <QPolygonF>
 
 #include "editor/TestoDisegno.h"
-#include "verify/DisegnoDominio.h"
+#include "editor/TestoQt.h"
 #include "verify/Disegno3D.h"
+#include "verify/DisegnoDominio.h"
 
 namespace tef {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const QColor Acqua(0, 255, 255);
 const QColor Verde(0, 128, 0);

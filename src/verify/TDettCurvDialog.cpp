@@ -4,14 +4,13 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "editor/TestoQt.h"
 #include "verify/ControlliAnalisi.h"
 #include "verify/DisegnoMomCurv.h"
 
 namespace tef {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const QRectF RiquadroSezione(QPointF(8, 8), QPointF(380, 336));
 

@@ -4,16 +4,11 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "editor/TestoQt.h"
 #include "verify/ControlliAnalisi.h"
 #include "verify/DisegnoDominio.h"
 
 namespace tef {
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 TDettaglioDominioDialog::TDettaglioDominioDialog(QWidget* padre, bool rottura)
     : FinestraDettaglio(padre, rottura ? "DettRotturaDialog" : "DettSnervDialog",

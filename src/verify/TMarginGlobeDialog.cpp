@@ -7,14 +7,13 @@
 #include <QPushButton>
 
 #include "editor/TFinPrinc.h"
+#include "editor/TestoQt.h"
 #include "verify/ControlliAnalisi.h"
 #include "verify/Disegno3D.h"
 
 namespace tef {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const QRectF RiquadroGlobo(QPointF(12, 12), QPointF(544, 458));
 

@@ -14,13 +14,12 @@
 #include <QVBoxLayout>
 
 #include "editor/TFinPrinc.h"
+#include "editor/TestoQt.h"
 #include "verify/ControlliAnalisi.h"
 
 namespace tef {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QGroupBox* Gruppo(const QString& titolo) {
     auto* g = new QGroupBox(titolo);

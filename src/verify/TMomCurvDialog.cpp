@@ -7,18 +7,13 @@
 #include <QPushButton>
 
 #include "editor/TFinPrinc.h"
+#include "editor/TestoQt.h"
 #include "verify/ControlliAnalisi.h"
 #include "verify/DisegnoMomCurv.h"
 #include "verify/TDettCurvDialog.h"
 #include "verify/VociCombinazioni.h"
 
 namespace tef {
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 TMomCurvDialog::TMomCurvDialog(TFinPrinc& principale) : FinestraVista3D(&principale), fin_(principale) {
     setObjectName("MomCurvDialog");

@@ -1,3 +1,4 @@
+#include "editor/TestoQt.h"
 #include "verify/TSollDialog.h"
 
 #include <cmath>
@@ -20,8 +21,6 @@
 namespace tef {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const int LarghezzeColonne[TabellaSoll::Colonne] = {52, 112, 112, 112, 48};
 

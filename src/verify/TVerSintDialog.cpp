@@ -8,13 +8,12 @@
 
 #include "analysis/Geometria.h"
 #include "editor/TFinPrinc.h"
+#include "editor/TestoQt.h"
 #include "verify/TabellaVerifiche.h"
 
 namespace tef {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Numbers to the right, the type and the mark centred.
 Qt::Alignment Allineamento(int colonna) {

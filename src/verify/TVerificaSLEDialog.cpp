@@ -12,13 +12,12 @@
 
 #include "analysis/Geometria.h"
 #include "editor/TFinPrinc.h"
+#include "editor/TestoQt.h"
 #include "verify/VociCombinazioni.h"
 
 namespace tef {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const QColor SfondoPannello(190, 200, 210);
 const QColor GialloPallido(255, 255, 204);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "editor/TFinPrinc.h"
+#include "editor/TestoQt.h"
 #include "verify/ControlliAnalisi.h"
 #include "verify/DisegnoDominio.h"
 #include "verify/TDettaglioDialog.h"
@@ -16,8 +17,6 @@
 namespace tef {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const QRect RiquadroPiano(QPoint(8, 56), QPoint(580, 508));
 

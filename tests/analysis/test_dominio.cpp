@@ -113,7 +113,7 @@ TEST(Dominio, ShallowCompressedDepthStillBalancesN) {
 
     // Depths of 2.04 and 2.06 cm at the full design strength differ by 0.02 cm of strip:
     // 30 · 141.1 · 0.02 = 84.7 daN.
-    LavoroStrisce lavoro(sr);
+    LavoroStrisce lavoro;
     Configurazione c;
     c.YMax = sr.YMax;
     c.YMin = sr.YMin;

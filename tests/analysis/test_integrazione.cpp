@@ -56,7 +56,7 @@ double SommaStrisce(const Configurazione& c, double b, int strisce, double h,
 TEST(Integrazione, RectangleIsTheSumOfFiftyStrips) {
     Sezione s;
     SezioneRuotata sr = RettangoloConBarra(s);
-    LavoroStrisce lavoro(sr);
+    LavoroStrisce lavoro;
     // Neutral axis 20 cm below the top, top fibre at εcu 0.0035: 50 strips of 0.4 cm.
     Configurazione c = Piano(30, 0.0035f);
     Risultante r = IntegraCompressione(sr, c, lavoro);
@@ -82,7 +82,7 @@ TEST(Integrazione, NeutralAxisAboveTheTopGivesNothing) {
     SezioneRuotata sr = RettangoloConBarra(s);
     AggiungiArmatura(s, 15, 49, 20);  // even a bar near the top is left out
     sr = RuotaSezione(s, 1, 0);
-    LavoroStrisce lavoro(sr);
+    LavoroStrisce lavoro;
     Risultante r = IntegraCompressione(sr, Piano(50.5f, 0.001f), lavoro);
     EXPECT_EQ(r.N, 0);
     EXPECT_EQ(r.X, 0);
@@ -92,7 +92,7 @@ TEST(Integrazione, NeutralAxisAboveTheTopGivesNothing) {
 TEST(Integrazione, ShallowCompressedDepthIsCutInStripsOfOneMillimetre) {
     Sezione s;
     SezioneRuotata sr = RettangoloConBarra(s);
-    LavoroStrisce lavoro(sr);
+    LavoroStrisce lavoro;
     // Depth 2 cm: 50 strips would be 0.04 thick; the floor of 0.1 gives 20 strips.
     Configurazione c = Piano(48, 0.002f);
     Risultante r = IntegraCompressione(sr, c, lavoro);
@@ -114,7 +114,7 @@ TEST(Integrazione, VoidSubtractsExactlyItsShare) {
     prova::Prepara(nucleo);
     SezioneRuotata srForato = RuotaSezione(forato, 1, 0);
     SezioneRuotata srNucleo = RuotaSezione(nucleo, 1, 0);
-    LavoroStrisce lavoro(srForato);
+    LavoroStrisce lavoro;
     Configurazione c = Piano(30, 0.0035f);
     float nPieno = IntegraCompressione(srPieno, c, lavoro).N;
     float nForato = IntegraCompressione(srForato, c, lavoro).N;
@@ -133,7 +133,7 @@ TEST(Integrazione, SteelSheetBelowTheAxisYieldsInTension) {
     AggiungiBullone(s, 25, 45, 11, false);  // above the axis: carries nothing
     prova::Prepara(s);
     SezioneRuotata sr = RuotaSezione(s, 1, 0);
-    LavoroStrisce lavoro(sr);
+    LavoroStrisce lavoro;
     Configurazione c;
     c.YMax = 50;
     c.YMin = 0;
