@@ -5,6 +5,7 @@
 
 #include "analysis/Geometria.h"
 #include "analysis/Polo.h"
+#include "editor/TestoQt.h"
 #include "model/Sezione.h"
 #include "model/Unita.h"
 #include "report/FoglioRelazione.h"
@@ -30,8 +31,5 @@ void CapitoloSLU(FoglioRelazione& f, ContestoRelazione& c);
 void CapitoloSintesi(FoglioRelazione& f, ContestoRelazione& c);
 // One page per ultimate combination within the limits: the moment–curvature diagram.
 void CapitoloMomentoCurvatura(FoglioRelazione& f, ContestoRelazione& c);
-
-// Texts of the report from std::string.
-inline QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace tef

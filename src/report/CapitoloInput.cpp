@@ -22,7 +22,7 @@ constexpr float YTopInput = 240;  // where the chapter continues on a new page
 // with their unit are too long for the values to end at 1800 without touching them.
 constexpr float XValoriDestra = 1930;
 
-QString F2(double v) { return Qs(TestoNumero(v, 2)); }
+QString F2(double v) { return Q(TestoNumero(v, 2)); }
 
 // A row of two label/value pairs: labels at 250 and 1050, values right-aligned at 950 and
 // 1800; an empty label leaves its half empty.
@@ -43,8 +43,8 @@ void Riga(FoglioRelazione& f, float y, const QString& l1, const QString& v1, con
 SchemaTabella SchemaVertici(const Parametri& par) {
     SchemaTabella t;
     t.Gruppi = 5;
-    const QString x = Qs(ConUnita("x (%s)", par, GrLunghezze));
-    const QString y = Qs(ConUnita("y (%s)", par, GrLunghezze));
+    const QString x = Q(ConUnita("x (%s)", par, GrLunghezze));
+    const QString y = Q(ConUnita("y (%s)", par, GrLunghezze));
     for (int g = 0; g < 5; ++g) {
         const float o = 450.0f * g;
         t.Spesse.push_back(250 + o);
@@ -63,8 +63,8 @@ SchemaTabella SchemaVertici(const Parametri& par) {
 SchemaTabella SchemaAcciai(const Parametri& par) {
     SchemaTabella t;
     t.Gruppi = 4;
-    const QString x = Qs(ConUnita("x (%s)", par, GrLunghezze));
-    const QString y = Qs(ConUnita("y (%s)", par, GrLunghezze));
+    const QString x = Q(ConUnita("x (%s)", par, GrLunghezze));
+    const QString y = Q(ConUnita("y (%s)", par, GrLunghezze));
     for (int g = 0; g < 4; ++g) {
         const float o = 562.5f * g;
         t.Spesse.push_back(250 + o);
@@ -82,8 +82,8 @@ SchemaTabella SchemaAcciai(const Parametri& par) {
 }
 
 VoceTabella VocePunto(const Parametri& par, int numero, float x, float y) {
-    return VoceTabella{{QString::number(numero), Qs(TestoUnita(par, GrLunghezze, x)),
-                        Qs(TestoUnita(par, GrLunghezze, y))}};
+    return VoceTabella{{QString::number(numero), Q(TestoUnita(par, GrLunghezze, x)),
+                        Q(TestoUnita(par, GrLunghezze, y))}};
 }
 
 // The section drawing of the first page.
@@ -193,10 +193,10 @@ float BloccoPoligono(FoglioRelazione& f, ContestoRelazione& c, int k, float y) {
     Riga(f, yt + 100, "Reagente a trazione:", q.Traz ? "SI" : "NO", "Tipo dominio:",
          q.Legame >= 0 && q.Legame < NumLegami ? QString::fromUtf8(NomiLegamiReport[legame]) : "n.d.");
     Riga(f, yt + 140, "Fattore di confidenza FC:", F2(fc),
-         Qs(ConUnita("Resistenza di calcolo fd (%s):", par, GrTensioni)),
-         Qs(TestoUnita(par, GrTensioni, q.Fd / fc)));
-    Riga(f, yt + 180, "Deformazione epsc0:", Qs(Testo5(q.Epsc0)), "Deformazione epscu:",
-         Qs(Testo5(q.Epscu)));
+         Q(ConUnita("Resistenza di calcolo fd (%s):", par, GrTensioni)),
+         Q(TestoUnita(par, GrTensioni, q.Fd / fc)));
+    Riga(f, yt + 180, "Deformazione epsc0:", Q(Testo5(q.Epsc0)), "Deformazione epscu:",
+         Q(Testo5(q.Epscu)));
 
     f.Penna(C::Nero, 3);
     f.Pennello(C::Bianco);
@@ -225,7 +225,7 @@ float BloccoAcciai(FoglioRelazione& f, ContestoRelazione& c, bool bulloni, float
             const Bullone& b = s.Bulloni[k];
             if (b.Congelato) continue;
             VoceTabella v = VocePunto(par, k + 1, b.X, b.Y);
-            v.Valori.push_back(Qs(TestoNumero(b.Diametro, 0)) + (b.AreaNetta ? "n" : ""));
+            v.Valori.push_back(Q(TestoNumero(b.Diametro, 0)) + (b.AreaNetta ? "n" : ""));
             voci.push_back(v);
         }
     } else {
@@ -233,7 +233,7 @@ float BloccoAcciai(FoglioRelazione& f, ContestoRelazione& c, bool bulloni, float
             const Armatura& a = s.Armature[k];
             if (a.Congelata) continue;
             VoceTabella v = VocePunto(par, k + 1, a.X, a.Y);
-            v.Valori.push_back(Qs(TestoNumero(a.Diametro, 0)));
+            v.Valori.push_back(Q(TestoNumero(a.Diametro, 0)));
             voci.push_back(v);
         }
     }
@@ -248,10 +248,10 @@ float BloccoAcciai(FoglioRelazione& f, ContestoRelazione& c, bool bulloni, float
          QString::fromUtf8(std::string(a.Tipo, strnlen(a.Tipo, LunghTipoAcciaio)).c_str()));
     Riga(f, y + 160, "Fattore di incrudimento:", F2(a.Incr), "Tipo dominio:", "Elasto-plastico");
     Riga(f, y + 200, "Fattore di confidenza FC", F2(a.FC),
-         Qs(ConUnita("Resistenza di calcolo fyd (%s):", par, GrTensioni)),
-         Qs(TestoUnita(par, GrTensioni, a.Fyd)));
-    Riga(f, y + 240, "Deformazione epsc0:", Qs(Testo5(a.Fyd / a.E)), "Deformazione epscu:",
-         Qs(Testo5(-a.Epsud)));
+         Q(ConUnita("Resistenza di calcolo fyd (%s):", par, GrTensioni)),
+         Q(TestoUnita(par, GrTensioni, a.Fyd)));
+    Riga(f, y + 240, "Deformazione epsc0:", Q(Testo5(a.Fyd / a.E)), "Deformazione epscu:",
+         Q(Testo5(-a.Epsud)));
     SchizzoLegame(f, 2250, y + 115, 2500, y + 275, LegameAcciaio, a.Fyd / a.E, -a.Epsud, a.Fyd,
                   a.Incr);
     f.Carattere(6);

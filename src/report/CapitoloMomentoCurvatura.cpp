@@ -35,7 +35,7 @@ void Diagramma(FoglioRelazione& f, const Parametri& par, const MomentoCurvatura&
     f.Linea(290, 1300, 290, 420);
     f.ColoreTesto(C::Nero);
     f.Scrivi(1785, 1285, QString::fromUtf8("µ*1000"));
-    f.Scrivi(300, 420, Qs(ConUnita("M (%s)", par, GrMomenti)));
+    f.Scrivi(300, 420, Q(ConUnita("M (%s)", par, GrMomenti)));
 
     float kmax = 0;
     for (const PuntoDominio& p : mc.Livelli[NumLivelliCurvatura - 1].Punti)
@@ -77,17 +77,17 @@ void Diagramma(FoglioRelazione& f, const Parametri& par, const MomentoCurvatura&
     const PuntoMomentoCurvatura& p1 = dg.Punti[1];
     if (p11.Trovato) {
         const float x11 = X(p11), y11 = Y(p11);
-        scrivi(x11 - 5, y11 + 20, Qs(TestoUnita(par, GrMomenti, p11.M)), C::Grigio, true);
-        scrivi(x11 - 110, 1245, Qs(Testo5(1000 * p11.Curvatura)), C::Grigio);
+        scrivi(x11 - 5, y11 + 20, Q(TestoUnita(par, GrMomenti, p11.M)), C::Grigio, true);
+        scrivi(x11 - 110, 1245, Q(Testo5(1000 * p11.Curvatura)), C::Grigio);
         scrivi(x11 + 5, y11 - 10 - h, "12", C::Blu);
     }
     if (p1.Trovato) {
         const float x1 = X(p1), y1 = Y(p1);
-        const QString k1 = Qs(Testo5(1000 * p1.Curvatura));
+        const QString k1 = Q(Testo5(1000 * p1.Curvatura));
         // Right of point 1 unless that is where the rupture curvature is written.
         const bool aDestra = !p11.Trovato || x1 + 5 + f.LarghezzaTesto(k1) < X(p11) - 115;
         scrivi(aDestra ? x1 + 5 : x1 - 5, 1245, k1, C::Grigio, !aDestra);
-        scrivi(x1 + 5, y1 - 10 - h, Qs(TestoUnita(par, GrMomenti, p1.M)), C::Grigio);
+        scrivi(x1 + 5, y1 - 10 - h, Q(TestoUnita(par, GrMomenti, p1.M)), C::Grigio);
         scrivi(x1 - 30, y1 - 10 - h, "2", C::Blu);
     }
     f.ColoreTesto(C::Blu);
@@ -106,7 +106,7 @@ void BoxMC(FoglioRelazione& f, const Parametri& par, const Combinazione& comb,
     f.Linea(2200, 1260, 2200, 1320);
     f.ColoreTesto(C::Nero);
     f.Scrivi(1960, 1275, QString::fromUtf8("µf:"));
-    f.ScriviDestra(2480, 1275, duttilita ? Qs(TestoNumero(*duttilita, 2)) : QString("n.d."));
+    f.ScriviDestra(2480, 1275, duttilita ? Q(TestoNumero(*duttilita, 2)) : QString("n.d."));
 }
 
 void TabellaMC(FoglioRelazione& f, const Parametri& par, const DiagrammaMC& dg) {
@@ -122,16 +122,16 @@ void TabellaMC(FoglioRelazione& f, const Parametri& par, const DiagrammaMC& dg) 
     t.NumeroDa = 260;
     const std::pair<float, QString> titoli[] = {
         {270, "Num."},
-        {360, Qs(ConUnita("M (%s)", par, GrMomenti))},
+        {360, Q(ConUnita("M (%s)", par, GrMomenti))},
         {610, QString::fromUtf8("µ*1000")},
-        {760, Qs(ConUnita("Mx (%s)", par, GrMomenti))},
-        {1010, Qs(ConUnita("My (%s)", par, GrMomenti))},
-        {1260, Qs(ConUnita("Nc (%s)", par, GrForze))},
-        {1410, Qs(ConUnita("xc (%s)", par, GrLunghezze))},
-        {1560, Qs(ConUnita("yc (%s)", par, GrLunghezze))},
-        {1710, Qs(ConUnita("Nt (%s)", par, GrForze))},
-        {1860, Qs(ConUnita("xt (%s)", par, GrLunghezze))},
-        {2010, Qs(ConUnita("yt (%s)", par, GrLunghezze))},
+        {760, Q(ConUnita("Mx (%s)", par, GrMomenti))},
+        {1010, Q(ConUnita("My (%s)", par, GrMomenti))},
+        {1260, Q(ConUnita("Nc (%s)", par, GrForze))},
+        {1410, Q(ConUnita("xc (%s)", par, GrLunghezze))},
+        {1560, Q(ConUnita("yc (%s)", par, GrLunghezze))},
+        {1710, Q(ConUnita("Nt (%s)", par, GrForze))},
+        {1860, Q(ConUnita("xt (%s)", par, GrLunghezze))},
+        {2010, Q(ConUnita("yt (%s)", par, GrLunghezze))},
         {2160, "epsc"},
         {2335, "epss"},
     };
@@ -143,12 +143,12 @@ void TabellaMC(FoglioRelazione& f, const Parametri& par, const DiagrammaMC& dg) 
         if (!p.Trovato) {
             for (int k = 0; k < 12; ++k) v.Valori.push_back("n.d.");
         } else {
-            auto U = [&](int g, float x) { return Qs(TestoUnita(par, g, x)); };
+            auto U = [&](int g, float x) { return Q(TestoUnita(par, g, x)); };
             v.Valori.insert(v.Valori.end(),
-                            {U(GrMomenti, p.M), Qs(Testo5(1000 * p.Curvatura)), U(GrMomenti, p.Mrx),
+                            {U(GrMomenti, p.M), Q(Testo5(1000 * p.Curvatura)), U(GrMomenti, p.Mrx),
                              U(GrMomenti, p.Mry), U(GrForze, p.Nc), U(GrLunghezze, p.xc),
                              U(GrLunghezze, p.yc), U(GrForze, p.Nt), U(GrLunghezze, p.xt),
-                             U(GrLunghezze, p.yt), Qs(Testo5(p.epsc)), Qs(Testo5(p.epss))});
+                             U(GrLunghezze, p.yt), Q(Testo5(p.epsc)), Q(Testo5(p.epss))});
         }
         voci.push_back(v);
     }

@@ -21,7 +21,7 @@ namespace {
 
 constexpr float YTopSLE = 290;
 
-QString T(const Parametri& par, float v) { return Qs(TestoUnita(par, GrTensioni, v)); }
+QString T(const Parametri& par, float v) { return Q(TestoUnita(par, GrTensioni, v)); }
 
 void DisegnoSLE(FoglioRelazione& f, ContestoRelazione& c, const ScalaDisegno& d,
                 const PianoTensioni& piano) {
@@ -120,7 +120,7 @@ void BoxSLE(FoglioRelazione& f, ContestoRelazione& c, const Combinazione& comb,
     f.Carattere(6);
     f.ColoreTesto(C::Nero);
     f.Scrivi(1960, 1790, "Tensioni positive se di compressione");
-    f.Scrivi(1960, 1830, Qs(ConUnita("negative se di trazione - (u.m. %s)", par, GrTensioni)));
+    f.Scrivi(1960, 1830, Q(ConUnita("negative se di trazione - (u.m. %s)", par, GrTensioni)));
     f.Penna(C::Evidenziato, 1);
     f.Pennello(C::Compresso);
     f.Rettangolo(1960, 1885, 2060, 1930);
@@ -208,8 +208,8 @@ float TabellaTensioni(FoglioRelazione& f, const QString& titolo, const QString& 
 void TabelleSLE(FoglioRelazione& f, ContestoRelazione& c, const PianoTensioni& piano, float y) {
     const Sezione& s = c.S;
     const Parametri& par = c.Unita;
-    const QString sigma = Qs(ConUnita("s (%s)", par, GrTensioni));
-    const QString sei = Qs(ConUnita("6 (%s)", par, GrTensioni));
+    const QString sigma = Q(ConUnita("s (%s)", par, GrTensioni));
+    const QString sei = Q(ConUnita("6 (%s)", par, GrTensioni));
     for (int i = 0; i < s.NumPoligoni(); ++i) {
         const Poligono& q = s.Poligoni[i];
         std::vector<VoceTabella> voci;

@@ -22,7 +22,7 @@ constexpr float YTopSLU = 290;
 constexpr float OX = 1075, OY = 1010;  // origin of the plane of the moments
 
 QString M(const Parametri& par, double v) {
-    return Qs(TestoUnita(par, GrMomenti, static_cast<float>(v)));
+    return Q(TestoUnita(par, GrMomenti, static_cast<float>(v)));
 }
 
 // The plot of the SLU window drawn on the page: frame (250, 400)–(1900, 1620), origin
@@ -64,11 +64,11 @@ void BoxSLU(FoglioRelazione& f, const Parametri& par, const Combinazione& comb,
 
     const QString nd = "n.d.";
     f.ColoreTesto(C::Nero);
-    f.Scrivi(1960, 1285, Qs(ConUnita("Nr (%s):", par, GrForze)));
-    f.ScriviDestra(2480, 1285, Qs(TestoUnita(par, GrForze, comb.N)));
-    f.Scrivi(1960, 1345, Qs(ConUnita("Mrx (%s):", par, GrMomenti)));
+    f.Scrivi(1960, 1285, Q(ConUnita("Nr (%s):", par, GrForze)));
+    f.ScriviDestra(2480, 1285, Q(TestoUnita(par, GrForze, comb.N)));
+    f.Scrivi(1960, 1345, Q(ConUnita("Mrx (%s):", par, GrMomenti)));
     f.ScriviDestra(2480, 1345, cs.Trovato ? M(par, cs.Mrx) : nd);
-    f.Scrivi(1960, 1405, Qs(ConUnita("Mry (%s):", par, GrMomenti)));
+    f.Scrivi(1960, 1405, Q(ConUnita("Mry (%s):", par, GrMomenti)));
     f.ScriviDestra(2480, 1405, cs.Trovato ? M(par, cs.Mry) : nd);
     f.Scrivi(1960, 1465, "Coeff. Sicur.");
     if (cs.Infinito) {
@@ -76,7 +76,7 @@ void BoxSLU(FoglioRelazione& f, const Parametri& par, const Combinazione& comb,
         f.ScriviDestra(2480, 1465, "infinito");
     } else if (cs.Trovato) {
         f.ColoreTesto(cs.Coefficiente > 1 ? C::Verde : C::Rosso);
-        f.ScriviDestra(2480, 1465, Qs(TestoNumero(cs.Coefficiente, 4)));
+        f.ScriviDestra(2480, 1465, Q(TestoNumero(cs.Coefficiente, 4)));
     } else {
         f.ScriviDestra(2480, 1465, nd);
     }
@@ -109,14 +109,14 @@ SchemaTabella SchemaDominio(const Parametri& par, const char* mx, const char* my
     t.Destra.push_back(destra);
     const QString titoli[] = {
         "Num.",
-        Qs(ConUnita(mx, par, GrMomenti)),
-        Qs(ConUnita(my, par, GrMomenti)),
-        Qs(ConUnita("Nc (%s)", par, GrForze)),
-        Qs(ConUnita("xc (%s)", par, GrLunghezze)),
-        Qs(ConUnita("yc (%s)", par, GrLunghezze)),
-        Qs(ConUnita("Nt (%s)", par, GrForze)),
-        Qs(ConUnita("xt (%s)", par, GrLunghezze)),
-        Qs(ConUnita("yt (%s)", par, GrLunghezze)),
+        Q(ConUnita(mx, par, GrMomenti)),
+        Q(ConUnita(my, par, GrMomenti)),
+        Q(ConUnita("Nc (%s)", par, GrForze)),
+        Q(ConUnita("xc (%s)", par, GrLunghezze)),
+        Q(ConUnita("yc (%s)", par, GrLunghezze)),
+        Q(ConUnita("Nt (%s)", par, GrForze)),
+        Q(ConUnita("xt (%s)", par, GrLunghezze)),
+        Q(ConUnita("yt (%s)", par, GrLunghezze)),
         "epsc",
         "epss",
     };
@@ -129,10 +129,10 @@ std::vector<VoceTabella> VociDominio(const Parametri& par, const Dominio& d) {
     for (int k = 0; k < NumDirezioni; ++k) {
         const PuntoDominio& p = d.Punti[k];
         v.push_back({{QString::number(k + 1), M(par, p.Mx), M(par, p.My),
-                      Qs(TestoUnita(par, GrForze, p.Nc)), Qs(TestoUnita(par, GrLunghezze, p.xc)),
-                      Qs(TestoUnita(par, GrLunghezze, p.yc)), Qs(TestoUnita(par, GrForze, p.Nt)),
-                      Qs(TestoUnita(par, GrLunghezze, p.xt)), Qs(TestoUnita(par, GrLunghezze, p.yt)),
-                      Qs(Testo5(p.epsc)), Qs(Testo5(p.epss))}});
+                      Q(TestoUnita(par, GrForze, p.Nc)), Q(TestoUnita(par, GrLunghezze, p.xc)),
+                      Q(TestoUnita(par, GrLunghezze, p.yc)), Q(TestoUnita(par, GrForze, p.Nt)),
+                      Q(TestoUnita(par, GrLunghezze, p.xt)), Q(TestoUnita(par, GrLunghezze, p.yt)),
+                      Q(Testo5(p.epsc)), Q(Testo5(p.epss))}});
     }
     return v;
 }

@@ -33,7 +33,7 @@ QColor ColoreEvidenza(int evidenza) {
 
 QString CoefficienteTesto(const RigaRiepilogo& r) {
     switch (r.Stato) {
-    case StatoCoefficiente::Finito: return Qs(TestoNumero(r.Coefficiente, 4));
+    case StatoCoefficiente::Finito: return Q(TestoNumero(r.Coefficiente, 4));
     case StatoCoefficiente::Infinito: return "infinito";
     case StatoCoefficiente::FuoriLimiti:
     case StatoCoefficiente::NonTrovato: return "n.d.";
@@ -59,12 +59,12 @@ void CapitoloSintesi(FoglioRelazione& f, ContestoRelazione& c) {
     Separatori(f, 500, 550);
     f.Carattere(6);
     f.ColoreTesto(C::Nero);
-    const QString forze = Qs(ConUnita("N (%s)", par, GrForze));
-    const QString tens = Qs(ConUnita("6compr (%s)", par, GrTensioni));
-    const QString traz = Qs(ConUnita("6traz (%s)", par, GrTensioni));
+    const QString forze = Q(ConUnita("N (%s)", par, GrForze));
+    const QString tens = Q(ConUnita("6compr (%s)", par, GrTensioni));
+    const QString traz = Q(ConUnita("6traz (%s)", par, GrTensioni));
     const std::pair<float, QString> titoli[] = {
-        {260, "Comb."}, {360, forze}, {540, Qs(ConUnita("Mx (%s)", par, GrMomenti))},
-        {720, Qs(ConUnita("My (%s)", par, GrMomenti))}, {900, "Tipo"}, {1000, "V/P"},
+        {260, "Comb."}, {360, forze}, {540, Q(ConUnita("Mx (%s)", par, GrMomenti))},
+        {720, Q(ConUnita("My (%s)", par, GrMomenti))}, {900, "Tipo"}, {1000, "V/P"},
         {1090, tens}, {1340, "V/P"}, {1430, traz}, {1680, "arm"}, {1770, tens}, {2020, "arm"},
         {2110, traz}, {2360, "Mr/M"},
     };
@@ -78,9 +78,9 @@ void CapitoloSintesi(FoglioRelazione& f, ContestoRelazione& c) {
         f.ColoreTesto(ColoreEvidenza(r.Evidenza));
         const float yt = y + dy;
         f.ScriviDestra(340, yt, QString::number(static_cast<int>(i) + 1));
-        f.ScriviDestra(520, yt, Qs(TestoUnita(par, GrForze, r.N)));
-        f.ScriviDestra(700, yt, Qs(TestoUnita(par, GrMomenti, r.Mx)));
-        f.ScriviDestra(880, yt, Qs(TestoUnita(par, GrMomenti, r.My)));
+        f.ScriviDestra(520, yt, Q(TestoUnita(par, GrForze, r.N)));
+        f.ScriviDestra(700, yt, Q(TestoUnita(par, GrMomenti, r.Mx)));
+        f.ScriviDestra(880, yt, Q(TestoUnita(par, GrMomenti, r.My)));
         f.Scrivi(910, yt, r.Tipo == 1 ? "SLU" : "SLE");
         QString vpC = "--/--", sC = "--.--", vpT = "--/--", sT = "--.--";
         QString aC = "--", sAC = "--.--", aT = "--", sAT = "--.--";
@@ -89,7 +89,7 @@ void CapitoloSintesi(FoglioRelazione& f, ContestoRelazione& c) {
             sC = sT = sAC = sAT = "n.d.";
             aC = aT = "n.d.";
         } else if (r.Tipo != 1) {
-            auto S = [&](float v) { return Qs(TestoUnita(par, GrTensioni, v)); };
+            auto S = [&](float v) { return Q(TestoUnita(par, GrTensioni, v)); };
             if (r.ClsMax > 0 && r.PoligonoMax >= 0) {
                 vpC = QString("%1/%2").arg(r.VerticeMax + 1).arg(r.PoligonoMax + 1);
                 sC = S(r.ClsMax);
