@@ -1,5 +1,6 @@
 #include "analysis/Dominio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -19,6 +20,28 @@ constexpr double PassoMinimoIniziale = 1.0;  // cm
 inline float AsseBilanciato(float eps, float top, float epscu, float ymin) {
     float a = std::fabs(eps);
     return (a * top + epscu * ymin) / (a + epscu);
+}
+
+// Sheets and profiles (the steel law) are ductile: they never set a pivot at their yield
+// strain; only their ultimate strain Epscu limits them, in compression and in tension.
+inline bool PoligonoAcciaio(const PoligonoRuotato& p) { return p.Legge.Legame == LegameAcciaio; }
+
+// Scales the whole strain plane (its zero stays at yn) so that no steel polygon passes its
+// ultimate strain at its top or bottom fibre. Scaling down keeps every other limit met.
+void LimitaPoligoniAcciaio(const SezioneRuotata& sr, Deformazioni& d) {
+    const float ymax = sr.YMax, ymin = sr.YMin;
+    float k = 1;
+    for (const PoligonoRuotato& p : sr.Poligoni) {
+        if (!PoligonoAcciaio(p) || !(p.Epscu > 0)) continue;
+        const float eTop = d.Epsc + (d.Epss - d.Epsc) * (ymax - p.YMax) / (ymax - ymin);
+        const float eBas = d.Epsc + (d.Epss - d.Epsc) * (ymax - p.YMin) / (ymax - ymin);
+        if (eTop > p.Epscu) k = std::min(k, p.Epscu / eTop);
+        if (eBas < -p.Epscu) k = std::min(k, -p.Epscu / eBas);
+    }
+    if (k < 1) {
+        d.Epsc *= k;
+        d.Epss *= k;
+    }
 }
 
 // The strain configuration at the steel limits epsA (bars) and epsB (bolts).
@@ -45,16 +68,23 @@ Deformazioni Limiti(const SezioneRuotata& sr, float yn, float epsA, float epsB, 
         d.Epsc = ecuT;
         d.Epss = (yn - ymin) * ecuT / (yn - ymax);
     }
-    // 4: the whole steel zone compressed, εc0 at the pivot level.
+    // 4: the whole steel zone compressed, εc0 at the pivot level. A steel top polygon only
+    // takes its ultimate strain: the concrete below it sets the pivot (step 5).
     if (yn <= ymin) {
-        float p = ymin + (ymax - ymin) * ec0T / ecuT;
-        d.Epsc = (ymax - yn) * ec0T / (p - yn);
-        d.Epss = (ymin - yn) * ec0T / (p - yn);
+        if (PoligonoAcciaio(pt)) {
+            d.Epsc = ecuT;
+            d.Epss = (ymin - yn) * ecuT / (ymax - yn);
+        } else {
+            float p = ymin + (ymax - ymin) * ec0T / ecuT;
+            d.Epsc = (ymax - yn) * ec0T / (p - yn);
+            d.Epss = (ymin - yn) * ec0T / (p - yn);
+        }
     }
     // 5: every other polygon keeps its own top fibre within its limits.
     for (int i = 0; i < static_cast<int>(sr.Poligoni.size()); ++i) {
         if (i == sr.T) continue;
         const PoligonoRuotato& p = sr.Poligoni[i];
+        if (PoligonoAcciaio(p)) continue;  // limited below, by its ultimate strain only
         const float top = p.YMax;
         float ei = d.Epsc + (d.Epss - d.Epsc) * (ymax - top) / (ymax - ymin);
         if (!(ei > p.Epscu)) continue;
@@ -71,6 +101,7 @@ Deformazioni Limiti(const SezioneRuotata& sr, float yn, float epsA, float epsB, 
             d.Epss = (ymin - yn) * p.Epsc0 / (pi - yn);
         }
     }
+    LimitaPoligoniAcciaio(sr, d);
     return d;
 }
 
@@ -78,9 +109,15 @@ Deformazioni Limiti(const SezioneRuotata& sr, float yn, float epsA, float epsB, 
 
 LimitiAssiali CalcolaLimitiAssiali(const SezioneRuotata& sr, float x0, float y0) {
     LimitiAssiali l;
+    // The uniform strain is the smallest Epsc0 of the concrete polygons: a steel polygon's
+    // Epsc0 is its yield strain, past which it goes on carrying its strength. Only a section
+    // of steel polygons alone takes it from them.
+    bool cls = false;
+    for (const PoligonoRuotato& p : sr.Poligoni)
+        if (!PoligonoAcciaio(p)) cls = true;
     float v = 1000;
     for (const PoligonoRuotato& p : sr.Poligoni)
-        if (p.Epsc0 < v) v = p.Epsc0;
+        if ((!cls || !PoligonoAcciaio(p)) && p.Epsc0 < v) v = p.Epsc0;
     SommeForze c;
     for (const PoligonoRuotato& p : sr.Poligoni) {
         MomentiArea m;
@@ -100,10 +137,20 @@ LimitiAssiali CalcolaLimitiAssiali(const SezioneRuotata& sr, float x0, float y0)
         l.MrxCompr = rc.N * (rc.Y - y0);
         l.MryCompr = rc.N * (rc.X - x0);
     }
-    // Every bar and bolt at its design strength in tension.
+    // Every bar and bolt at its design strength in tension, and every steel polygon that
+    // reacts in tension at its own.
     SommeForze t;
     t.AggiungiAcciai(sr.Barre, -sr.AccArm.Fyd);
     t.AggiungiAcciai(sr.Bulloni, -sr.AccBull.Fyd);
+    for (const PoligonoRuotato& p : sr.Poligoni) {
+        if (!PoligonoAcciaio(p) || !p.Traz || !(p.Legge.FcCls > 0)) continue;
+        MomentiArea m;
+        AccumulaMomentiContorno(m, &sr.X[p.Inizio], &sr.Y[p.Inizio], p.NumVertici, p.Segno, 0, 0);
+        const float f = -p.Legge.Fd / p.Legge.FcCls;
+        t.N += f * m.A;
+        t.Sx += f * m.Sy;
+        t.Sy += f * m.Sx;
+    }
     const Risultante rt = t.Chiudi();
     l.NmaxTraz = rt.N;
     if (rt.N != 0) {

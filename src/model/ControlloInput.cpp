@@ -138,13 +138,46 @@ EsitoControllo ControlloIntrecci(const Sezione& s) {
     return e;
 }
 
+// True when (x, y) lies on a side of p, within a rounding margin of the polygon's size.
+bool SulContorno(const Poligono& p, double x, double y) {
+    const int n = VerticiUtili(p);
+    double scala = 0;
+    for (int i = 0; i < n; ++i)
+        scala = std::max({scala, std::fabs(double(p.X[i])), std::fabs(double(p.Y[i]))});
+    const double tol = 1e-6 * std::max(scala, 1.0);
+    for (int i = 0; i < n; ++i) {
+        const int i1 = i + 1 < n ? i + 1 : 0;
+        const double x1 = p.X[i], y1 = p.Y[i], x2 = p.X[i1], y2 = p.Y[i1];
+        const double dx = x2 - x1, dy = y2 - y1, l2 = dx * dx + dy * dy;
+        double t = l2 > 0 ? ((x - x1) * dx + (y - y1) * dy) / l2 : 0;
+        t = std::clamp(t, 0.0, 1.0);
+        if (std::hypot(x - (x1 + t * dx), y - (y1 + t * dy)) <= tol) return true;
+    }
+    return false;
+}
+
+// As ContaContenitori, but a solid polygon whose outline holds the point does not count:
+// polygons that only share sides or vertices (a block resting on a plate) are not nested.
+int ContaContenitoriInterni(const Sezione& s, float x, float y, int escluso) {
+    int conta = 0;
+    for (int i = 0; i < s.NumPoligoni(); ++i) {
+        if (i == escluso) continue;
+        const Poligono& p = s.Poligoni[i];
+        if (VerticiUtili(p) == 0 || p.Omog == 0) continue;
+        if (!PuntoNelPoligono(p, x, y)) continue;
+        if (p.Omog < 0) return 0;
+        if (!SulContorno(p, x, y)) ++conta;
+    }
+    return conta;
+}
+
 EsitoControllo ControlloAnnidati(const Sezione& s) {
     EsitoControllo e;
     for (int i = 0; i < s.NumPoligoni(); ++i) {
         const Poligono& p = s.Poligoni[i];
         if (!(p.Omog > 0)) continue;
         for (int k = 0; k < VerticiUtili(p); ++k) {
-            if (ContaContenitori(s, p.X[k], p.Y[k], i) > 0) {
+            if (ContaContenitoriInterni(s, p.X[k], p.Y[k], i) > 0) {
                 e.Superato = false;
                 e.Messaggio = Formatta(MsgPoligonoDentroAltro, i + 1);
                 TuttiIVertici(e, i, p);
