@@ -301,10 +301,29 @@ bool HaDominio(const Sezione& s) {
     return poligono && acciaio;
 }
 
+bool DirezioniValide(int n) {
+    for (int a : DirezioniAmmesse)
+        if (a == n) return true;
+    return false;
+}
+
+float AngoloDirezione(int k, int n) {
+    if (n == NumDirezioni) return static_cast<float>(k) * PassoDirezione;
+    return static_cast<float>(k * (2 * 3.14159265358979323846) / n);
+}
+
+SezioneRuotata SezioneDirezione(const Sezione& s, int k, int n) {
+    if (n == NumDirezioni) return SezioneDirezione(s, k);
+    const double theta = k * (2 * 3.14159265358979323846) / n;
+    return RuotaSezione(s, static_cast<float>(std::cos(theta)), static_cast<float>(std::sin(theta)));
+}
+
 Dominio CalcolaDominio(const Sezione& s, const Polo& polo, float n, TipoConfigurazione tipo,
-                       int fili) {
+                       int fili, int direzioni) {
     Dominio d;
     d.N = n;
+    if (!DirezioniValide(direzioni)) direzioni = NumDirezioni;
+    d.Punti.assign(direzioni, PuntoDominio{});
     if (!HaDominio(s)) {
         d.Esito = EsitoDominio::SenzaAcciaio;
         return d;
@@ -313,8 +332,8 @@ Dominio CalcolaDominio(const Sezione& s, const Polo& polo, float n, TipoConfigur
         d.Esito = EsitoDominio::FuoriLimiti;
         return d;
     }
-    PerOgniIndice(NumDirezioni, fili, [&](int k) {
-        const SezioneRuotata sr = SezioneDirezione(s, k);
+    PerOgniIndice(direzioni, fili, [&](int k) {
+        const SezioneRuotata sr = SezioneDirezione(s, k, direzioni);
         LavoroStrisce lavoro;
         d.Punti[k] = PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, tipo, 0, lavoro), polo);
     });

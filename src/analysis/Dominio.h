@@ -1,9 +1,9 @@
 // Ultimate and first-yield domains: the axial limits of the section, the strain
 // configurations at rupture, at first yield and at a given curvature, the neutral-axis
-// search that balances N, and the domain of resisting moments in 24 directions.
+// search that balances N, and the domain of resisting moments in 24 (or more) directions.
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "analysis/Integrazione.h"
 #include "analysis/Polo.h"
@@ -75,12 +75,22 @@ enum class EsitoDominio {
     FuoriLimiti,    // N outside [NmaxTraz, NmaxCompr]
 };
 
+// The numbers of neutral-axis directions a domain can be computed in; 24 is the default.
+constexpr int DirezioniAmmesse[] = {24, 36, 72, 144};
+bool DirezioniValide(int n);
+// Angle of direction k of n: k·0.261799 rad in single precision for 24 (as always), k·2π/n
+// otherwise.
+float AngoloDirezione(int k, int n);
+// The working copy of direction k of n.
+SezioneRuotata SezioneDirezione(const Sezione& s, int k, int n);
+
 struct Dominio {
     float N = 0;
     EsitoDominio Esito = EsitoDominio::SenzaAcciaio;
-    std::array<PuntoDominio, NumDirezioni> Punti{};
+    std::vector<PuntoDominio> Punti = std::vector<PuntoDominio>(NumDirezioni);  // one per direction
 
     bool Esiste() const { return Esito == EsitoDominio::Calcolato; }
+    int NumPunti() const { return static_cast<int>(Punti.size()); }
 };
 
 // Turns a search result of the copy back to the model frame and takes the moments about
@@ -90,10 +100,11 @@ PuntoDominio PuntoDaRisultanti(const SezioneRuotata& sr, const Risultanti& r, co
 // True when the section can have a domain: a polygon with vertices and an active bar or bolt.
 bool HaDominio(const Sezione& s);
 
-// The domain at N of kind tipo (Rottura or Snervamento) in the 24 directions k = 0 … 23.
+// The domain at N of kind tipo (Rottura or Snervamento) in `direzioni` directions
+// k = 0 … direzioni − 1 (24 unless one of the other DirezioniAmmesse is asked).
 // fili > 1 computes the directions on that many threads, with the same numbers.
 Dominio CalcolaDominio(const Sezione& s, const Polo& polo, float n, TipoConfigurazione tipo,
-                       int fili = 1);
+                       int fili = 1, int direzioni = NumDirezioni);
 
 // Number of threads the heavy computations use by default (the machine's cores).
 int FiliDisponibili();

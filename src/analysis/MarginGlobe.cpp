@@ -7,24 +7,33 @@
 
 namespace tef {
 
-MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili) {
+int SezioniGlobo(int direzioni) {
+    return direzioni > NumDirezioni ? 2 * (NumSezioniGlobo + 1) - 1 : NumSezioniGlobo;
+}
+
+MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili, int direzioni) {
     const auto inizio = std::chrono::steady_clock::now();
     MarginGlobe g;
+    if (!DirezioniValide(direzioni)) direzioni = NumDirezioni;
+    g.Direzioni = direzioni;
     g.Limiti = CalcolaLimitiAssiali(s, polo);
     g.Esiste = HaDominio(s);
     if (g.Esiste) {
-        const float dn = (g.Limiti.NmaxCompr - g.Limiti.NmaxTraz) * (1.0f / 24);
-        g.Sezioni.resize(NumSezioniGlobo);
-        for (int f = 0; f < NumSezioniGlobo; ++f) {
+        const int fette = SezioniGlobo(direzioni);
+        const float dn = (g.Limiti.NmaxCompr - g.Limiti.NmaxTraz) *
+                         (1.0f / static_cast<float>(fette + 1));
+        g.Sezioni.resize(fette);
+        for (int f = 0; f < fette; ++f) {
             Dominio& d = g.Sezioni[f];
             d.N = g.Limiti.NmaxTraz + static_cast<float>(f + 1) * dn;
             d.Esito = g.Limiti.Contiene(d.N) ? EsitoDominio::Calcolato : EsitoDominio::FuoriLimiti;
+            d.Punti.assign(direzioni, PuntoDominio{});
         }
-        // Direction by direction: one working copy serves the 23 slices, and the slower
+        // Direction by direction: one working copy serves every slice, and the slower
         // searches of some slices spread over every thread. Each point is the one that
         // CalcolaDominio gives.
-        PerOgniIndice(NumDirezioni, fili, [&](int k) {
-            const SezioneRuotata sr = SezioneDirezione(s, k);
+        PerOgniIndice(direzioni, fili, [&](int k) {
+            const SezioneRuotata sr = SezioneDirezione(s, k, direzioni);
             LavoroStrisce lavoro;
             for (Dominio& d : g.Sezioni) {
                 if (!d.Esiste()) continue;

@@ -11,16 +11,23 @@ namespace tef {
 
 constexpr int NumSezioniGlobo = 23;
 
+// Slices of a three-dimensional domain of `direzioni` directions: 23 for 24 directions,
+// twice the axial levels (47) for more.
+int SezioniGlobo(int direzioni);
+
 struct MarginGlobe {
     bool Esiste = false;     // the section has a domain (a polygon and an active bar or bolt)
     LimitiAssiali Limiti;    // the end points
-    std::vector<Dominio> Sezioni;  // slice f at NmaxTraz + (f + 1)·ΔN, ΔN = range/24
+    int Direzioni = NumDirezioni;  // points of each slice
+    // Slice f at NmaxTraz + (f + 1)·ΔN, ΔN = range/(slices + 1).
+    std::vector<Dominio> Sezioni;
     float MrxMax = 0, NrMrxMax = 0;
     float MryMax = 0, NrMryMax = 0;
     double Millisecondi = 0;
 };
 
 // The slices are computed on `fili` threads with the numbers of the serial computation.
-MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili = FiliDisponibili());
+MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili = FiliDisponibili(),
+                               int direzioni = NumDirezioni);
 
 }  // namespace tef

@@ -225,7 +225,8 @@ TEST(Dominio, SerialAndParallelDomainsAreIdentical) {
     for (TipoConfigurazione tipo : {Rottura, Snervamento}) {
         Dominio a = CalcolaDominio(s, polo, 42000, tipo, 1);
         Dominio b = CalcolaDominio(s, polo, 42000, tipo, 2);
-        EXPECT_EQ(std::memcmp(a.Punti.data(), b.Punti.data(), sizeof a.Punti), 0);
+        ASSERT_EQ(a.Punti.size(), b.Punti.size());
+        EXPECT_EQ(std::memcmp(a.Punti.data(), b.Punti.data(), a.Punti.size() * sizeof(PuntoDominio)), 0);
     }
 }
 
@@ -247,21 +248,46 @@ Dominio DominioDiProva() {
 }
 
 // A domain moved off the origin (the circle of radius 100 centred at Mx = 300): the ray of a
-// load meets it twice or not at all, and a load without moments lies outside it. No
-// coefficient, and never "infinito".
-TEST(CoefficienteSicurezza, NoCoefficientWhenTheDomainDoesNotHoldTheOrigin) {
+// load meets it twice (at 200 and 400 along Mx) or not at all, and a load without moments
+// lies outside it. Each load gets its verdict; with two crossings both ratios and the
+// limiting one, never "infinito":
+//   M = 100: r = 2 … 4, the load must grow ×2 to enter: limiting M/Mr,min = 0.5, outside;
+//   M = 300: r = 0.667 … 1.333: 1/0.667 = 1.5 > 1.333: limiting Mr,max/M = 1.333, inside;
+//   M = 500: r = 0.4 … 0.8: limiting 0.8, outside.
+TEST(CoefficienteSicurezza, VerdictWhenTheDomainDoesNotHoldTheOrigin) {
     Dominio d = DominioDiProva();
     for (PuntoDominio& p : d.Punti) p.Mx += 300;
     EXPECT_FALSE(PuntoNelDominio(d, 0, 0));
     EXPECT_TRUE(PuntoNelDominio(d, 300, 50));
-    for (auto [mx, my] : {std::pair<float, float>{0, 0}, {100, 0}, {100, 10}, {0, 40}}) {
+    struct Caso {
+        float Mx;
+        double rMin, rMax, coeff;
+        bool dentro;
+    };
+    for (const Caso& c : {Caso{100, 2, 4, 0.5, false}, Caso{300, 2.0 / 3, 4.0 / 3, 4.0 / 3, true},
+                          Caso{500, 0.4, 0.8, 0.8, false}}) {
+        EsitoCoefficiente e = CoefficienteSicurezza(d, c.Mx, 0);
+        EXPECT_TRUE(e.OrigineEsterna);
+        EXPECT_FALSE(e.Infinito);
+        ASSERT_TRUE(e.HaValore()) << c.Mx;
+        EXPECT_EQ(e.Intersezioni, 2);
+        EXPECT_NEAR(e.RapportoMin, c.rMin, 1e-5) << c.Mx;
+        EXPECT_NEAR(e.RapportoMax, c.rMax, 1e-5) << c.Mx;
+        EXPECT_NEAR(e.Coefficiente, c.coeff, 1e-5) << c.Mx;
+        EXPECT_EQ(e.Verificata, c.dentro) << c.Mx;
+        EXPECT_EQ(e.Coefficiente >= 1, c.dentro);
+    }
+    // No moments, or a ray that misses the domain: outside, no ratio.
+    for (auto [mx, my] : {std::pair<float, float>{0, 0}, {0, 40}}) {
         EsitoCoefficiente e = CoefficienteSicurezza(d, mx, my);
         EXPECT_TRUE(e.OrigineEsterna);
         EXPECT_FALSE(e.Trovato);
         EXPECT_FALSE(e.Infinito);
+        EXPECT_FALSE(e.Verificata);
         EXPECT_FALSE(e.HaValore());
     }
     EXPECT_FALSE(CoefficienteSicurezza(DominioDiProva(), 0, 0).OrigineEsterna);
+    EXPECT_TRUE(CoefficienteSicurezza(DominioDiProva(), 0, 0).Verificata);
 }
 
 TEST(CoefficienteSicurezza, SpecialLoads) {

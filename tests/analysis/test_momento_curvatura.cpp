@@ -13,8 +13,8 @@ namespace tef {
 namespace {
 
 bool Uguali(const Dominio& a, const Dominio& b) {
-    return a.N == b.N && a.Esito == b.Esito &&
-           std::memcmp(a.Punti.data(), b.Punti.data(), sizeof a.Punti) == 0;
+    return a.N == b.N && a.Esito == b.Esito && a.Punti.size() == b.Punti.size() &&
+           std::memcmp(a.Punti.data(), b.Punti.data(), a.Punti.size() * sizeof(PuntoDominio)) == 0;
 }
 
 // Singly reinforced rectangle 30 × 50, 3Ø20 at d = 46, pure bending along +Mx.
