@@ -7,7 +7,7 @@
 
 namespace tef {
 
-RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo) {
+RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo, const OpzioniSLU& o) {
     RiepilogoVerifiche r;
     const int nc = std::min<int>(std::max(s.NumCombinazioni, 0), MaxCombinazioni);
     r.Righe.resize(nc);
@@ -27,15 +27,30 @@ RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo) {
             }
             riga.Stato = StatoCoefficiente::FuoriLimiti;
             if (!HaDominio(s) || !limiti.Contiene(c.N)) continue;
-            const Dominio d = CalcolaDominio(s, polo, c.N, Rottura, FiliDisponibili());
+            const Dominio d =
+                CalcolaDominio(s, polo, c.N, Rottura, FiliDisponibili(), o.Direzioni);
             if (!d.Esiste()) continue;
             const EsitoCoefficiente e = CoefficienteSicurezza(d, c.Mx, c.My);
+            riga.Verificata = e.Verificata;
+            riga.OrigineEsterna = e.OrigineEsterna;
+            riga.RapportoMin = static_cast<float>(e.RapportoMin);
+            riga.RapportoMax = static_cast<float>(e.RapportoMax);
             if (e.Infinito) {
                 riga.Stato = StatoCoefficiente::Infinito;
                 riga.Coefficiente = -1;
             } else if (e.Trovato) {
                 riga.Stato = StatoCoefficiente::Finito;
                 riga.Coefficiente = static_cast<float>(e.Coefficiente);
+                if (o.Esatto) {
+                    const EsitoEsatto x = CoefficienteEsatto(s, polo, d, c.Mx, c.My);
+                    if (x.HaValore()) {
+                        riga.Esatto = true;
+                        riga.Coefficiente = static_cast<float>(x.Coefficiente);
+                        riga.Verificata = x.Verificata;
+                        riga.RapportoMin = static_cast<float>(x.RapportoMin);
+                        riga.RapportoMax = static_cast<float>(x.RapportoMax);
+                    }
+                }
             } else {
                 riga.Stato = StatoCoefficiente::NonTrovato;
             }
@@ -86,10 +101,14 @@ void AssegnaEvidenze(std::vector<RigaRiepilogo>& righe) {
     // 3: lowest safety coefficient; infinite and missing coefficients never take part.
     corrente = 100000;
     for (int i = 0; i < n; ++i) {
-        if (righe[i].Tipo != 1 || !righe[i].HaCoefficiente() ||
-            !(righe[i].Coefficiente < corrente))
-            continue;
-        corrente = righe[i].Coefficiente;
+        if (righe[i].Tipo != 1) continue;
+        // A load outside a domain that the ray misses fails with no ratio: it counts as 0.
+        const bool fuori = righe[i].Stato == StatoCoefficiente::NonTrovato &&
+                           righe[i].OrigineEsterna && !righe[i].Verificata;
+        if (!righe[i].HaCoefficiente() && !fuori) continue;
+        const float v = fuori ? 0.0f : righe[i].Coefficiente;
+        if (!(v < corrente)) continue;
+        corrente = v;
         for (int j = 0; j < i; ++j)
             if (righe[j].Evidenza == EvidenzaSicurezza) righe[j].Evidenza = NessunaEvidenza;
         righe[i].Evidenza = EvidenzaSicurezza;

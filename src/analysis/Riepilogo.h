@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "analysis/Integrazione.h"
 #include "analysis/Polo.h"
 #include "analysis/TensioniSLE.h"
 #include "model/Sezione.h"
@@ -39,10 +40,18 @@ struct RigaRiepilogo {
     // Ultimate: −1 stands for an infinite coefficient.
     StatoCoefficiente Stato = StatoCoefficiente::NonCalcolato;
     float Coefficiente = 0;
+    bool Esatto = false;          // the coefficient is the one along the load ray
+    bool Verificata = false;      // the load lies inside the rupture domain
+    // A domain that does not hold the origin: the coefficient is the limiting one of the
+    // two ratios along the ray, Mr,min/M and Mr,max/M (both 0 when the ray misses it).
+    bool OrigineEsterna = false;
+    float RapportoMin = 0, RapportoMax = 0;
 
     int Evidenza = NessunaEvidenza;
 
-    // A coefficient that exists and is finite: the only kind that can take mark 3.
+    // A coefficient that exists and is finite: the only kind that can take mark 3, with a
+    // load outside a domain that does not hold the origin and whose ray misses it (there
+    // it takes part as 0).
     bool HaCoefficiente() const { return Stato == StatoCoefficiente::Finito; }
 };
 
@@ -52,8 +61,15 @@ struct RiepilogoVerifiche {
     PianoTensioni UltimoPiano;         // the plane of the last one, for the drawing
 };
 
+// How the ultimate coefficients are found: the domain's number of directions, and the
+// coefficient along the load ray instead of the domain's chord.
+struct OpzioniSLU {
+    int Direzioni = NumDirezioni;
+    bool Esatto = false;
+};
+
 // Runs every combination; writes the bolts' Attivo through RisolviSLE.
-RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo);
+RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo, const OpzioniSLU& o = {});
 
 // The three marks over rows already computed (all marks start at 0).
 void AssegnaEvidenze(std::vector<RigaRiepilogo>& righe);

@@ -33,6 +33,12 @@ std::string ControllaDiametro(const std::string& v) {
     return "diametro delle barre non valido per --diametro (mm, maggiore di 0): " + v;
 }
 
+std::string ControllaDirezioni(const std::string& v) {
+    int32_t n = 0;
+    if (LeggiInteroEsatto(v, n) && DirezioniValide(n)) return {};
+    return "numero di direzioni non valido per --direzioni (24, 36, 72 o 144): " + v;
+}
+
 const std::vector<DefinizioneOpzione>& TabellaOpzioni() {
     static const std::vector<DefinizioneOpzione> t = {
         {"--json", false, [](OpzioniCalc& o, const std::string&) { o.Json = true; },
@@ -52,6 +58,11 @@ const std::vector<DefinizioneOpzione>& TabellaOpzioni() {
          "  --diametro D           diametro in mm delle armature dei punti di un file .dxf\n"
          "                         (predefinito: 12)",
          ControllaDiametro},
+        {"--direzioni", true,
+         [](OpzioniCalc& o, const std::string& v) { LeggiInteroEsatto(v, o.Direzioni); },
+         "  --direzioni N          direzioni dei domini: 24, 36, 72 o 144 (predefinito: quelle\n"
+         "                         del file dei parametri, 24 se manca)",
+         ControllaDirezioni},
         {"--report", true, [](OpzioniCalc& o, const std::string& v) { o.Report = v; },
          "  --report USCITA.pdf    scrive la relazione di calcolo in un file PDF",
          ControllaRelazione},
@@ -218,7 +229,10 @@ Esecuzione EseguiCalc(const OpzioniCalc& o, const std::string& cartellaProgramma
 
     if (!ScriviUscite(o, r.S, cartellaProgramma, e)) return e;
     if (!ScriviRelazioneCalc(o, r.S, unita, cartellaProgramma, e)) return e;
-    CalcolaRisultati(r, o.Json, o.Globo);
+    OpzioniSLU slu;
+    slu.Direzioni = o.Direzioni != 0 ? o.Direzioni : unita.DirezioniDominio;
+    slu.Esatto = unita.CoefficienteEsatto;
+    CalcolaRisultati(r, o.Json, o.Globo, slu);
     e.Uscita = o.Json ? DocumentoJson(r) : TabellaTesto(r, unita);
     return e;
 }

@@ -27,6 +27,7 @@ struct OpzioniCalc {
     std::string Salva;       // --salva PROGETTO.tef: the section written as a TEF_5.0 project
     std::string Dxf;         // --dxf USCITA.dxf: the section exported as a DXF drawing
     float Diametro = 12;     // --diametro D: diameter (mm) of the bars of a .dxf FILE's points
+    int Direzioni = 0;       // --direzioni N: 24, 36, 72 or 144; 0: the parameters file's
     std::string Report;      // --report USCITA.pdf: the calculation report as a PDF file
     std::string Capitoli;    // --capitoli input,sle,slu,sintesi,mcurv; empty: like "Tutto"
     bool Aiuto = false;      // --help

@@ -4,7 +4,8 @@
 
 namespace tef::cli {
 
-void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo) {
+void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo, const OpzioniSLU& o) {
+    r.Opzioni = o;
     Sezione& s = r.S;
     r.Geometria = CalcolaProprietaGeometriche(s);  // orients the polygons first
     const Polo polo = PoloDi(r.Geometria);
@@ -26,7 +27,17 @@ void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo) {
                 c.MC = CalcolaMomentoCurvatura(s, polo, c.C.N);
                 c.Dominio = c.MC.Esiste();
                 if (c.Dominio) {
-                    c.Coefficiente = CoefficienteSicurezza(c.MC.Livelli[11], c.C.Mx, c.C.My);
+                    if (o.Direzioni == NumDirezioni) {
+                        c.Rottura = c.MC.Livelli[11];
+                        c.Snervamento = c.MC.Livelli[1];
+                    } else {
+                        const int fili = FiliDisponibili();
+                        c.Snervamento =
+                            CalcolaDominio(s, polo, c.C.N, Snervamento, fili, o.Direzioni);
+                        c.Rottura = CalcolaDominio(s, polo, c.C.N, Rottura, fili, o.Direzioni);
+                    }
+                    c.Coefficiente = CoefficienteSicurezza(c.Rottura, c.C.Mx, c.C.My);
+                    c.Esatto = CoefficienteEsatto(s, polo, c.Rottura, c.C.Mx, c.C.My);
                     c.Diagramma = DiagrammaMomentoCurvatura(c.MC, c.C.Mx, c.C.My);
                     c.Duttilita = DuttilitaCurvatura(c.Diagramma);
                 }
@@ -34,9 +45,9 @@ void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo) {
             r.Combinazioni.push_back(std::move(c));
         }
     }
-    r.Riepilogo = CalcolaRiepilogo(s, polo);
+    r.Riepilogo = CalcolaRiepilogo(s, polo, o);
     r.ConGlobo = globo;
-    if (globo) r.Globo = CalcolaMarginGlobe(s, polo);
+    if (globo) r.Globo = CalcolaMarginGlobe(s, polo, FiliDisponibili(), o.Direzioni);
 }
 
 }  // namespace tef::cli

@@ -26,7 +26,10 @@ struct RisultatoCombinazione {
     // Ultimate: the domains are the moment–curvature levels 11 (rupture) and 1 (first yield).
     bool Dominio = false;
     MomentoCurvatura MC;
+    // The domains in the chosen number of directions (levels 11 and 1 of MC for 24).
+    tef::Dominio Rottura, Snervamento;
     EsitoCoefficiente Coefficiente;
+    EsitoEsatto Esatto;  // the capacity along the load ray, always computed
     DiagrammaMC Diagramma;
     std::optional<float> Duttilita;
 };
@@ -43,12 +46,13 @@ struct RisultatiCalc {
     RiepilogoVerifiche Riepilogo;
     bool ConGlobo = false;
     MarginGlobe Globo;
+    OpzioniSLU Opzioni;  // directions of the domains, coefficient of the summary
 };
 
 // Computes on r.S (loaded by the caller): geometry, kern, input check, limits and the
 // summary always; with `completi` every combination's stresses, domains and
 // moment–curvature; with `globo` the three-dimensional domain.
-void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo);
+void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo, const OpzioniSLU& o = {});
 
 // The JSON document (internal units, 1-based numbers, null for what does not exist).
 std::string DocumentoJson(const RisultatiCalc& r);

@@ -151,7 +151,9 @@ void Slu(ScrittoreJson& j, const RisultatoCombinazione& c) {
     j.Campo("dominio", c.Dominio);
     if (!c.Dominio) {
         for (const char* k :
-             {"Mrx", "Mry", "coefficiente", "rottura", "snervamento", "momento_curvatura"})
+             {"Mrx", "Mry", "coefficiente", "coefficiente_esatto", "Mr_esatto", "verificata",
+              "origine_esterna", "rapporto_min", "rapporto_max", "rottura", "snervamento",
+              "momento_curvatura"})
             j.CampoNullo(k);
         j.ChiudiOggetto();
         return;
@@ -165,8 +167,31 @@ void Slu(ScrittoreJson& j, const RisultatoCombinazione& c) {
         j.Campo("coefficiente", e.Coefficiente);
     else
         j.CampoNullo("coefficiente");
-    PuntiDominio(j, "rottura", c.MC.Livelli[11]);
-    PuntiDominio(j, "snervamento", c.MC.Livelli[1]);
+    // The capacity along the load ray, whatever the setting.
+    const EsitoEsatto& x = c.Esatto;
+    if (x.Infinito)
+        j.Campo("coefficiente_esatto", std::string("infinito"));
+    else if (x.Trovato)
+        j.Campo("coefficiente_esatto", x.Coefficiente);
+    else
+        j.CampoNullo("coefficiente_esatto");
+    j.Chiave("Mr_esatto");
+    if (x.Trovato) {
+        j.ApriOggetto();
+        j.Campo("Mx", x.Mrx);
+        j.Campo("My", x.Mry);
+        if (!x.Converge) j.Campo("converge", false);
+        j.ChiudiOggetto();
+    } else {
+        j.Nullo();
+    }
+    // The verdict; with a domain that does not hold the origin, both ratios along the ray.
+    j.Campo("verificata", e.Verificata);
+    j.Campo("origine_esterna", e.OrigineEsterna);
+    CampoSe(j, "rapporto_min", e.OrigineEsterna && e.Trovato, e.RapportoMin);
+    CampoSe(j, "rapporto_max", e.OrigineEsterna && e.Trovato, e.RapportoMax);
+    PuntiDominio(j, "rottura", c.Rottura);
+    PuntiDominio(j, "snervamento", c.Snervamento);
     MomentoCurvaturaJson(j, c);
     j.ChiudiOggetto();
 }

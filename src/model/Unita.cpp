@@ -169,8 +169,15 @@ bool LeggiParametri(const std::string& percorso, Parametri& p) {
         u.Decimali = DecimaliValidi(decimali);
     }
     int32_t intervallo = 0;
-    if (t.Parola(parola) && LeggiInteroEsatto(parola, intervallo))
-        p.IntervalloAutosalva = intervallo < 0 ? 0 : (intervallo > MaxIntervallo ? MaxIntervallo : intervallo);
+    if (!t.Parola(parola) || !LeggiInteroEsatto(parola, intervallo)) return true;
+    p.IntervalloAutosalva = intervallo < 0 ? 0 : (intervallo > MaxIntervallo ? MaxIntervallo : intervallo);
+    // The domain settings, when the file has them; a number not offered keeps the default.
+    int32_t direzioni = 0, esatto = 0;
+    if (!t.Parola(parola) || !LeggiInteroEsatto(parola, direzioni)) return true;
+    if (direzioni == 24 || direzioni == 36 || direzioni == 72 || direzioni == 144)
+        p.DirezioniDominio = direzioni;
+    if (t.Parola(parola) && LeggiInteroEsatto(parola, esatto) && (esatto == 0 || esatto == 1))
+        p.CoefficienteEsatto = esatto == 1;
     return true;
 }
 
@@ -183,6 +190,8 @@ bool ScriviParametri(const std::string& percorso, const Parametri& p) {
         testo += TestoIntero(u.Decimali) + fineRiga;
     }
     testo += TestoIntero(p.IntervalloAutosalva) + fineRiga;
+    testo += TestoIntero(p.DirezioniDominio) + fineRiga;
+    testo += TestoIntero(p.CoefficienteEsatto ? 1 : 0) + fineRiga;
     return ScriviFileSicuro(percorso, testo);
 }
 

@@ -24,6 +24,11 @@ struct UnitaMisura {
 struct Parametri {
     std::array<UnitaMisura, 4> Unita;
     int32_t IntervalloAutosalva = 5;  // minutes, 0 = off
+    // Ultimate checks: "Direzioni del dominio" (24, 36, 72 or 144) and "Mr/M lungo la retta
+    // d'azione". Kept after the interval in the parameters file: a file written before
+    // has neither and reads with these defaults.
+    int32_t DirezioniDominio = 24;
+    bool CoefficienteEsatto = false;
 };
 
 // One entry of a group's unit table, as the units window offers it.

@@ -173,7 +173,8 @@ TEST(Unita, ParametersFileLayoutAndRoundTrip) {
               "0.01\r\nkN\r\n2\r\n"
               "1.02e-05\r\ntm\r\n3\r\n"
               "0.01\r\nkN/cm\xB2\r\n2\r\n"
-              "15\r\n");
+              "15\r\n"
+              "24\r\n0\r\n");
 
     Parametri q = ParametriDefault();
     ASSERT_TRUE(LeggiParametri(dir / "Tef-param.cpx", q));
@@ -184,6 +185,34 @@ TEST(Unita, ParametersFileLayoutAndRoundTrip) {
     }
     EXPECT_EQ(q.IntervalloAutosalva, 15);  // the units window keeps the interval
     EXPECT_EQ(IndiceUnita(GrTensioni, q.Unita[GrTensioni]), 8);  // "kN/cm²", not "daN/mm²"
+}
+
+// The domain settings follow the interval: a file written before them reads unchanged with
+// the defaults, one that has them round-trips, and a number not offered is not taken.
+TEST(Unita, ParametersFileDomainSettings) {
+    CartellaProva dir;
+    const std::string prima =
+        "TEF_4.0_IMP\r\n1\r\ncm\r\n1\r\n1\r\ndaN\r\n0\r\n1\r\ndaNcm\r\n0\r\n1\r\n"
+        "daN/cm\xB2\r\n2\r\n10\r\n";
+    ScriviTutto(dir / "p.cpx", prima);
+    Parametri p = ParametriDefault();
+    ASSERT_TRUE(LeggiParametri(dir / "p.cpx", p));
+    EXPECT_EQ(p.IntervalloAutosalva, 10);
+    EXPECT_EQ(p.DirezioniDominio, 24);
+    EXPECT_FALSE(p.CoefficienteEsatto);
+    p.DirezioniDominio = 72;
+    p.CoefficienteEsatto = true;
+    ASSERT_TRUE(ScriviParametri(dir / "q.cpx", p));
+    EXPECT_EQ(LeggiTutto(dir / "q.cpx"), prima + "72\r\n1\r\n");
+    Parametri q = ParametriDefault();
+    ASSERT_TRUE(LeggiParametri(dir / "q.cpx", q));
+    EXPECT_EQ(q.DirezioniDominio, 72);
+    EXPECT_TRUE(q.CoefficienteEsatto);
+    ScriviTutto(dir / "r.cpx", prima + "50\r\n7\r\n");
+    Parametri r = ParametriDefault();
+    ASSERT_TRUE(LeggiParametri(dir / "r.cpx", r));
+    EXPECT_EQ(r.DirezioniDominio, 24);
+    EXPECT_FALSE(r.CoefficienteEsatto);
 }
 
 TEST(Unita, ParametersFileWithLineFeedsOnly) {
