@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "analysis/CoefficienteSicurezza.h"
 #include "analysis/Dominio.h"
 #include "analysis/MarginGlobe.h"
 #include "analysis/MomentoCurvatura.h"
@@ -48,11 +49,23 @@ Caso Cerchio480() {
     return c;
 }
 
-void BM_Dominio(benchmark::State& st, Caso (*crea)(), float n) {
+void BM_Dominio(benchmark::State& st, Caso (*crea)(), float n, int direzioni = NumDirezioni) {
     Caso c = crea();
-    for (auto _ : st) benchmark::DoNotOptimize(CalcolaDominio(c.S, c.P, n, Rottura));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(CalcolaDominio(c.S, c.P, n, Rottura, 1, direzioni));
 }
 BENCHMARK_CAPTURE(BM_Dominio, esempio, Esempio, 150000.0f)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Dominio, esempio144, Esempio, 150000.0f, 144)->Unit(benchmark::kMicrosecond);
+
+// The capacity along the ray of the example's oblique combination (N 110 000, Mx −800 000,
+// My 1 200 000), from its 24-direction domain computed once.
+void BM_CoefficienteEsatto(benchmark::State& st) {
+    Caso c = Esempio();
+    const Dominio d = CalcolaDominio(c.S, c.P, 110000, Rottura);
+    for (auto _ : st)
+        benchmark::DoNotOptimize(CoefficienteEsatto(c.S, c.P, d, -800000, 1200000));
+}
+BENCHMARK(BM_CoefficienteEsatto)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Dominio, cerchio480, Cerchio480, 100000.0f)->Unit(benchmark::kMillisecond);
 
 void BM_MomentoCurvatura(benchmark::State& st) {
