@@ -136,6 +136,30 @@ TEST(TefCalc, JsonOfTheExample) {
     EXPECT_EQ(testo.find("inf\""), std::string::npos);
 }
 
+// --direzioni chooses the domains' directions (the 3D domain doubles its slices above 24);
+// only the numbers offered are taken.
+TEST(TefCalc, DomainDirections) {
+    const fs::path d = Cartella();
+    const std::string doc = (d / "esempio72.json").string();
+    Risultato r = Esegui(Q(Esempio) + " --json --globo --direzioni 72", doc);
+    ASSERT_EQ(r.Codice, 0) << r.Err;
+    const std::string verifica =
+        "python3 '" + std::string(TEF_TEST_DIR) + "/cli/verifica_json.py' '" + doc + "' --globo";
+    EXPECT_EQ(std::system(verifica.c_str()), 0);
+    const std::string testo = Leggi(doc);
+    EXPECT_NE(testo.find("\"coefficiente_esatto\""), std::string::npos);
+    EXPECT_NE(testo.find("\"Mr_esatto\""), std::string::npos);
+    for (const char* n : {"25", "0", "-24", "x"}) {
+        OpzioniCalc o;
+        std::string errore;
+        EXPECT_FALSE(LeggiOpzioni({"a.tef", "--direzioni", n}, o, errore)) << n;
+    }
+    OpzioniCalc o;
+    std::string errore;
+    ASSERT_TRUE(LeggiOpzioni({"a.tef", "--direzioni=144"}, o, errore));
+    EXPECT_EQ(o.Direzioni, 144);
+}
+
 TEST(TefCalc, TableInTheUnitsOfTheParametersFile) {
     const fs::path d = Cartella();
     Parametri p = ParametriDefault();

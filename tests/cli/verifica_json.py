@@ -28,6 +28,9 @@ PUNTO_MC = ["M", "Mx", "My", "curvatura", "Nc", "Nt", "xc", "yc", "xt", "yt", "e
             "yNeutro", "theta"]
 
 
+DIREZIONI = (24, 36, 72, 144)
+
+
 def verifica(d, globo):
     for k in ["file", "versione", "geometria", "nocciolo", "controllo_input", "limiti",
               "combinazioni", "riepilogo"]:
@@ -57,15 +60,22 @@ def verifica(d, globo):
         else:
             s = c["slu"]
             controlla(isinstance(s["dominio"], bool), "slu.dominio")
-            for k in ["Mrx", "Mry", "coefficiente", "rottura", "snervamento",
-                      "momento_curvatura"]:
+            for k in ["Mrx", "Mry", "coefficiente", "coefficiente_esatto", "Mr_esatto",
+                      "verificata", "origine_esterna", "rapporto_min", "rapporto_max",
+                      "rottura", "snervamento", "momento_curvatura"]:
                 controlla(k in s, "slu." + k)
             if not s["dominio"]:
                 continue
             controlla(numero_o_null(s["coefficiente"]) or s["coefficiente"] == "infinito",
                       "coefficiente")
+            controlla(numero_o_null(s["coefficiente_esatto"])
+                      or s["coefficiente_esatto"] == "infinito", "coefficiente_esatto")
+            controlla(isinstance(s["verificata"], bool), "verificata")
+            if s["Mr_esatto"] is not None:
+                controlla(numero_o_null(s["Mr_esatto"]["Mx"]) and
+                          numero_o_null(s["Mr_esatto"]["My"]), "Mr_esatto")
             for dom in ["rottura", "snervamento"]:
-                controlla(len(s[dom]) == 24, dom)
+                controlla(len(s[dom]) in DIREZIONI and len(s[dom]) == len(s["rottura"]), dom)
                 for p in s[dom]:
                     for k in PUNTO:
                         controlla(numero_o_null(p[k]), dom + "." + k)
@@ -82,9 +92,11 @@ def verifica(d, globo):
         g = d["globo"]
         for k in ["MrxMax", "NrMrxMax", "MryMax", "NrMryMax"]:
             controlla(numero_o_null(g[k]), "globo." + k)
-        controlla(len(g["sezioni"]) == 23, "sezioni")
+        n = len(g["sezioni"][0]["Mx"]) if g["sezioni"] else 24
+        controlla(n in DIREZIONI, "direzioni")
+        controlla(len(g["sezioni"]) == (23 if n == 24 else 47), "sezioni")
         for s in g["sezioni"]:
-            controlla(len(s["Mx"]) == 24 and len(s["My"]) == 24, "sezione")
+            controlla(len(s["Mx"]) == n and len(s["My"]) == n, "sezione")
     else:
         controlla("globo" not in d, "globo without --globo")
 
