@@ -38,7 +38,7 @@ std::string Coefficiente(const RigaRiepilogo& r) {
     case StatoCoefficiente::FuoriLimiti:
         return "N fuori limiti";
     case StatoCoefficiente::NonTrovato:
-        return "non trovato";
+        return r.OrigineEsterna ? "non verificata" : "non trovato";
     case StatoCoefficiente::NonCalcolato:
         break;
     }
@@ -113,6 +113,31 @@ std::string TabellaTesto(const RisultatiCalc& r, const Parametri& u) {
         out += linea + "\n";
     }
     if (r.Riepilogo.Righe.empty()) out += Formato("%s\n", "Nessuna combinazione di carico.");
+    // How Mr/M was found, and the ultimate loads whose domain does not hold the origin.
+    bool slu = false;
+    for (const RigaRiepilogo& g : r.Riepilogo.Righe) slu = slu || g.Tipo == 1;
+    if (slu) {
+        out += "\nMr/M: " + (r.Opzioni.Esatto ? std::string("lungo la retta d'azione")
+                                              : std::to_string(r.Opzioni.Direzioni) + " direzioni") +
+               "\n";
+        for (std::size_t i = 0; i < r.Riepilogo.Righe.size(); ++i) {
+            const RigaRiepilogo& g = r.Riepilogo.Righe[i];
+            if (g.Tipo != 1 || !g.OrigineEsterna) continue;
+            char b[256];
+            if (g.Stato == StatoCoefficiente::Finito)
+                std::snprintf(b, sizeof b,
+                              "Comb. %d: il dominio non contiene l'origine; Mr,min/M=%.4f "
+                              "Mr,max/M=%.4f; %s\n",
+                              static_cast<int>(i) + 1, g.RapportoMin, g.RapportoMax,
+                              g.Verificata ? "verificata" : "non verificata");
+            else
+                std::snprintf(b, sizeof b,
+                              "Comb. %d: il dominio non contiene l'origine e il raggio del "
+                              "carico non lo incontra; non verificata\n",
+                              static_cast<int>(i) + 1);
+            out += b;
+        }
+    }
     return out;
 }
 

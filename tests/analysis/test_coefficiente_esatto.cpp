@@ -7,6 +7,7 @@
 #include "analysis/CoefficienteSicurezza.h"
 #include "analysis/Dominio.h"
 #include "analysis/MarginGlobe.h"
+#include "analysis/Riepilogo.h"
 
 namespace tef {
 namespace {
@@ -132,6 +133,36 @@ TEST(CoefficienteEsatto, ObliqueLoadOnAnLShapedWall) {
     // The same search started from the 144-direction domain lands on the same capacity.
     const EsitoEsatto e144 = CoefficienteEsatto(s, polo, d144, mx, my);
     EXPECT_NEAR(e144.Coefficiente, e.Coefficiente, 0.001 * rif);
+}
+
+// The first-yield moment along the ray is found the same way on the first-yield domain, and
+// lies inside the rupture capacity; the summary takes the coefficient along the ray when
+// asked and says so.
+TEST(CoefficienteEsatto, FirstYieldAndTheSummary) {
+    Sezione s = prova::RettangoloSimmetrico();
+    const Polo polo = prova::Prepara(s);
+    const float mx = 400000, my = 300000;
+    const Dominio dr = CalcolaDominio(s, polo, 30000, Rottura);
+    const Dominio ds = CalcolaDominio(s, polo, 30000, Snervamento);
+    const EsitoEsatto r = CoefficienteEsatto(s, polo, dr, mx, my, Rottura);
+    const EsitoEsatto y = CoefficienteEsatto(s, polo, ds, mx, my, Snervamento);
+    ASSERT_TRUE(r.HaValore());
+    ASSERT_TRUE(y.HaValore());
+    EXPECT_TRUE(y.Converge);
+    EXPECT_GE(y.Coefficiente, CoefficienteSicurezza(ds, mx, my).Coefficiente * (1 - 1e-6));
+    EXPECT_LT(y.Coefficiente, r.Coefficiente);
+    std::array<Combinazione, MaxCombinazioni> c{};
+    c[0] = {30000, mx, my, 1};
+    ImpostaCombinazioni(s, c);
+    const RiepilogoVerifiche a = CalcolaRiepilogo(s, polo);
+    OpzioniSLU o;
+    o.Esatto = true;
+    const RiepilogoVerifiche b = CalcolaRiepilogo(s, polo, o);
+    EXPECT_FALSE(a.Righe[0].Esatto);
+    EXPECT_TRUE(b.Righe[0].Esatto);
+    EXPECT_FLOAT_EQ(a.Righe[0].Coefficiente,
+                    static_cast<float>(CoefficienteSicurezza(dr, mx, my).Coefficiente));
+    EXPECT_FLOAT_EQ(b.Righe[0].Coefficiente, static_cast<float>(r.Coefficiente));
 }
 
 // More directions: the 24-direction domain is the one of always, and a 72-direction one
