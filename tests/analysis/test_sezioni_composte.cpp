@@ -83,7 +83,8 @@ TEST(SezioniComposte, PivotComesFromTheConcrete) {
 //   40·E·0.0035/x · ∫0..2 (x − 42 + y)·y dy = 294 000/x · (2(x − 42) + 8/3).
 //   N = 0: 4568.95·x² + (15 735 + 29 556 + 588 000)·x − (29 556·36 + 588 000·41) = 0
 //   → x = 32.25 cm; plate bottom strain 0.0035·(32.25 − 42)/32.25 = −0.00106 (elastic);
-//   Mx = Σ F·y (a couple at N = 0, the same about any pole) = 3 052 000 daNcm (below).
+//   Mx = Σ F·y (a couple at N = 0, the same about any pole)
+//      = 147 331·28.587 + 15 735·38 − 3 441·6 − 9 117·16.841 = 4 635 400 daNcm.
 TEST(SezioniComposte, PureBendingMatchesTheHandCalculation) {
     const double fc = 0.8095238 * 40 * 141.1, beta = 0.4159664;
     const double asup = 2 * 0.007854 * 256 * 3913.0435;
