@@ -30,6 +30,7 @@ struct RisultatoCombinazione {
     tef::Dominio Rottura, Snervamento;
     EsitoCoefficiente Coefficiente;
     EsitoEsatto Esatto;  // the capacity along the load ray, always computed
+    EsitoEsatto SnervamentoEsatto;  // the first-yield moment along the load ray
     DiagrammaMC Diagramma;
     std::optional<float> Duttilita;
 };

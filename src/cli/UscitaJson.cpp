@@ -145,13 +145,28 @@ void MomentoCurvaturaJson(ScrittoreJson& j, const RisultatoCombinazione& c) {
     j.ChiudiOggetto();
 }
 
+// A resisting moment along the load ray, or null.
+void MomentoEsatto(ScrittoreJson& j, const char* nome, const EsitoEsatto& x) {
+    j.Chiave(nome);
+    if (!x.Trovato) {
+        j.Nullo();
+        return;
+    }
+    j.ApriOggetto();
+    j.Campo("Mx", x.Mrx);
+    j.Campo("My", x.Mry);
+    if (!x.Converge) j.Campo("converge", false);
+    j.ChiudiOggetto();
+}
+
 void Slu(ScrittoreJson& j, const RisultatoCombinazione& c) {
     j.Chiave("slu");
     j.ApriOggetto();
     j.Campo("dominio", c.Dominio);
     if (!c.Dominio) {
         for (const char* k :
-             {"Mrx", "Mry", "coefficiente", "coefficiente_esatto", "Mr_esatto", "verificata",
+             {"Mrx", "Mry", "coefficiente", "coefficiente_esatto", "Mr_esatto", "Ms_esatto",
+              "verificata",
               "origine_esterna", "rapporto_min", "rapporto_max", "rottura", "snervamento",
               "momento_curvatura"})
             j.CampoNullo(k);
@@ -175,16 +190,8 @@ void Slu(ScrittoreJson& j, const RisultatoCombinazione& c) {
         j.Campo("coefficiente_esatto", x.Coefficiente);
     else
         j.CampoNullo("coefficiente_esatto");
-    j.Chiave("Mr_esatto");
-    if (x.Trovato) {
-        j.ApriOggetto();
-        j.Campo("Mx", x.Mrx);
-        j.Campo("My", x.Mry);
-        if (!x.Converge) j.Campo("converge", false);
-        j.ChiudiOggetto();
-    } else {
-        j.Nullo();
-    }
+    MomentoEsatto(j, "Mr_esatto", x);
+    MomentoEsatto(j, "Ms_esatto", c.SnervamentoEsatto);
     // The verdict; with a domain that does not hold the origin, both ratios along the ray.
     j.Campo("verificata", e.Verificata);
     j.Campo("origine_esterna", e.OrigineEsterna);
