@@ -79,9 +79,11 @@ BENCHMARK(BM_MomentoCurvatura)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MarginGlobe(benchmark::State& st) {
     Caso c = Esempio();
-    for (auto _ : st) benchmark::DoNotOptimize(CalcolaMarginGlobe(c.S, c.P));
+    const int direzioni = static_cast<int>(st.range(0));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(CalcolaMarginGlobe(c.S, c.P, FiliDisponibili(), direzioni));
 }
-BENCHMARK(BM_MarginGlobe)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MarginGlobe)->Arg(24)->Arg(144)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RisolviSLE(benchmark::State& st) {
     Caso c = Esempio();
