@@ -231,10 +231,10 @@ TEST(VerificaSLU, CoefficientFromTheResistingPointOnTheLoadRay) {
 }
 
 // Bars only at the bottom: near pure compression the domain lies around the moments of
-// the compression resultant about the pole, well off the origin. Mr/M along a ray from the
-// origin has no meaning then: no coefficient, and the load point is red or maroon as it
-// lies outside or inside the domain.
-TEST(VerificaSLU, ADomainAwayFromTheOriginGivesNoCoefficient) {
+// the compression resultant about the pole, well off the origin. A load without moments or
+// whose ray misses the domain lies outside it (no coefficient, red); a load inside it is
+// verified, with the limiting ratio of the two crossings of its ray (maroon).
+TEST(VerificaSLU, ADomainAwayFromTheOriginGivesAVerdict) {
     Sezione s;
     Rettangolo(s, 0, 0, 30, 50);
     for (float x : {5.0f, 12.0f, 18.0f, 25.0f}) AggiungiArmatura(s, x, 5, 20);
@@ -268,9 +268,15 @@ TEST(VerificaSLU, ADomainAwayFromTheOriginGivesNoCoefficient) {
     EXPECT_EQ(v.TestoCoeff(), "n.d.");
     EXPECT_EQ(v.ColoreCoeff(), ColoriSLU::Rosso);
     EXPECT_EQ(v.ColorePuntoCarico(), ColoriSLU::Rosso);
-    // A load at the centre of the domain is inside it.
+    // A load at the centre of the domain is inside it: verified, its ray meets the domain
+    // before and after it, and the coefficient is the limiting ratio, at least 1.
     ASSERT_TRUE(v.Calcola(s, 3));
-    EXPECT_EQ(v.TestoCoeff(), "n.d.");
+    EXPECT_TRUE(v.PuntoResistente());
+    EXPECT_TRUE(v.Coefficiente().Verificata);
+    EXPECT_LE(v.Coefficiente().RapportoMin, 1);
+    EXPECT_GE(v.Coefficiente().RapportoMax, 1);
+    EXPECT_GE(v.Coefficiente().Coefficiente, 1);
+    EXPECT_EQ(v.ColoreCoeff(), ColoriSLU::Verde);
     EXPECT_EQ(v.ColorePuntoCarico(), ColoriSLU::Marrone);
 }
 
