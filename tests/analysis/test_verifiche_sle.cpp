@@ -267,6 +267,23 @@ TEST(VerificheSLE, DecompressionOfAFullyCompressedSectionPasses) {
     EXPECT_FALSE(v.Fessure.Ok);
 }
 
+// The same beam drawn as two touching rectangles split at x = 6: the shared side 2 cm from
+// the first bar is not the concrete's outline, so c stays 3.2 cm and wk 0.2720 mm.
+TEST(VerificheSLE, ASideSharedByTwoConcretePolygonsIsNotTheOutline) {
+    Sezione s;
+    prova::Rettangolo(s, 0, 0, 6, 50);
+    prova::Rettangolo(s, 6, 0, 30, 50);
+    for (float x : {4.0f, 15.0f, 26.0f}) AggiungiArmatura(s, x, 4, 16);
+    Polo polo = prova::Prepara(s);
+    PianoTensioni p = RisolviSLE(s, polo, 0, 800000, 0);
+    ASSERT_TRUE(p.Risolto());
+    AperturaFessure a = CalcolaAperturaFessure(s, p, 0.6f);
+    ASSERT_TRUE(a.Calcolata);
+    Vicino(a.C, 3.2, 1e-5);
+    Vicino(a.AcEff, 300, 1e-5);
+    Vicino(a.Wk, 0.02720);
+}
+
 // The pure-bending beam turned by 30° with its moment turned alike: the compressed side,
 // (My, Mx) = (0, 800 000), becomes (−400 000, 692 820). Every depth is measured normal to
 // the neutral axis, so the width is the same 0.2720 mm.
