@@ -56,37 +56,6 @@ float FattoreKt(const ParametriSLE& par, TipoSLE tipo) {
     return tipo == TipoSLE::Frequente ? par.KtFrequente : par.KtQuasiPermanente;
 }
 
-const char* NomeTipoSLE(TipoSLE tipo) {
-    switch (tipo) {
-    case TipoSLE::Caratteristica: return "caratteristica (rara)";
-    case TipoSLE::Frequente: return "frequente";
-    case TipoSLE::QuasiPermanente: return "quasi permanente";
-    }
-    return "";
-}
-
-const char* CodiceTipoSLE(TipoSLE tipo) {
-    switch (tipo) {
-    case TipoSLE::Caratteristica: return "SLE-R";
-    case TipoSLE::Frequente: return "SLE-F";
-    case TipoSLE::QuasiPermanente: return "SLE-QP";
-    }
-    return "";
-}
-
-const char* NomeAmbiente(Ambiente amb) {
-    switch (amb) {
-    case Ambiente::Ordinarie: return "ordinarie";
-    case Ambiente::Aggressive: return "aggressive";
-    case Ambiente::MoltoAggressive: return "molto aggressive";
-    }
-    return "";
-}
-
-const char* NomeSensibilita(Sensibilita s) {
-    return s == Sensibilita::Sensibile ? "sensibile" : "poco sensibile";
-}
-
 const char* NomeStatoFessure(StatoLimiteFessure s) {
     switch (s) {
     case StatoLimiteFessure::Nessuno: return "nessuno";

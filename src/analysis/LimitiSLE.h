@@ -4,6 +4,7 @@
 // Stresses and moduli in daN/cm², crack widths in cm.
 #pragma once
 
+#include "model/CodiciSLE.h"
 #include "model/Sezione.h"
 
 namespace tef {
@@ -41,11 +42,8 @@ StatoFessureRichiesto StatoRichiesto(Ambiente amb, TipoSLE tipo, Sensibilita sen
 // Kt of a combination kind: the frequent one is short-term, the others long-term.
 float FattoreKt(const ParametriSLE& par, TipoSLE tipo);
 
-// Names as the engineer reads them.
-const char* NomeTipoSLE(TipoSLE tipo);        // "caratteristica (rara)", "frequente", ...
-const char* CodiceTipoSLE(TipoSLE tipo);      // "SLE-R", "SLE-F", "SLE-QP"
-const char* NomeAmbiente(Ambiente amb);       // "ordinarie", "aggressive", "molto aggressive"
-const char* NomeSensibilita(Sensibilita s);   // "poco sensibile", "sensibile"
+// The state as the engineer reads it: "nessuno", "decompressione", "formazione fessure",
+// "apertura fessure".
 const char* NomeStatoFessure(StatoLimiteFessure s);
 
 }  // namespace tef
