@@ -7,7 +7,9 @@
 #include "SezioniMotore.h"
 #include "analysis/AperturaFessure.h"
 #include "analysis/LimitiSLE.h"
+#include "analysis/TestiVerificheSLE.h"
 #include "analysis/VerificheSLE.h"
+#include "model/Unita.h"
 
 namespace tef {
 namespace {
@@ -302,6 +304,39 @@ TEST(VerificheSLE, TheSameBeamTurnedGivesTheSameCrackWidth) {
     Vicino(a.SigmaS, 3206.5);
     Vicino(a.SrMax, 24.408);
     Vicino(a.Wk, 0.02720);
+}
+
+// The rows the window and the report show, in the default display units (daN/cm², 2
+// decimals; cm, 1 decimal): the quasi-permanent beam at Mx = 1 000 000 of the stress test.
+TEST(VerificheSLE, RowsAsTheEngineerReadsThem) {
+    Sezione s = Trave({4, 15, 26});
+    Polo polo = prova::Prepara(s);
+    PianoTensioni p = RisolviSLE(s, polo, 0, 1000000, 0);
+    Combinazione qp{0, 1000000, 0, 0, TipoSLE::QuasiPermanente};
+    VerificheSLE v = CalcolaVerificheSLE(s, polo, qp, p);
+    const Parametri par = ParametriDefault();
+    std::vector<RigaVerificaSLE> r = RigheVerificheSLE(v, par);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].Grandezza, "σc Poligono 1");
+    EXPECT_EQ(r[0].Valore, "115.85 daN/cm²");
+    EXPECT_EQ(r[0].Limite, "0.45 fck = 112.05 daN/cm²");
+    EXPECT_EQ(r[0].Rapporto, "1.034");
+    EXPECT_EQ(r[0].Esito(), "NON VERIFICATO");
+    // wk = 0.399 mm (see the summary's test) against w2 = 0.30 mm.
+    EXPECT_EQ(r[1].Grandezza, "wk");
+    EXPECT_EQ(r[1].Valore, "0.399 mm");
+    EXPECT_EQ(r[1].Limite, "w2 = 0.30 mm");
+    EXPECT_EQ(r[1].Esito(), "NON VERIFICATO");
+    EXPECT_EQ(TestoEsitoSLE(v), "NON VERIFICATO");
+    EXPECT_EQ(TestoRequisitiSLE(v, s.ParSLE),
+              "SLE-QP (quasi permanente) - condizioni ordinarie, armatura poco sensibile: "
+              "apertura fessure w2 = 0.30 mm");
+    const std::vector<std::string> pa = ParametriApertura(v.Fessure.Apertura, par);
+    ASSERT_FALSE(pa.empty());
+    EXPECT_EQ(pa[0], "barra 1");
+    EXPECT_EQ(pa[2], "sr,max = 244.1 mm");
+    EXPECT_EQ(pa[6], "hc,ef = 10.0 cm");
+    EXPECT_EQ(pa[10], "c = 3.2 cm");
 }
 
 }  // namespace
