@@ -306,6 +306,22 @@ TEST(VerificheSLE, TheSameBeamTurnedGivesTheSameCrackWidth) {
     Vicino(a.Wk, 0.02720);
 }
 
+// A plain concrete rectangle pulled by N: the cracked section has nothing to carry it, so
+// there is no verification, and it is never a pass.
+TEST(VerificheSLE, NoSolutionIsNoVerification) {
+    Sezione s;
+    prova::Rettangolo(s, 0, 0, 30, 50);
+    Polo polo = prova::Prepara(s);
+    Combinazione c{-1000, 0, 0, 0, TipoSLE::QuasiPermanente};
+    PianoTensioni p = RisolviSLE(s, polo, c.N, c.Mx, c.My);
+    ASSERT_FALSE(p.Risolto());
+    VerificheSLE v = CalcolaVerificheSLE(s, polo, c, p);
+    EXPECT_FALSE(v.Calcolata);
+    EXPECT_FALSE(v.Ok);
+    EXPECT_TRUE(RigheVerificheSLE(v, ParametriDefault()).empty());
+    EXPECT_EQ(TestoEsitoSLE(v), "non calcolabile");
+}
+
 // The rows the window and the report show, in the default display units (daN/cm², 2
 // decimals; cm, 1 decimal): the quasi-permanent beam at Mx = 1 000 000 of the stress test.
 TEST(VerificheSLE, RowsAsTheEngineerReadsThem) {
