@@ -29,6 +29,29 @@ PUNTO_MC = ["M", "Mx", "My", "curvatura", "Nc", "Nt", "xc", "yc", "xt", "yt", "e
 
 
 DIREZIONI = (24, 36, 72, 144)
+FESSURE = ["wk", "wlim", "sr_max", "eps_diff", "rho_eff", "hc_ef", "c", "phi", "sigma_s",
+           "ac_eff", "as_eff", "h", "d", "x", "k2", "kt", "fct_eff", "alfa_e", "sigma_t",
+           "sigma_t_lim"]
+
+
+def verifica_sle(v):
+    controlla(v["tipo_sle"] in ("SLE-R", "SLE-F", "SLE-QP"), "verifiche_sle.tipo_sle")
+    controlla(v["esito"] in (True, False, None), "verifiche_sle.esito")
+    for l in v["limiti"]:
+        controlla(l["grandezza"] in ("sigma_c", "sigma_s"), "limiti.grandezza")
+        for k in ["valore", "limite", "rapporto"]:
+            controlla(numero_o_null(l[k]) and l[k] is not None, "limiti." + k)
+        controlla(isinstance(l["esito"], bool), "limiti.esito")
+    controlla(numero_o_null(v["rapporto_max"]), "verifiche_sle.rapporto_max")
+    f = v["fessurazione"]
+    if f is None:
+        controlla(v["esito"] is None, "fessurazione null only without a solution")
+        return
+    controlla(f["stato"] in ("nessuno", "decompressione", "formazione_fessure",
+                             "apertura_fessure"), "fessurazione.stato")
+    for k in FESSURE:
+        controlla(numero_o_null(f[k]), "fessurazione." + k)
+    controlla(isinstance(f["esito"], bool), "fessurazione.esito")
 
 
 def verifica(d, globo):
@@ -57,6 +80,7 @@ def verifica(d, globo):
                 controlla(k in s, "sle." + k)
                 if s[k] is not None:
                     controlla(numero_o_null(s[k]["valore"]) and s[k][campo] >= 1, "sle." + k)
+            verifica_sle(c["verifiche_sle"])
         else:
             s = c["slu"]
             controlla(isinstance(s["dominio"], bool), "slu.dominio")
@@ -88,6 +112,10 @@ def verifica(d, globo):
     controlla(len(d["riepilogo"]) == len(d["combinazioni"]), "riepilogo")
     for r in d["riepilogo"]:
         controlla(r["evidenza"] in (0, 1, 2, 3), "evidenza")
+        if "esito_sle" in r:
+            controlla(r["esito_sle"] in (True, False, None), "esito_sle")
+            controlla(isinstance(r["wk_max"], bool) and isinstance(r["rapporto_max"], bool),
+                      "wk_max, rapporto_max")
     if globo:
         g = d["globo"]
         for k in ["MrxMax", "NrMrxMax", "MryMax", "NrMryMax"]:

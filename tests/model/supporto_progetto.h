@@ -64,6 +64,7 @@ inline std::string Differenza(const tef::Sezione& a, const tef::Sezione& b, bool
     if (a.ParCls.GammaCls != b.ParCls.GammaCls || a.ParCls.RFck != b.ParCls.RFck ||
         a.ParCls.LunghDurata != b.ParCls.LunghDurata || a.ParCls.FC_cls != b.ParCls.FC_cls)
         return "ParCls";
+    if (a.ParSLE != b.ParSLE) return "ParSLE";
     if (a.NomeFile != b.NomeFile) return "NomeFile";
     if (a.Modificato != b.Modificato) return "Modificato";
     if (a.Poligoni.size() != b.Poligoni.size()) return "NumPoligoni";
@@ -104,7 +105,7 @@ inline std::string Differenza(const tef::Sezione& a, const tef::Sezione& b, bool
     for (int i = 0; i < MaxCombinazioni; ++i) {
         const Combinazione& x = a.Combinazioni[static_cast<std::size_t>(i)];
         const Combinazione& y = b.Combinazioni[static_cast<std::size_t>(i)];
-        if (x.N != y.N || x.Mx != y.Mx || x.My != y.My || x.Tipo != y.Tipo)
+        if (x.N != y.N || x.Mx != y.Mx || x.My != y.My || x.Tipo != y.Tipo || x.Sle != y.Sle)
             return "Combinazione " + std::to_string(i + 1);
     }
     return "";

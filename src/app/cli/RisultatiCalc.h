@@ -11,6 +11,7 @@
 #include "analysis/MomentoCurvatura.h"
 #include "analysis/Riepilogo.h"
 #include "analysis/TensioniSLE.h"
+#include "analysis/VerificheSLE.h"
 #include "model/ControlloInput.h"
 #include "model/Sezione.h"
 #include "model/Unita.h"
@@ -23,6 +24,7 @@ struct RisultatoCombinazione {
     // Serviceability.
     PianoTensioni Piano;
     EstremiSLE Estremi;
+    VerificheSLE Verifiche;
     // Ultimate: the domains are the moment–curvature levels 11 (rupture) and 1 (first yield).
     bool Dominio = false;
     MomentoCurvatura MC;

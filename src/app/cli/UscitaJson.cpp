@@ -110,6 +110,80 @@ void Sle(ScrittoreJson& j, const RisultatoCombinazione& c) {
     j.ChiudiOggetto();
 }
 
+const char* StatoJson(StatoLimiteFessure s) {
+    switch (s) {
+    case StatoLimiteFessure::Nessuno: return "nessuno";
+    case StatoLimiteFessure::Decompressione: return "decompressione";
+    case StatoLimiteFessure::FormazioneFessure: return "formazione_fessure";
+    case StatoLimiteFessure::Apertura: return "apertura_fessure";
+    }
+    return "";
+}
+
+void Fessurazione(ScrittoreJson& j, const VerificaFessure& f) {
+    j.Chiave("fessurazione");
+    j.ApriOggetto();
+    j.Campo("stato", std::string(StatoJson(f.Richiesto.Stato)));
+    const AperturaFessure& a = f.Apertura;
+    const bool w = a.Calcolata;
+    CampoSe(j, "wk", w, a.Wk);
+    CampoSe(j, "wlim", f.Richiesto.Stato == StatoLimiteFessure::Apertura, f.Richiesto.Wlim);
+    CampoSe(j, "sr_max", w, a.SrMax);
+    CampoSe(j, "eps_diff", w, a.EpsDiff);
+    CampoSe(j, "rho_eff", w, a.RhoEff);
+    CampoSe(j, "hc_ef", w, a.HcEf);
+    CampoSe(j, "c", w, a.C);
+    CampoSe(j, "phi", w, a.Phi);
+    CampoSe(j, "barra", a.Barra >= 0, a.Barra + 1);
+    CampoSe(j, "sigma_s", w, a.SigmaS);
+    CampoSe(j, "ac_eff", w, a.AcEff);
+    CampoSe(j, "as_eff", w, a.AsEff);
+    CampoSe(j, "h", w, a.H);
+    CampoSe(j, "d", w, a.D);
+    CampoSe(j, "x", w, a.X);  // null when the whole section is uniformly in tension
+    CampoSe(j, "k2", w, a.K2);
+    j.Campo("kt", a.Kt);
+    CampoSe(j, "fct_eff", w, a.FctEff);
+    CampoSe(j, "alfa_e", w, a.AlfaE);
+    CampoSe(j, "barre_distanti", w, a.BarreDistanti);
+    const bool traz = f.Richiesto.Stato == StatoLimiteFessure::Decompressione ||
+                      f.Richiesto.Stato == StatoLimiteFessure::FormazioneFessure;
+    CampoSe(j, "sigma_t", traz, f.Trazione);
+    CampoSe(j, "sigma_t_lim", traz, f.LimiteTrazione);
+    CampoSe(j, "poligono", traz && f.Poligono >= 0, f.Poligono + 1);
+    CampoSe(j, "vertice", traz && f.Vertice >= 0, f.Vertice + 1);
+    j.Campo("esito", f.Ok);
+    j.ChiudiOggetto();
+}
+
+void VerificheSle(ScrittoreJson& j, const VerificheSLE& v) {
+    j.Chiave("verifiche_sle");
+    j.ApriOggetto();
+    j.Campo("tipo_sle", std::string(CodiceTipoSLE(v.Tipo)));
+    CampoSe(j, "esito", v.Calcolata, v.Ok);
+    j.Chiave("limiti");
+    j.ApriArray();
+    for (const LimiteTensione& l : v.Limiti) {
+        j.ApriOggetto();
+        const bool cls = l.Cosa == LimiteTensione::Grandezza::Calcestruzzo;
+        j.Campo("grandezza", std::string(cls ? "sigma_c" : "sigma_s"));
+        if (cls) j.Campo("poligono", l.Poligono + 1);
+        CampoSe(j, cls ? "vertice" : "barra", l.Punto >= 0, l.Punto + 1);
+        j.Campo("valore", l.Valore);
+        j.Campo("limite", l.Limite);
+        j.Campo("rapporto", l.Rapporto);
+        j.Campo("esito", l.Ok);
+        j.ChiudiOggetto();
+    }
+    j.ChiudiArray();
+    CampoSe(j, "rapporto_max", v.Calcolata && !v.Limiti.empty(), v.RapportoMax);
+    if (v.Calcolata)
+        Fessurazione(j, v.Fessure);
+    else
+        j.CampoNullo("fessurazione");
+    j.ChiudiOggetto();
+}
+
 void PuntiDominio(ScrittoreJson& j, const char* nome, const Dominio& d) {
     j.Chiave(nome);
     j.ApriArray();
@@ -268,9 +342,10 @@ std::string DocumentoJson(const RisultatiCalc& r) {
         j.Campo("N", c.C.N);
         j.Campo("Mx", c.C.Mx);
         j.Campo("My", c.C.My);
-        if (c.C.Tipo == 0)
+        if (c.C.Tipo == 0) {
             Sle(j, c);
-        else
+            VerificheSle(j, c.Verifiche);
+        } else
             Slu(j, c);
         j.ChiudiOggetto();
     }
@@ -280,7 +355,13 @@ std::string DocumentoJson(const RisultatiCalc& r) {
     for (std::size_t i = 0; i < r.Riepilogo.Righe.size(); ++i) {
         j.ApriOggetto();
         j.Campo("numero", static_cast<int>(i) + 1);
-        j.Campo("evidenza", r.Riepilogo.Righe[i].Evidenza);
+        const RigaRiepilogo& g = r.Riepilogo.Righe[i];
+        j.Campo("evidenza", g.Evidenza);
+        if (g.Tipo == 0) {
+            CampoSe(j, "esito_sle", g.Verifica.Calcolata, g.Verifica.Ok);
+            j.Campo("wk_max", g.WkMassima);
+            j.Campo("rapporto_max", g.RapportoMassimo);
+        }
         j.ChiudiOggetto();
     }
     j.ChiudiArray();

@@ -62,15 +62,16 @@ std::string TabellaTesto(const RisultatiCalc& r, const Parametri& u) {
 
     std::vector<std::vector<std::string>> righe;
     righe.push_back({"Comb.", "N " + f, "Mx " + m, "My " + m, "Tipo", "V/P", "6compr " + t, "V/P",
-                     "6traz " + t, "arm", "6compr " + t, "arm", "6traz " + t, "Mr/M", "Evid"});
+                     "6traz " + t, "arm", "6compr " + t, "arm", "6traz " + t, "Mr/M", "Evid",
+                     "Esito"});
     for (std::size_t i = 0; i < r.Riepilogo.Righe.size(); ++i) {
         const RigaRiepilogo& g = r.Riepilogo.Righe[i];
-        std::vector<std::string> c(15);
+        std::vector<std::string> c(16);
         c[0] = Intero(static_cast<int>(i) + 1);
         c[1] = Mostra(u, GrForze, g.N);
         c[2] = Mostra(u, GrMomenti, g.Mx);
         c[3] = Mostra(u, GrMomenti, g.My);
-        c[4] = g.Tipo == 0 ? "SLE" : "SLU";
+        c[4] = g.Tipo == 0 ? CodiceTipoSLE(g.Verifica.Tipo) : "SLU";
         if (g.Tipo == 0) {
             if (g.EsitoTensioni != EsitoSLE::Risolto) {
                 c[5] = "nessuna soluzione";
@@ -96,9 +97,14 @@ std::string TabellaTesto(const RisultatiCalc& r, const Parametri& u) {
             c[13] = Coefficiente(g);
         }
         c[14] = g.Evidenza != NessunaEvidenza ? "***" : "";
+        if (g.Tipo == 0 && g.Verifica.Calcolata) {
+            c[15] = g.Verifica.Ok ? "OK" : "NON VERIFICATO";
+            if (g.WkMassima) c[15] += " (wk max)";
+            if (g.RapportoMassimo) c[15] += " (rapporto max)";
+        }
         righe.push_back(c);
     }
-    std::vector<std::size_t> larg(15, 0);
+    std::vector<std::size_t> larg(16, 0);
     for (const auto& riga : righe)
         for (std::size_t k = 0; k < riga.size(); ++k)
             if (Larghezza(riga[k]) > larg[k]) larg[k] = Larghezza(riga[k]);
@@ -107,7 +113,7 @@ std::string TabellaTesto(const RisultatiCalc& r, const Parametri& u) {
         for (std::size_t k = 0; k < riga.size(); ++k) {
             if (k > 0) linea += "  ";
             const std::string pad(larg[k] - Larghezza(riga[k]), ' ');
-            linea += k == 4 || k == 14 ? riga[k] + pad : pad + riga[k];  // numbers to the right
+            linea += k == 4 || k >= 14 ? riga[k] + pad : pad + riga[k];  // numbers to the right
         }
         while (!linea.empty() && linea.back() == ' ') linea.pop_back();
         out += linea + "\n";

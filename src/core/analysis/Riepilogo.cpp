@@ -17,6 +17,7 @@ RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo, const OpzioniS
         const Combinazione& c = s.Combinazioni[i];
         RigaRiepilogo& riga = r.Righe[i];
         riga.Tipo = c.Tipo == 1 ? 1 : 0;
+        riga.Verifica.Tipo = c.Sle;
         riga.N = c.N;
         riga.Mx = c.Mx;
         riga.My = c.My;
@@ -72,8 +73,10 @@ RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo, const OpzioniS
         riga.BarraMax = e.BarraMax.Indice;
         riga.ArmMin = e.BarraMin.Valore;
         riga.BarraMin = e.BarraMin.Indice;
+        riga.Verifica = CalcolaVerificheSLE(s, polo, c, p);
     }
     AssegnaEvidenze(r.Righe);
+    SegnaPeggioriSLE(r.Righe);
     return r;
 }
 
@@ -113,6 +116,24 @@ void AssegnaEvidenze(std::vector<RigaRiepilogo>& righe) {
             if (righe[j].Evidenza == EvidenzaSicurezza) righe[j].Evidenza = NessunaEvidenza;
         righe[i].Evidenza = EvidenzaSicurezza;
     }
+}
+
+void SegnaPeggioriSLE(std::vector<RigaRiepilogo>& righe) {
+    RigaRiepilogo* wk = nullptr;
+    RigaRiepilogo* rapporto = nullptr;
+    for (RigaRiepilogo& r : righe) {
+        r.WkMassima = r.RapportoMassimo = false;
+        const VerificheSLE& v = r.Verifica;
+        if (r.Tipo != 0 || !v.Calcolata) continue;
+        const AperturaFessure& a = v.Fessure.Apertura;
+        if (v.Fessure.Richiesto.Stato == StatoLimiteFessure::Apertura && a.Calcolata &&
+            (!wk || a.Wk > wk->Verifica.Fessure.Apertura.Wk))
+            wk = &r;
+        if (!v.Limiti.empty() && (!rapporto || v.RapportoMax > rapporto->Verifica.RapportoMax))
+            rapporto = &r;
+    }
+    if (wk) wk->WkMassima = true;
+    if (rapporto) rapporto->RapportoMassimo = true;
 }
 
 }  // namespace tef

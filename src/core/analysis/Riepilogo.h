@@ -8,6 +8,7 @@
 #include "analysis/Integrazione.h"
 #include "analysis/Polo.h"
 #include "analysis/TensioniSLE.h"
+#include "analysis/VerificheSLE.h"
 #include "model/Sezione.h"
 
 namespace tef {
@@ -36,6 +37,10 @@ struct RigaRiepilogo {
     float ArmMin = 100000;
     int BarraMax = -1;
     float ArmMax = -100000;
+    // The verification against the DM 2018 limits of the combination's kind.
+    VerificheSLE Verifica;
+    bool WkMassima = false;       // the largest crack width of the checked combinations
+    bool RapportoMassimo = false; // the largest stress ratio
 
     // Ultimate: −1 stands for an infinite coefficient.
     StatoCoefficiente Stato = StatoCoefficiente::NonCalcolato;
@@ -73,5 +78,8 @@ RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo, const OpzioniS
 
 // The three marks over rows already computed (all marks start at 0).
 void AssegnaEvidenze(std::vector<RigaRiepilogo>& righe);
+// The serviceability rows with the largest crack width (among those whose width is
+// checked) and with the largest stress ratio; the first of equal ones.
+void SegnaPeggioriSLE(std::vector<RigaRiepilogo>& righe);
 
 }  // namespace tef

@@ -59,6 +59,30 @@ void ScriviAcciaio(Scrittura& w, const Acciaio& a) {
     w.Reale(a.Omog);
 }
 
+// The serviceability data follow the last combination under their own heading line, where
+// a reader of the plain format stops reading. Written only when something differs from the
+// defaults, so a project without them is the plain format byte for byte.
+const char* const IntestazioneSLE = "SLE_DM2018";
+
+bool ConDatiSLE(const Sezione& s, int nc) {
+    if (s.ParSLE != ParametriSLE{}) return true;
+    for (int i = 0; i < nc; ++i)
+        if (s.Combinazioni[static_cast<std::size_t>(i)].Sle != TipoSLE::Caratteristica)
+            return true;
+    return false;
+}
+
+void ScriviDatiSLE(Scrittura& w, const Sezione& s, int nc) {
+    w.Riga(IntestazioneSLE);
+    w.Intero(static_cast<int32_t>(s.ParSLE.Amb));
+    w.Intero(static_cast<int32_t>(s.ParSLE.Sens));
+    w.Reale(s.ParSLE.KtQuasiPermanente);
+    w.Reale(s.ParSLE.KtFrequente);
+    w.Intero(nc);
+    for (int i = 0; i < nc; ++i)
+        w.Intero(static_cast<int32_t>(s.Combinazioni[static_cast<std::size_t>(i)].Sle));
+}
+
 // ---------------------------------------------------------------- reading
 
 enum class Versione { V50, V41, V40 };
@@ -132,6 +156,18 @@ public:
         // The law id picks the law, its name and its picture: outside 0..8 it names none.
         if (v >= 0 && v <= 8) return true;
         return Errore(t_.UltimaRiga(), "legame costitutivo non valido (" + std::to_string(v) + ")");
+    }
+    // An integer code in 0..n-1.
+    bool Codice(int32_t& v, int n, const char* cosa) {
+        if (!Intero(v)) return false;
+        if (v >= 0 && v < n) return true;
+        return Errore(t_.UltimaRiga(), std::string(cosa) + " non valido (" + std::to_string(v) + ")");
+    }
+    // A factor in (0, 1].
+    bool Fattore(float& v, const char* cosa) {
+        if (!Reale(v)) return false;
+        if (v > 0 && v <= 1) return true;
+        return Errore(t_.UltimaRiga(), std::string(cosa) + " non valido (" + TestoReale(v) + ")");
     }
     LettoreTesto& Testo() { return t_; }
 
@@ -219,7 +255,26 @@ bool LeggiCorpo(Lettura& L, Sezione& s, Versione v) {
         Combinazione& c = s.Combinazioni[static_cast<std::size_t>(i)];
         if (!L.Reale(c.N) || !L.Reale(c.Mx) || !L.Reale(c.My) || !L.Intero(c.Tipo)) return false;
     }
-    return true;  // what may follow the last combination is not read
+    if (!v50) return true;
+    // After the combinations: the serviceability block when its heading stands there; any
+    // other text is not read.
+    std::string_view parola;
+    if (!L.Testo().Parola(parola) || parola != IntestazioneSLE) return true;
+    int32_t amb = 0, sens = 0, nc = 0;
+    if (!L.Codice(amb, NumAmbienti, "codice delle condizioni ambientali") ||
+        !L.Codice(sens, NumSensibilita, "codice della sensibilità delle armature") ||
+        !L.Fattore(s.ParSLE.KtQuasiPermanente, "fattore kt") ||
+        !L.Fattore(s.ParSLE.KtFrequente, "fattore kt") ||
+        !L.Conteggio(nc, "tipi di combinazione SLE", s.NumCombinazioni, 1))
+        return false;
+    s.ParSLE.Amb = static_cast<Ambiente>(amb);
+    s.ParSLE.Sens = static_cast<Sensibilita>(sens);
+    for (int32_t i = 0; i < nc; ++i) {
+        int32_t k = 0;
+        if (!L.Codice(k, NumTipiSLE, "tipo di combinazione SLE")) return false;
+        s.Combinazioni[static_cast<std::size_t>(i)].Sle = static_cast<TipoSLE>(k);
+    }
+    return true;
 }
 
 std::string SenzaSpaziFinali(std::string s) {
@@ -284,6 +339,7 @@ std::string TestoProgetto(const Sezione& s) {
         w.Reale(c.My);
         w.Intero(c.Tipo);
     }
+    if (ConDatiSLE(s, nc)) ScriviDatiSLE(w, s, nc);
     return std::move(w.testo);
 }
 

@@ -69,6 +69,12 @@ void AzzeraSezione(Sezione& s) {
     s.NumCombinazioni = 0;
     s.AccArm = AccArmDefault();
     s.AccBull = AccBullDefault();
+    s.ParSLE = ParametriSLE{};
+}
+
+bool operator==(const ParametriSLE& a, const ParametriSLE& b) {
+    return a.Amb == b.Amb && a.Sens == b.Sens && a.KtQuasiPermanente == b.KtQuasiPermanente &&
+           a.KtFrequente == b.KtFrequente;
 }
 
 Poligono NuovoPoligono(TipoPoligono tipo, const Acciaio& accProf) {
@@ -166,6 +172,8 @@ void ImpostaCombinazioni(Sezione& s, const std::array<Combinazione, MaxCombinazi
         Combinazione c = r;
         if (c.Tipo < 0) c.Tipo = 0;
         if (c.Tipo > 1) c.Tipo = 1;
+        const auto k = static_cast<int32_t>(c.Sle);
+        if (k < 0 || k >= NumTipiSLE) c.Sle = TipoSLE::Caratteristica;
         nuove[n++] = c;
     }
     s.Combinazioni = nuove;

@@ -66,11 +66,20 @@ struct Bullone {
     int32_t Attivo = 0;   // written by the SLE solver: 1 takes load
 };
 
+// Kind of a serviceability combination (DM 2018 §2.5.3), which picks its limits.
+enum class TipoSLE : int32_t {
+    Caratteristica = 0,   // caratteristica (rara)
+    Frequente = 1,
+    QuasiPermanente = 2,
+};
+constexpr int NumTipiSLE = 3;
+
 struct Combinazione {
     float N = 0;    // daN, compression positive
     float Mx = 0;   // daNcm
     float My = 0;   // daNcm
     int32_t Tipo = 0;  // 0 SLE, 1 SLU
+    TipoSLE Sle = TipoSLE::Caratteristica;  // read only when Tipo is 0
 };
 
 struct Acciaio {
@@ -92,6 +101,24 @@ struct ParametriCls {
     float LunghDurata = 0.85f;
     float FC_cls = 1.0f;
 };
+
+// Environmental conditions of the member (DM 2018 Table 4.1.III).
+enum class Ambiente : int32_t { Ordinarie = 0, Aggressive = 1, MoltoAggressive = 2 };
+constexpr int NumAmbienti = 3;
+// Sensitivity of the reinforcement to corrosion.
+enum class Sensibilita : int32_t { PocoSensibile = 0, Sensibile = 1 };
+constexpr int NumSensibilita = 2;
+
+// Project settings of the serviceability checks. Kt is the factor of the load duration in
+// the crack width: 0.4 long-term (quasi-permanent), 0.6 short-term (frequent).
+struct ParametriSLE {
+    Ambiente Amb = Ambiente::Ordinarie;
+    Sensibilita Sens = Sensibilita::PocoSensibile;
+    float KtQuasiPermanente = 0.4f;
+    float KtFrequente = 0.6f;
+};
+bool operator==(const ParametriSLE& a, const ParametriSLE& b);
+inline bool operator!=(const ParametriSLE& a, const ParametriSLE& b) { return !(a == b); }
 
 struct AreaBullone {
     float Diametro;  // mm
@@ -120,6 +147,7 @@ struct Sezione {
     Acciaio AccProf = AccProfDefault();
     Acciaio AccBull = AccBullDefault();
     ParametriCls ParCls;
+    ParametriSLE ParSLE;
     int32_t Modificato = 0;
     std::string NomeFile = "Nuovo.tef";
 
@@ -137,7 +165,8 @@ extern const char* const MsgPoligonoPienoLato;  // inserting a vertex into a sid
 extern const char* const MsgTroppiVertici;      // generators that add a known count
 extern const char* const TitoloMessaggi;        // caption of every message box
 
-// Resets to an empty section. AccProf, ParCls, NomeFile and Modificato are kept.
+// Resets to an empty section. AccProf, ParCls, NomeFile and Modificato are kept; the
+// serviceability settings go back to their defaults.
 void AzzeraSezione(Sezione& s);
 
 // Default record of a new polygon of the given kind (AccProf feeds the steel profile).
@@ -154,7 +183,8 @@ int AggiungiArmatura(Sezione& s, float x, float y, float diametro);
 // index, or -1 when d is not a bolt-diameter index or memory ran out (MsgMemoriaBulloni).
 int AggiungiBullone(Sezione& s, float x, float y, int d, bool netta);
 
-// Hands back the load table's rows: Tipo clamped to 0/1, all-zero rows dropped, the rest
+// Hands back the load table's rows: Tipo clamped to 0/1, a serviceability kind outside the
+// three kinds read as caratteristica, all-zero rows dropped, the rest
 // packed to the front in order, freed rows zeroed. Sets Modificato.
 void ImpostaCombinazioni(Sezione& s, const std::array<Combinazione, MaxCombinazioni>& righe);
 
