@@ -117,7 +117,9 @@ LimitiAssiali CalcolaLimitiAssiali(const SezioneRuotata& sr, float x0, float y0)
 }
 
 LimitiAssiali CalcolaLimitiAssiali(const Sezione& s, const Polo& polo) {
-    return CalcolaLimitiAssiali(RuotaSezione(s, 1.0f, 0.0f), polo.Xs, polo.Ys);
+    // About the pole as local origin: the moments keep their precision wherever the
+    // section is drawn.
+    return CalcolaLimitiAssiali(RuotaSezione(s, 1.0f, 0.0f, polo.Xs, polo.Ys), 0, 0);
 }
 
 namespace {
@@ -219,19 +221,26 @@ Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione
 }
 
 PuntoDominio PuntoDaRisultanti(const SezioneRuotata& sr, const Risultanti& r, const Polo& polo) {
-    const float c = sr.C, s = sr.S;
+    const double c = sr.C, s = sr.S;
+    // Points turned back, still relative to the local origin; the moments are taken from
+    // these small numbers, and the origin is added to the coordinates last.
+    const double xc = r.xc * c - r.yc * s, yc = r.xc * s + r.yc * c;
+    const double xt = r.xt * c - r.yt * s, yt = r.xt * s + r.yt * c;
+    const double dx = sr.X0 - polo.Xs, dy = sr.Y0 - polo.Ys;
     PuntoDominio p;
     p.Nc = r.Nc;
     p.Nt = r.Nt;
-    p.xc = r.xc * c - r.yc * s;
-    p.yc = r.xc * s + r.yc * c;
-    p.xt = r.xt * c - r.yt * s;
-    p.yt = r.xt * s + r.yt * c;
-    p.Mx = (p.yc - polo.Ys) * p.Nc + (p.yt - polo.Ys) * p.Nt;
-    p.My = (p.xc - polo.Xs) * p.Nc + (p.xt - polo.Xs) * p.Nt;
+    p.Mx = static_cast<float>((yc + dy) * r.Nc + (yt + dy) * r.Nt);
+    p.My = static_cast<float>((xc + dx) * r.Nc + (xt + dx) * r.Nt);
+    // A resultant without force stays at the model's origin.
+    p.xc = r.Nc != 0 ? static_cast<float>(xc + sr.X0) : 0;
+    p.yc = r.Nc != 0 ? static_cast<float>(yc + sr.Y0) : 0;
+    p.xt = r.Nt != 0 ? static_cast<float>(xt + sr.X0) : 0;
+    p.yt = r.Nt != 0 ? static_cast<float>(yt + sr.Y0) : 0;
     p.epsc = r.epsc;
     p.epss = r.epss;
-    p.yNeutro = r.yNeutro;
+    // The neutral axis in the turned frame of the model's origin.
+    p.yNeutro = static_cast<float>(r.yNeutro + (-sr.X0 * s + sr.Y0 * c));
     p.Converge = r.Converge;
     const float v[] = {p.Mx, p.My, p.Nc, p.Nt, p.xc, p.yc, p.xt, p.yt, p.epsc, p.epss, p.yNeutro};
     for (float x : v)
@@ -267,7 +276,7 @@ Dominio CalcolaDominio(const Sezione& s, const Polo& polo, float n, TipoConfigur
         return d;
     }
     PerOgniIndice(NumDirezioni, fili, [&](int k) {
-        const SezioneRuotata sr = SezioneDirezione(s, k);
+        const SezioneRuotata sr = SezioneDirezione(s, k, polo.Xs, polo.Ys);
         LavoroStrisce lavoro;
         d.Punti[k] = PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, tipo, 0, lavoro), polo);
     });

@@ -24,7 +24,7 @@ MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili) {
         // searches of some slices spread over every thread. Each point is the one that
         // CalcolaDominio gives.
         PerOgniIndice(NumDirezioni, fili, [&](int k) {
-            const SezioneRuotata sr = SezioneDirezione(s, k);
+            const SezioneRuotata sr = SezioneDirezione(s, k, polo.Xs, polo.Ys);
             LavoroStrisce lavoro;
             for (Dominio& d : g.Sezioni) {
                 if (!d.Esiste()) continue;

@@ -20,7 +20,7 @@ MomentoCurvatura CalcolaMomentoCurvatura(const Sezione& s, const Polo& polo, flo
         return mc;
     }
     PerOgniIndice(NumDirezioni, fili, [&](int k) {
-        const SezioneRuotata sr = SezioneDirezione(s, k);
+        const SezioneRuotata sr = SezioneDirezione(s, k, polo.Xs, polo.Ys);
         LavoroStrisce lavoro;
         PuntoDominio p1 =
             PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, Snervamento, 0, lavoro), polo);

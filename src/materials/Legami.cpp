@@ -49,16 +49,7 @@ const char* const FileFormuleLegami[NumLegami - 1] = {
     "5-Popovics.bmp", "6-Domingo.bmp", "7-Thorenfeldt.bmp", "8-Mander.bmp",
 };
 
-static inline float Finito(float a) { return std::isfinite(a) ? a : 0.0f; }
 
-float AlfaAcciaio(float eps, float epsY, float epsU, float k) {
-    float ey = std::fabs(epsY);
-    float eu = std::fabs(epsU);
-    if (eps < ey) return ey > 0 ? eps / ey : 0.0f;
-    float du = eu - ey;
-    if (!(du > 0)) return 1.0f;
-    return Finito(1.0f + (eps - ey) * (k - 1.0f) / du);
-}
 
 ParametriLegame PreparaLegame(int legame, float eps0, float epsu, float fd, float k) {
     ParametriLegame par;
@@ -126,76 +117,16 @@ ParametriLegame PreparaLegame(const Poligono& p, float fcCls) {
     return par;
 }
 
-float AlfaLegame(const ParametriLegame& par, float eps) {
-    if (par.Nullo) return 0.0f;
-    if (par.Legame == LegameAcciaio) return AlfaAcciaio(eps, par.A, par.B, par.C);
-    if (!(eps > 0)) return 0.0f;
-    const float eps0 = par.Eps0;
-    if (par.Legame == 0) {
-        if (eps < eps0) {
-            float x = eps / eps0;
-            return 2.0f * x - x * x;
-        }
-        return 1.0f;
-    }
-    const float x = eps / eps0;
-    float a;
-    switch (par.Legame) {
-    case 1:
-        a = 2.0f * x / (1.0f + x * x);
-        break;
-    case 2:
-        a = 3.0f * x / (2.0f + x * x * x);
-        break;
-    case 3: {
-        float x2 = x * x;
-        a = (par.A * x + (par.B - 1.0f) * x2) / (1.0f + (par.A - 2.0f) * x + par.B * x2);
-        break;
-    }
-    case 4:
-    case 5:  // n (beta) * x / (x^n + n - 1)
-        a = par.A * x / (std::pow(x, par.A) + par.A - 1.0f);
-        break;
-    case 6: {
-        float esp = eps <= eps0 ? par.A : par.B;
-        a = par.A * x / (par.A - 1.0f + std::pow(x, esp));
-        break;
-    }
-    case 7:
-        if (eps <= eps0) return 2.0f * x - x * x;
-        a = par.A * x / (std::pow(x, par.A) + par.A - 1.0f);
-        break;
-    default:
-        a = 0.0f;
-        break;
-    }
-    return Finito(a);
-}
 
 float AlfaLegame(int legame, float eps, float eps0, float epsu, float fd, float k) {
     return AlfaLegame(PreparaLegame(legame, eps0, epsu, fd, k), eps);
 }
 
-// A confidence factor <= 0 (only a damaged file holds one) leaves the polygon without
-// stress rather than dividing by it.
-float SigmaPoligono(const ParametriLegame& par, float eps) {
-    if (!(par.FcCls > 0)) return 0.0f;
-    return Finito(AlfaLegame(par, eps) * par.Fd / par.FcCls);
-}
 
 float SigmaPoligono(const Poligono& p, float eps, float fcCls) {
     return SigmaPoligono(PreparaLegame(p, fcCls), eps);
 }
 
-float SigmaBarra(const Acciaio& accArm, float eps) {
-    if (eps == 0) return 0.0f;
-    float a = AlfaAcciaio(std::fabs(eps), accArm.EpsYd, accArm.Epsud, accArm.Incr);
-    return Finito(eps > 0 ? a * accArm.Fyd : -a * accArm.Fyd);
-}
 
-float SigmaBullone(const Acciaio& accBull, float eps) {
-    if (!(eps < 0)) return 0.0f;  // compression (or no strain): a bolt carries nothing
-    return Finito(-AlfaAcciaio(-eps, accBull.EpsYd, accBull.Epsud, accBull.Incr) * accBull.Fyd);
-}
 
 }  // namespace tef

@@ -2,6 +2,8 @@
 // polygons, the steel law of bars and bolts. All arithmetic in single precision.
 #pragma once
 
+#include <cmath>
+
 #include "model/Sezione.h"
 
 namespace tef {
@@ -23,13 +25,13 @@ float AlfaLegame(int legame, float eps, float eps0, float epsu, float fd, float 
 float SigmaPoligono(const Poligono& p, float eps, float fcCls);
 
 // Steel law: eps/|epsY| below yield, then the hardening branch to k at |epsU| (not cut).
-float AlfaAcciaio(float eps, float epsY, float epsU, float k);
+inline float AlfaAcciaio(float eps, float epsY, float epsU, float k);
 
 // Bar stress at a signed strain (compression positive), daN/cm², with AccArm.
-float SigmaBarra(const Acciaio& accArm, float eps);
+inline float SigmaBarra(const Acciaio& accArm, float eps);
 
 // Bolt stress: 0 in compression, -AlfaAcciaio(|eps|)*Fyd in tension, with AccBull.
-float SigmaBullone(const Acciaio& accBull, float eps);
+inline float SigmaBullone(const Acciaio& accBull, float eps);
 
 // The strain-independent part of one polygon's law (the exponents n, beta, r of laws 4-7,
 // A and D of law 3, ...), computed once so that a strip loop pays only for what depends
@@ -45,7 +47,85 @@ struct ParametriLegame {
 
 ParametriLegame PreparaLegame(int legame, float eps0, float epsu, float fd, float k);
 ParametriLegame PreparaLegame(const Poligono& p, float fcCls);
-float AlfaLegame(const ParametriLegame& par, float eps);
-float SigmaPoligono(const ParametriLegame& par, float eps);
+inline float AlfaLegame(const ParametriLegame& par, float eps);
+inline float SigmaPoligono(const ParametriLegame& par, float eps);
+
+// The laws evaluated in the strip loops, inline so that a loop pays only for the arithmetic.
+namespace legami_dettaglio {
+inline float Finito(float a) { return std::isfinite(a) ? a : 0.0f; }
+}  // namespace legami_dettaglio
+
+inline float AlfaAcciaio(float eps, float epsY, float epsU, float k) {
+    float ey = std::fabs(epsY);
+    float eu = std::fabs(epsU);
+    if (eps < ey) return ey > 0 ? eps / ey : 0.0f;
+    float du = eu - ey;
+    if (!(du > 0)) return 1.0f;
+    return legami_dettaglio::Finito(1.0f + (eps - ey) * (k - 1.0f) / du);
+}
+
+inline float AlfaLegame(const ParametriLegame& par, float eps) {
+    if (par.Nullo) return 0.0f;
+    if (par.Legame == LegameAcciaio) return AlfaAcciaio(eps, par.A, par.B, par.C);
+    if (!(eps > 0)) return 0.0f;
+    const float eps0 = par.Eps0;
+    if (par.Legame == 0) {
+        if (eps < eps0) {
+            float x = eps / eps0;
+            return 2.0f * x - x * x;
+        }
+        return 1.0f;
+    }
+    const float x = eps / eps0;
+    float a;
+    switch (par.Legame) {
+    case 1:
+        a = 2.0f * x / (1.0f + x * x);
+        break;
+    case 2:
+        a = 3.0f * x / (2.0f + x * x * x);
+        break;
+    case 3: {
+        float x2 = x * x;
+        a = (par.A * x + (par.B - 1.0f) * x2) / (1.0f + (par.A - 2.0f) * x + par.B * x2);
+        break;
+    }
+    case 4:
+    case 5:  // n (beta) * x / (x^n + n - 1)
+        a = par.A * x / (std::pow(x, par.A) + par.A - 1.0f);
+        break;
+    case 6: {
+        float esp = eps <= eps0 ? par.A : par.B;
+        a = par.A * x / (par.A - 1.0f + std::pow(x, esp));
+        break;
+    }
+    case 7:
+        if (eps <= eps0) return 2.0f * x - x * x;
+        a = par.A * x / (std::pow(x, par.A) + par.A - 1.0f);
+        break;
+    default:
+        a = 0.0f;
+        break;
+    }
+    return legami_dettaglio::Finito(a);
+}
+
+// A confidence factor <= 0 (only a damaged file holds one) leaves the polygon without
+// stress rather than dividing by it.
+inline float SigmaPoligono(const ParametriLegame& par, float eps) {
+    if (!(par.FcCls > 0)) return 0.0f;
+    return legami_dettaglio::Finito(AlfaLegame(par, eps) * par.Fd / par.FcCls);
+}
+
+inline float SigmaBarra(const Acciaio& accArm, float eps) {
+    if (eps == 0) return 0.0f;
+    float a = AlfaAcciaio(std::fabs(eps), accArm.EpsYd, accArm.Epsud, accArm.Incr);
+    return legami_dettaglio::Finito(eps > 0 ? a * accArm.Fyd : -a * accArm.Fyd);
+}
+
+inline float SigmaBullone(const Acciaio& accBull, float eps) {
+    if (!(eps < 0)) return 0.0f;  // compression (or no strain): a bolt carries nothing
+    return legami_dettaglio::Finito(-AlfaAcciaio(-eps, accBull.EpsYd, accBull.Epsud, accBull.Incr) * accBull.Fyd);
+}
 
 }  // namespace tef
