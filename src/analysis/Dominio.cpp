@@ -1,5 +1,6 @@
 #include "analysis/Dominio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -11,8 +12,6 @@ namespace tef {
 namespace {
 
 inline bool Finito(float v) { return std::isfinite(v); }
-
-constexpr double PassoMinimoIniziale = 1.0;  // cm
 
 // Neutral axis at which the steel limit eps and the concrete limit epscu of a polygon whose
 // top fibre is `top` are reached together.
@@ -156,26 +155,18 @@ Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione
     Risultanti r;
     // No top fibre, no active steel, or steel at or above the top: no strain plane exists.
     if (sr.T < 0 || !sr.HaAcciaio() || !(sr.YMax > sr.YMin)) return r;
-    const LimitiAssiali l = CalcolaLimitiAssiali(sr, 0, 0);
     const double N = n;
-    double s;
-    if (N > 0)
-        s = l.NmaxCompr != 0 ? 90.0 * N / l.NmaxCompr + 10 : 10;
-    else
-        s = l.NmaxTraz != 0 ? 10 - 110.0 * N / l.NmaxTraz : 10;
-    // The tension formula passes through 0 at N = NmaxTraz/11: a step of a few
-    // micrometres would crawl for thousands of passes, and 0 would stop the search at its
-    // first pass. The first step is never shorter than 1 cm.
-    if (std::fabs(s) < PassoMinimoIniziale) s = s < 0 ? -PassoMinimoIniziale : PassoMinimoIniziale;
     const float ymax = sr.YMax, ymin = sr.YMin;
-    double yn = ymin + (static_cast<double>(ymax) - ymin) * 0.8;
+    const double altezza = static_cast<double>(ymax) - ymin;
 
     Configurazione c;
     c.YMax = ymax;
     c.YMin = ymin;
-    double res = 0;
     int passi = 0;
-    do {
+    double migliore = HUGE_VAL;  // |residual| of the pass kept in r
+    // One pass: the strains for the axis yn, both resultants, the residual N − (Nc + Nt).
+    // Raising the axis shrinks the compressed zone, so the residual grows with yn.
+    auto residuo = [&](double yn) {
         const float ynf = static_cast<float>(yn);
         Deformazioni d;
         if (tipo == Rottura)
@@ -189,29 +180,87 @@ Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione
         c.Epss = d.Epss;
         const Risultante rc = IntegraCompressione(sr, c, lavoro);
         const Risultante rt = IntegraTrazione(sr, c, lavoro);
-        res = N - (static_cast<double>(rc.N) + rt.N);
-        r.Nc = rc.N;
-        r.xc = rc.X;
-        r.yc = rc.Y;
-        r.Nt = rt.N;
-        r.xt = rt.X;
-        r.yt = rt.Y;
-        r.epsc = d.Epsc;
-        r.epss = d.Epss;
+        const double res = N - (static_cast<double>(rc.N) + rt.N);
         ++passi;
-        // Raising the axis shrinks the compressed zone: a positive residual wants a
-        // negative step. Moving the wrong way reverses the step and takes a fifth of it.
-        if (res * s > 0 && std::fabs(res) > 1) {
-            s = -0.2 * s;
-            yn += s;
-        } else if (std::fabs(res) > 1) {
-            yn += s;
+        if (!(std::fabs(res) >= migliore)) {  // the best pass so far (a NaN never is)
+            migliore = std::fabs(res);
+            r.Nc = rc.N;
+            r.xc = rc.X;
+            r.yc = rc.Y;
+            r.Nt = rt.N;
+            r.xt = rt.X;
+            r.yt = rt.Y;
+            r.epsc = d.Epsc;
+            r.epss = d.Epss;
+            r.yNeutro = ynf;
         }
-    } while (std::fabs(res) > 1 && std::fabs(s) > 1e-6 && passi < MaxPassiEquilibrio);
-    r.yNeutro = static_cast<float>(yn);
-    r.Passi = passi;
-    r.Converge = std::fabs(res) <= 1;
-    return r;
+        return res;
+    };
+    auto fine = [&] {
+        r.Passi = passi;
+        r.Converge = migliore <= 1;
+        return r;
+    };
+
+    // Bracket the root: from 0.8 of the depth, steps in the direction the residual asks
+    // for, each the secant's estimate of the root with a margin, never more than twice the
+    // previous step (a residual that is not monotone, past the peak of a concrete law, must
+    // not make it jump over two roots).
+    const double inizio = ymin + altezza * 0.8;
+    double a = inizio;
+    double ra = residuo(a);
+    if (!std::isfinite(ra) || std::fabs(ra) <= 1) return fine();
+    const double verso = ra > 0 ? -1 : 1;  // a positive residual wants more compression
+    double passo = 0.1 * altezza;
+    double b = a + verso * passo;
+    double rb = residuo(b);
+    const double limite = 1e4 * altezza;  // no axis beyond this distance balances anything
+    while (std::isfinite(rb) && std::fabs(rb) > 1 && (rb > 0) == (ra > 0) &&
+           passi < MaxPassiEquilibrio) {
+        if (std::fabs(b - inizio) > limite) return fine();
+        double avanti = 2 * passo;
+        if (rb - ra != 0) {
+            const double stima = -rb * (b - a) / (rb - ra) * verso;  // secant, from b
+            if (stima > 0) avanti = std::clamp(1.5 * stima, 0.02 * altezza, avanti);
+        }
+        a = b;
+        ra = rb;
+        passo = avanti;
+        b = a + verso * passo;
+        rb = residuo(b);
+    }
+    if (!std::isfinite(rb) || std::fabs(rb) <= 1 || passi >= MaxPassiEquilibrio) return fine();
+
+    // Illinois: regula falsi between the bracket ends, halving the weight of an end kept
+    // twice in a row; the bracket never loses the root.
+    double lo = a, rlo = ra, hi = b, rhi = rb;
+    if (lo > hi) {
+        std::swap(lo, hi);
+        std::swap(rlo, rhi);
+    }
+    int lato = 0;
+    while (hi - lo > 1e-6 && passi < MaxPassiEquilibrio) {
+        double x = lo - rlo * (hi - lo) / (rhi - rlo);
+        if (!(x > lo && x < hi)) x = 0.5 * (lo + hi);
+        // The axis is computed in single precision: a point that rounds onto a bracket end
+        // would only repeat that pass.
+        const float xf = static_cast<float>(x);
+        if (xf == static_cast<float>(lo) || xf == static_cast<float>(hi)) break;
+        const double rx = residuo(x);
+        if (!std::isfinite(rx) || std::fabs(rx) <= 1) break;
+        if ((rx > 0) == (rlo > 0)) {
+            lo = x;
+            rlo = rx;
+            if (lato == -1) rhi *= 0.5;
+            lato = -1;
+        } else {
+            hi = x;
+            rhi = rx;
+            if (lato == 1) rlo *= 0.5;
+            lato = 1;
+        }
+    }
+    return fine();
 }
 
 Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione tipo,

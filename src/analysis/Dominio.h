@@ -50,9 +50,11 @@ struct Risultanti {
 
 constexpr int MaxPassiEquilibrio = 2000;
 
-// Moves the neutral axis (double precision) until the resultants balance N within 1 daN,
-// or the step falls below 1e-6 cm, or MaxPassiEquilibrio passes have run. Precondition:
-// NmaxTraz <= N <= NmaxCompr of the same copy; kappa is read only for Curvatura.
+// Moves the neutral axis (double precision) until the resultants balance N within 1 daN:
+// steps out from 0.8 of the depth until the residual changes sign, then narrows that
+// bracket (Illinois) until it is under 1e-6 cm or MaxPassiEquilibrio passes have run.
+// Returns the pass with the smallest residual. Precondition: NmaxTraz <= N <= NmaxCompr
+// of the same copy; kappa is read only for Curvatura.
 Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione tipo,
                            float kappa, LavoroStrisce& lavoro);
 Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione tipo,
