@@ -314,28 +314,68 @@ bool HaDominio(const Sezione& s) {
 
 Dominio CalcolaDominio(const Sezione& s, const Polo& polo, float n, TipoConfigurazione tipo,
                        int fili) {
-    Dominio d;
-    d.N = n;
-    if (!HaDominio(s)) {
-        d.Esito = EsitoDominio::SenzaAcciaio;
-        return d;
+    return CalcolaDomini(s, polo, std::vector<float>{n}, tipo, fili).front();
+}
+
+std::vector<Dominio> CalcolaDomini(const Sezione& s, const Polo& polo, const std::vector<float>& n,
+                                   TipoConfigurazione tipo, int fili) {
+    std::vector<Dominio> domini(n.size());
+    const bool esiste = HaDominio(s);
+    const LimitiAssiali limiti = esiste ? CalcolaLimitiAssiali(s, polo) : LimitiAssiali{};
+    long ricerche = 0;
+    for (std::size_t i = 0; i < n.size(); ++i) {
+        Dominio& d = domini[i];
+        d.N = n[i];
+        d.Esito = !esiste                  ? EsitoDominio::SenzaAcciaio
+                  : !limiti.Contiene(n[i]) ? EsitoDominio::FuoriLimiti
+                                           : EsitoDominio::Calcolato;
+        if (d.Esiste()) ricerche += NumDirezioni;
     }
-    if (!CalcolaLimitiAssiali(s, polo).Contiene(n)) {
-        d.Esito = EsitoDominio::FuoriLimiti;
-        return d;
-    }
-    PerOgniIndice(NumDirezioni, fili, [&](int k) {
+    if (ricerche == 0) return domini;
+    // Direction by direction: one working copy serves every N.
+    PerOgniIndice(NumDirezioni, FiliPerLavoro(s, ricerche, fili), [&](int k) {
         const SezioneRuotata sr = SezioneDirezione(s, k, polo.Xs, polo.Ys);
         LavoroStrisce lavoro;
-        d.Punti[k] = PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, tipo, 0, lavoro), polo);
+        for (Dominio& d : domini) {
+            if (!d.Esiste()) continue;
+            d.Punti[static_cast<std::size_t>(k)] =
+                PuntoDaRisultanti(sr, CercaEquilibrio(sr, d.N, tipo, 0, lavoro), polo);
+        }
     });
-    d.Esito = EsitoDominio::Calcolato;
-    return d;
+    return domini;
+}
+
+void ArchivioDomini::Aggiungi(const Dominio& d, TipoConfigurazione tipo) {
+    if (!d.Esiste() || Trova(d.N, tipo)) return;
+    domini_.emplace_back(tipo, d);
+}
+
+const Dominio* ArchivioDomini::Trova(float n, TipoConfigurazione tipo) const {
+    for (const auto& [t, d] : domini_)
+        if (t == tipo && d.N == n) return &d;
+    return nullptr;
 }
 
 int FiliDisponibili() {
     unsigned n = std::thread::hardware_concurrency();
     return n == 0 ? 1 : static_cast<int>(n);
+}
+
+int FiliPerLavoro(const Sezione& s, long ricerche, int fili) {
+    if (fili > 0) return fili;
+    // About nine passes per search; a pass costs some 50 strips per polygon, a few
+    // nanoseconds per vertex for the slab tables and per bar and bolt (measured orders of
+    // magnitude on one core).
+    double vertici = 0, poligoni = 0;
+    for (const Poligono& p : s.Poligoni) {
+        if (p.NumVertici <= 0) continue;
+        poligoni += 1;
+        vertici += p.NumVertici;
+    }
+    const double passo = 300 + 400 * poligoni + 2 * vertici +
+                         3 * static_cast<double>(s.Armature.size() + s.Bulloni.size());
+    const double ns = static_cast<double>(ricerche) * 9 * passo;
+    return ns < 2e6 ? 1 : FiliDisponibili();
 }
 
 }  // namespace tef

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "analysis/Integrazione.h"
 #include "analysis/Polo.h"
@@ -92,12 +94,37 @@ PuntoDominio PuntoDaRisultanti(const SezioneRuotata& sr, const Risultanti& r, co
 // True when the section can have a domain: a polygon with vertices and an active bar or bolt.
 bool HaDominio(const Sezione& s);
 
+// Thread count that lets the computation choose: one thread for work of a few
+// milliseconds, the machine's cores above that.
+constexpr int FiliAutomatici = 0;
+
 // The domain at N of kind tipo (Rottura or Snervamento) in the 24 directions k = 0 … 23.
 // fili > 1 computes the directions on that many threads, with the same numbers.
 Dominio CalcolaDominio(const Sezione& s, const Polo& polo, float n, TipoConfigurazione tipo,
                        int fili = 1);
 
+// The domains at every N of the list, each exactly as CalcolaDominio gives it; one working
+// copy per direction serves them all.
+std::vector<Dominio> CalcolaDomini(const Sezione& s, const Polo& polo, const std::vector<float>& n,
+                                   TipoConfigurazione tipo, int fili = FiliAutomatici);
+
+// Domains already computed for one section and pole, found again by N and kind, so that
+// the summary and the report do not compute a domain a window or a chapter already has.
+class ArchivioDomini {
+public:
+    void Aggiungi(const Dominio& d, TipoConfigurazione tipo);
+    const Dominio* Trova(float n, TipoConfigurazione tipo) const;
+
+private:
+    std::vector<std::pair<TipoConfigurazione, Dominio>> domini_;
+};
+
 // Number of threads the heavy computations use by default (the machine's cores).
 int FiliDisponibili();
+
+// The threads for `ricerche` neutral-axis searches on the section: `fili` when given (> 0);
+// for FiliAutomatici one thread when the work is estimated under a few milliseconds, else
+// the machine's cores.
+int FiliPerLavoro(const Sezione& s, long ricerche, int fili);
 
 }  // namespace tef

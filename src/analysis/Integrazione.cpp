@@ -141,14 +141,76 @@ SezioneRuotata SezioneDirezione(const Sezione& s, int k, double x0, double y0) {
     return RuotaSezione(s, std::cos(theta), std::sin(theta), x0, y0);
 }
 
+namespace {
+
+// The vertices of an outline in ascending order of y: the cyclic sequence of ordinates is
+// cut into its rising and falling runs (two for a convex outline), each run is read upwards,
+// and the runs are merged pairwise. ordine receives the n indices; lavoro is scratch.
+void OrdinaPerQuota(const float* y, int n, std::vector<int>& ordine, std::vector<int>& lavoro,
+                    std::vector<int>& inizi) {
+    ordine.clear();
+    inizi.clear();
+    int v0 = 0;
+    for (int i = 1; i < n; ++i)
+        if (y[i] < y[v0]) v0 = i;
+    // From the lowest vertex around the outline: runs of non-decreasing and non-increasing
+    // ordinates alternate.
+    int i = 0;
+    while (i < n) {
+        const int inizio = i;
+        auto at = [&](int k) { return y[(v0 + k) % n]; };
+        bool sale = i + 1 < n ? at(i + 1) >= at(i) : true;
+        int f = i + 1;
+        while (f < n && (sale ? at(f) >= at(f - 1) : at(f) <= at(f - 1))) ++f;
+        inizi.push_back(static_cast<int>(ordine.size()));
+        if (sale) {
+            for (int k = inizio; k < f; ++k) ordine.push_back((v0 + k) % n);
+        } else {
+            for (int k = f - 1; k >= inizio; --k) ordine.push_back((v0 + k) % n);
+        }
+        i = f;
+    }
+    inizi.push_back(n);
+    auto minore = [y](int a, int b) { return y[a] < y[b]; };
+    lavoro.resize(static_cast<std::size_t>(n));
+    while (inizi.size() > 2) {
+        std::size_t k = 0, r = 0;
+        for (; k + 2 < inizi.size(); k += 2) {
+            std::merge(ordine.begin() + inizi[k], ordine.begin() + inizi[k + 1],
+                       ordine.begin() + inizi[k + 1], ordine.begin() + inizi[k + 2],
+                       lavoro.begin() + inizi[k], minore);
+            inizi[r++] = inizi[k];
+        }
+        if (k + 1 < inizi.size()) {  // an odd run left over
+            std::copy(ordine.begin() + inizi[k], ordine.begin() + inizi[k + 1],
+                      lavoro.begin() + inizi[k]);
+            inizi[r++] = inizi[k];
+        }
+        inizi[r++] = n;
+        inizi.resize(r);
+        ordine.swap(lavoro);
+    }
+}
+
+}  // namespace
+
 int TabellaFette(const float* x, const float* y, int n, std::vector<double>& quote,
                  std::vector<FettaContorno>& fette) {
     if (n < 3) return 0;
+    thread_local std::vector<int> ordine, lavoro, inizi, rango;
+    OrdinaPerQuota(y, n, ordine, lavoro, inizi);
+    // The distinct ordinates, and the slab of each vertex.
+    rango.resize(static_cast<std::size_t>(n));
     const std::size_t base = quote.size();
-    for (int i = 0; i < n; ++i) quote.push_back(y[i]);
-    std::sort(quote.begin() + static_cast<std::ptrdiff_t>(base), quote.end());
-    quote.erase(std::unique(quote.begin() + static_cast<std::ptrdiff_t>(base), quote.end()), quote.end());
-    const int k = static_cast<int>(quote.size() - base);
+    int k = 0;
+    for (int t = 0; t < n; ++t) {
+        const int v = ordine[static_cast<std::size_t>(t)];
+        if (k == 0 || y[v] != quote.back()) {
+            quote.push_back(y[v]);
+            ++k;
+        }
+        rango[static_cast<std::size_t>(v)] = k - 1;
+    }
     fette.resize(quote.size());
     const double* h = quote.data() + base;
     FettaContorno* f = fette.data() + base;
@@ -167,13 +229,13 @@ int TabellaFette(const float* x, const float* y, int n, std::vector<double>& quo
         int j = i + 1 < n ? i + 1 : 0;
         if (y[i] == y[j]) continue;
         const bool sale = y[j] > y[i];
-        const double lo = sale ? y[i] : y[j], hi = sale ? y[j] : y[i];
-        const double xlo = sale ? x[i] : x[j], xhi = sale ? x[j] : x[i];
-        const double pend = (xhi - xlo) / (hi - lo);
+        const int vlo = sale ? i : j, vhi = sale ? j : i;
+        const double lo = y[vlo], hi = y[vhi];
+        const double xlo = x[vlo];
+        const double pend = (x[vhi] - xlo) / (hi - lo);
         const double d = sale ? segno : -segno;
-        const int q0 = static_cast<int>(std::lower_bound(h, h + k, lo) - h);
-        const int q1 = static_cast<int>(std::lower_bound(h, h + k, hi) - h);
-        for (int q = q0; q < q1; ++q) {
+        const int q1 = rango[static_cast<std::size_t>(vhi)];
+        for (int q = rango[static_cast<std::size_t>(vlo)]; q < q1; ++q) {
             const double xq = xlo + (h[q] - lo) * pend;  // from the edge's own lower end
             f[q].A1 += d * xq;
             f[q].A2 += d * pend;

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "analysis/Parallelo.h"
 
 namespace tef {
 
@@ -14,24 +13,10 @@ MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili) {
     g.Esiste = HaDominio(s);
     if (g.Esiste) {
         const float dn = (g.Limiti.NmaxCompr - g.Limiti.NmaxTraz) * (1.0f / 24);
-        g.Sezioni.resize(NumSezioniGlobo);
-        for (int f = 0; f < NumSezioniGlobo; ++f) {
-            Dominio& d = g.Sezioni[f];
-            d.N = g.Limiti.NmaxTraz + static_cast<float>(f + 1) * dn;
-            d.Esito = g.Limiti.Contiene(d.N) ? EsitoDominio::Calcolato : EsitoDominio::FuoriLimiti;
-        }
-        // Direction by direction: one working copy serves the 23 slices, and the slower
-        // searches of some slices spread over every thread. Each point is the one that
-        // CalcolaDominio gives.
-        PerOgniIndice(NumDirezioni, fili, [&](int k) {
-            const SezioneRuotata sr = SezioneDirezione(s, k, polo.Xs, polo.Ys);
-            LavoroStrisce lavoro;
-            for (Dominio& d : g.Sezioni) {
-                if (!d.Esiste()) continue;
-                d.Punti[k] =
-                    PuntoDaRisultanti(sr, CercaEquilibrio(sr, d.N, Rottura, 0, lavoro), polo);
-            }
-        });
+        std::vector<float> n(NumSezioniGlobo);
+        for (int f = 0; f < NumSezioniGlobo; ++f)
+            n[static_cast<std::size_t>(f)] = g.Limiti.NmaxTraz + static_cast<float>(f + 1) * dn;
+        g.Sezioni = CalcolaDomini(s, polo, n, Rottura, fili);
         for (const Dominio& d : g.Sezioni) {
             if (!d.Esiste()) continue;
             for (const PuntoDominio& p : d.Punti) {

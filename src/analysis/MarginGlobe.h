@@ -21,6 +21,6 @@ struct MarginGlobe {
 };
 
 // The slices are computed on `fili` threads with the numbers of the serial computation.
-MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili = FiliDisponibili());
+MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili = FiliAutomatici);
 
 }  // namespace tef

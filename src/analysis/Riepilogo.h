@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "analysis/Dominio.h"
 #include "analysis/Polo.h"
 #include "analysis/TensioniSLE.h"
 #include "model/Sezione.h"
@@ -52,8 +53,10 @@ struct RiepilogoVerifiche {
     PianoTensioni UltimoPiano;         // the plane of the last one, for the drawing
 };
 
-// Runs every combination; writes the bolts' Attivo through RisolviSLE.
-RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo);
+// Runs every combination; writes the bolts' Attivo through RisolviSLE. Rupture domains that
+// `noti` holds are not computed again.
+RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo,
+                                    const ArchivioDomini* noti = nullptr);
 
 // The three marks over rows already computed (all marks start at 0).
 void AssegnaEvidenze(std::vector<RigaRiepilogo>& righe);

@@ -12,6 +12,7 @@ void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo) {
     r.Controlli = ControlloInput(s);
     r.Limiti = CalcolaLimitiAssiali(s, polo);
     r.Combinazioni.clear();
+    ArchivioDomini domini;  // each combination's domains, computed once for every use
     if (completi) {
         const bool haDominio = HaDominio(s);
         for (int i = 0; i < s.NumCombinazioni && i < MaxCombinazioni; ++i) {
@@ -23,8 +24,12 @@ void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo) {
                 c.Piano = RisolviSLE(s, polo, c.C.N, c.C.Mx, c.C.My);
                 if (c.Piano.Risolto()) c.Estremi = CalcolaEstremiSLE(s, c.Piano);
             } else if (haDominio && r.Limiti.Contiene(c.C.N)) {
-                c.MC = CalcolaMomentoCurvatura(s, polo, c.C.N);
+                c.MC = CalcolaMomentoCurvatura(s, polo, c.C.N, FiliAutomatici, &domini);
                 c.Dominio = c.MC.Esiste();
+                if (c.Dominio) {
+                    domini.Aggiungi(c.MC.Livelli[1], Snervamento);
+                    domini.Aggiungi(c.MC.Livelli[NumLivelliCurvatura - 1], Rottura);
+                }
                 if (c.Dominio) {
                     c.Coefficiente = CoefficienteSicurezza(c.MC.Livelli[11], c.C.Mx, c.C.My);
                     c.Diagramma = DiagrammaMomentoCurvatura(c.MC, c.C.Mx, c.C.My);
@@ -34,7 +39,7 @@ void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo) {
             r.Combinazioni.push_back(std::move(c));
         }
     }
-    r.Riepilogo = CalcolaRiepilogo(s, polo);
+    r.Riepilogo = CalcolaRiepilogo(s, polo, &domini);
     r.ConGlobo = globo;
     if (globo) r.Globo = CalcolaMarginGlobe(s, polo);
 }

@@ -118,6 +118,42 @@ ParametriLegame PreparaLegame(const Poligono& p, float fcCls) {
 }
 
 
+float AlfaLegameCurvo(const ParametriLegame& par, float eps) {
+    const float eps0 = par.Eps0;
+    const float x = eps / eps0;
+    float a;
+    switch (par.Legame) {
+    case 1:
+        a = 2.0f * x / (1.0f + x * x);
+        break;
+    case 2:
+        a = 3.0f * x / (2.0f + x * x * x);
+        break;
+    case 3: {
+        float x2 = x * x;
+        a = (par.A * x + (par.B - 1.0f) * x2) / (1.0f + (par.A - 2.0f) * x + par.B * x2);
+        break;
+    }
+    case 4:
+    case 5:  // n (beta) * x / (x^n + n - 1)
+        a = par.A * x / (std::pow(x, par.A) + par.A - 1.0f);
+        break;
+    case 6: {
+        float esp = eps <= eps0 ? par.A : par.B;
+        a = par.A * x / (par.A - 1.0f + std::pow(x, esp));
+        break;
+    }
+    case 7:
+        if (eps <= eps0) return 2.0f * x - x * x;
+        a = par.A * x / (std::pow(x, par.A) + par.A - 1.0f);
+        break;
+    default:
+        a = 0.0f;
+        break;
+    }
+    return legami_dettaglio::Finito(a);
+}
+
 float AlfaLegame(int legame, float eps, float eps0, float epsu, float fd, float k) {
     return AlfaLegame(PreparaLegame(legame, eps0, epsu, fd, k), eps);
 }

@@ -64,6 +64,9 @@ inline float AlfaAcciaio(float eps, float epsY, float epsU, float k) {
     return legami_dettaglio::Finito(1.0f + (eps - ey) * (k - 1.0f) / du);
 }
 
+// Laws 1..7 at a strain > 0 (their powers and quotients stay out of line).
+float AlfaLegameCurvo(const ParametriLegame& par, float eps);
+
 inline float AlfaLegame(const ParametriLegame& par, float eps) {
     if (par.Nullo) return 0.0f;
     if (par.Legame == LegameAcciaio) return AlfaAcciaio(eps, par.A, par.B, par.C);
@@ -76,38 +79,7 @@ inline float AlfaLegame(const ParametriLegame& par, float eps) {
         }
         return 1.0f;
     }
-    const float x = eps / eps0;
-    float a;
-    switch (par.Legame) {
-    case 1:
-        a = 2.0f * x / (1.0f + x * x);
-        break;
-    case 2:
-        a = 3.0f * x / (2.0f + x * x * x);
-        break;
-    case 3: {
-        float x2 = x * x;
-        a = (par.A * x + (par.B - 1.0f) * x2) / (1.0f + (par.A - 2.0f) * x + par.B * x2);
-        break;
-    }
-    case 4:
-    case 5:  // n (beta) * x / (x^n + n - 1)
-        a = par.A * x / (std::pow(x, par.A) + par.A - 1.0f);
-        break;
-    case 6: {
-        float esp = eps <= eps0 ? par.A : par.B;
-        a = par.A * x / (par.A - 1.0f + std::pow(x, esp));
-        break;
-    }
-    case 7:
-        if (eps <= eps0) return 2.0f * x - x * x;
-        a = par.A * x / (std::pow(x, par.A) + par.A - 1.0f);
-        break;
-    default:
-        a = 0.0f;
-        break;
-    }
-    return legami_dettaglio::Finito(a);
+    return AlfaLegameCurvo(par, eps);
 }
 
 // A confidence factor <= 0 (only a damaged file holds one) leaves the polygon without
