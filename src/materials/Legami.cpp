@@ -56,6 +56,7 @@ ParametriLegame PreparaLegame(int legame, float eps0, float epsu, float fd, floa
     par.Legame = legame;
     par.Eps0 = eps0;
     par.Fd = fd;
+    par.Scala = fd;  // FcCls 1
     if (legame < 0 || legame > LegameAcciaio) return par;  // Nullo
     par.Nullo = false;
     if (legame == LegameAcciaio) {
@@ -114,6 +115,9 @@ ParametriLegame PreparaLegame(int legame, float eps0, float epsu, float fd, floa
 ParametriLegame PreparaLegame(const Poligono& p, float fcCls) {
     ParametriLegame par = PreparaLegame(p.Legame, p.Epsc0, p.Epscu, p.Fd, p.Incrudimento);
     par.FcCls = fcCls;
+    // A confidence factor <= 0 (only a damaged file holds one) leaves the polygon without
+    // stress rather than dividing by it.
+    par.Scala = fcCls > 0 ? par.Fd / fcCls : 0.0f;
     return par;
 }
 

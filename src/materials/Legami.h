@@ -43,6 +43,7 @@ struct ParametriLegame {
     float A = 0, B = 0, C = 0;  // per-law constants
     float Fd = 0;               // SigmaPoligono only
     float FcCls = 1;            // SigmaPoligono only
+    float Scala = 0;            // Fd / FcCls (0 when FcCls <= 0), set with FcCls
 };
 
 ParametriLegame PreparaLegame(int legame, float eps0, float epsu, float fd, float k);
@@ -85,8 +86,7 @@ inline float AlfaLegame(const ParametriLegame& par, float eps) {
 // A confidence factor <= 0 (only a damaged file holds one) leaves the polygon without
 // stress rather than dividing by it.
 inline float SigmaPoligono(const ParametriLegame& par, float eps) {
-    if (!(par.FcCls > 0)) return 0.0f;
-    return legami_dettaglio::Finito(AlfaLegame(par, eps) * par.Fd / par.FcCls);
+    return legami_dettaglio::Finito(AlfaLegame(par, eps) * par.Scala);
 }
 
 inline float SigmaBarra(const Acciaio& accArm, float eps) {
