@@ -151,7 +151,7 @@ Deformazioni ConCurvatura(float ymax, float ymin, float yn, float kappa) {
 }
 
 Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione tipo,
-                           float kappa, LavoroStrisce& lavoro) {
+                           float kappa, LavoroStrisce& lavoro, double partenza) {
     Risultanti r;
     // No top fibre, no active steel, or steel at or above the top: no strain plane exists.
     if (sr.T < 0 || !sr.HaAcciaio() || !(sr.YMax > sr.YMin)) return r;
@@ -206,12 +206,13 @@ Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione
     // for, each the secant's estimate of the root with a margin, never more than twice the
     // previous step (a residual that is not monotone, past the peak of a concrete law, must
     // not make it jump over two roots).
-    const double inizio = ymin + altezza * 0.8;
+    const bool vicino = std::isfinite(partenza);
+    const double inizio = vicino ? partenza : ymin + altezza * 0.8;
     double a = inizio;
     double ra = residuo(a);
     if (!std::isfinite(ra) || std::fabs(ra) <= 1) return fine();
     const double verso = ra > 0 ? -1 : 1;  // a positive residual wants more compression
-    double passo = 0.1 * altezza;
+    double passo = (vicino ? 0.02 : 0.1) * altezza;
     double b = a + verso * passo;
     double rb = residuo(b);
     const double limite = 1e4 * altezza;  // no axis beyond this distance balances anything
@@ -318,7 +319,7 @@ Dominio CalcolaDominio(const Sezione& s, const Polo& polo, float n, TipoConfigur
 }
 
 std::vector<Dominio> CalcolaDomini(const Sezione& s, const Polo& polo, const std::vector<float>& n,
-                                   TipoConfigurazione tipo, int fili) {
+                                   TipoConfigurazione tipo, int fili, bool seguito) {
     std::vector<Dominio> domini(n.size());
     const bool esiste = HaDominio(s);
     const LimitiAssiali limiti = esiste ? CalcolaLimitiAssiali(s, polo) : LimitiAssiali{};
@@ -336,10 +337,12 @@ std::vector<Dominio> CalcolaDomini(const Sezione& s, const Polo& polo, const std
     PerOgniIndice(NumDirezioni, FiliPerLavoro(s, ricerche, fili), [&](int k) {
         const SezioneRuotata sr = SezioneDirezione(s, k, polo.Xs, polo.Ys);
         LavoroStrisce lavoro;
+        double partenza = NAN;
         for (Dominio& d : domini) {
             if (!d.Esiste()) continue;
-            d.Punti[static_cast<std::size_t>(k)] =
-                PuntoDaRisultanti(sr, CercaEquilibrio(sr, d.N, tipo, 0, lavoro), polo);
+            const Risultanti r = CercaEquilibrio(sr, d.N, tipo, 0, lavoro, partenza);
+            if (seguito && r.Converge) partenza = r.yNeutro;
+            d.Punti[static_cast<std::size_t>(k)] = PuntoDaRisultanti(sr, r, polo);
         }
     });
     return domini;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -53,12 +54,13 @@ struct Risultanti {
 constexpr int MaxPassiEquilibrio = 2000;
 
 // Moves the neutral axis (double precision) until the resultants balance N within 1 daN:
-// steps out from 0.8 of the depth until the residual changes sign, then narrows that
-// bracket (Illinois) until it is under 1e-6 cm or MaxPassiEquilibrio passes have run.
-// Returns the pass with the smallest residual. Precondition: NmaxTraz <= N <= NmaxCompr
-// of the same copy; kappa is read only for Curvatura.
+// steps out from 0.8 of the depth (or from `partenza`, an axis known to be near, when it is
+// a number) until the residual changes sign, then narrows that bracket (Illinois) until it
+// is under 1e-6 cm or MaxPassiEquilibrio passes have run. Returns the pass with the
+// smallest residual. Precondition: NmaxTraz <= N <= NmaxCompr of the same copy; kappa is
+// read only for Curvatura.
 Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione tipo,
-                           float kappa, LavoroStrisce& lavoro);
+                           float kappa, LavoroStrisce& lavoro, double partenza = NAN);
 Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione tipo,
                            float kappa = 0);
 
@@ -104,9 +106,12 @@ Dominio CalcolaDominio(const Sezione& s, const Polo& polo, float n, TipoConfigur
                        int fili = 1);
 
 // The domains at every N of the list, each exactly as CalcolaDominio gives it; one working
-// copy per direction serves them all.
+// copy per direction serves them all. With `seguito` (axial forces in ascending order,
+// close to each other) each search starts from the axis found at the previous N: fewer
+// passes, the same points within the search's tolerance.
 std::vector<Dominio> CalcolaDomini(const Sezione& s, const Polo& polo, const std::vector<float>& n,
-                                   TipoConfigurazione tipo, int fili = FiliAutomatici);
+                                   TipoConfigurazione tipo, int fili = FiliAutomatici,
+                                   bool seguito = false);
 
 // Domains already computed for one section and pole, found again by N and kind, so that
 // the summary and the report do not compute a domain a window or a chapter already has.

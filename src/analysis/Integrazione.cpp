@@ -148,31 +148,40 @@ namespace {
 // and the runs are merged pairwise. ordine receives the n indices; lavoro is scratch.
 void OrdinaPerQuota(const float* y, int n, std::vector<int>& ordine, std::vector<int>& lavoro,
                     std::vector<int>& inizi) {
-    ordine.clear();
+    ordine.resize(static_cast<std::size_t>(n));
     inizi.clear();
     int v0 = 0;
+    float ymin = y[0];
     for (int i = 1; i < n; ++i)
-        if (y[i] < y[v0]) v0 = i;
+        if (y[i] < ymin) {
+            ymin = y[i];
+            v0 = i;
+        }
     // From the lowest vertex around the outline: runs of non-decreasing and non-increasing
-    // ordinates alternate.
+    // ordinates alternate. giro[k] is the k-th vertex from the lowest one.
+    lavoro.resize(static_cast<std::size_t>(n));
+    int* giro = lavoro.data();
+    for (int k = 0, v = v0; k < n; ++k, v = v + 1 < n ? v + 1 : 0) giro[k] = v;
+    int* out = ordine.data();
     int i = 0;
     while (i < n) {
         const int inizio = i;
-        auto at = [&](int k) { return y[(v0 + k) % n]; };
-        bool sale = i + 1 < n ? at(i + 1) >= at(i) : true;
+        const bool sale = i + 1 < n ? y[giro[i + 1]] >= y[giro[i]] : true;
         int f = i + 1;
-        while (f < n && (sale ? at(f) >= at(f - 1) : at(f) <= at(f - 1))) ++f;
-        inizi.push_back(static_cast<int>(ordine.size()));
+        if (sale)
+            while (f < n && y[giro[f]] >= y[giro[f - 1]]) ++f;
+        else
+            while (f < n && y[giro[f]] <= y[giro[f - 1]]) ++f;
+        inizi.push_back(inizio);
         if (sale) {
-            for (int k = inizio; k < f; ++k) ordine.push_back((v0 + k) % n);
+            for (int k = inizio; k < f; ++k) out[k] = giro[k];
         } else {
-            for (int k = f - 1; k >= inizio; --k) ordine.push_back((v0 + k) % n);
+            for (int k = inizio; k < f; ++k) out[k] = giro[f - 1 - (k - inizio)];
         }
         i = f;
     }
     inizi.push_back(n);
     auto minore = [y](int a, int b) { return y[a] < y[b]; };
-    lavoro.resize(static_cast<std::size_t>(n));
     while (inizi.size() > 2) {
         std::size_t k = 0, r = 0;
         for (; k + 2 < inizi.size(); k += 2) {

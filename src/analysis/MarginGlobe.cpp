@@ -16,7 +16,7 @@ MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili) {
         std::vector<float> n(NumSezioniGlobo);
         for (int f = 0; f < NumSezioniGlobo; ++f)
             n[static_cast<std::size_t>(f)] = g.Limiti.NmaxTraz + static_cast<float>(f + 1) * dn;
-        g.Sezioni = CalcolaDomini(s, polo, n, Rottura, fili);
+        g.Sezioni = CalcolaDomini(s, polo, n, Rottura, fili, true);
         for (const Dominio& d : g.Sezioni) {
             if (!d.Esiste()) continue;
             for (const PuntoDominio& p : d.Punti) {
