@@ -13,6 +13,8 @@ namespace tef {
 
 namespace {
 
+// True on a pool thread and on a caller while its loop runs: a loop started there runs
+// on that thread alone.
 thread_local bool NelPool = false;
 
 // Worker threads started on first use and kept until the program ends; one loop at a time.
@@ -28,11 +30,16 @@ public:
     }
 
     void Esegui(int n, int fili, const std::function<void(int)>& f) {
-        std::unique_lock<std::mutex> turno(occupato_, std::try_to_lock);
-        if (!turno.owns_lock() || NelPool || !Avvia()) {
+        std::unique_lock<std::mutex> turno;
+        if (!NelPool) turno = std::unique_lock<std::mutex>(occupato_, std::try_to_lock);
+        if (!turno.owns_lock() || !Avvia()) {
             for (int i = 0; i < n; ++i) f(i);
             return;
         }
+        struct Segna {
+            Segna() { NelPool = true; }
+            ~Segna() { NelPool = false; }
+        } segna;
         {
             std::lock_guard<std::mutex> g(m_);
             lavoro_ = &f;
