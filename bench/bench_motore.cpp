@@ -1,4 +1,5 @@
-// Speed of the section engine on the bundled example and on a fine circular section.
+// Speed of the section engine on the bundled example, a fine circular section and a large
+// section of many fine outlines and bars.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "analysis/Dominio.h"
 #include "analysis/MarginGlobe.h"
 #include "analysis/MomentoCurvatura.h"
+#include "analysis/Riepilogo.h"
 #include "analysis/TensioniSLE.h"
 #include "model/Progetto.h"
 
@@ -49,6 +51,41 @@ Caso Cerchio480() {
     return c;
 }
 
+// 20 wavy outlines of 500 vertices (radius 20 ± 1.5, 12 waves) on a 5 × 4 grid 45 cm apart,
+// each with 50 bars Ø16 on a circle of radius 16: 10 000 vertices, 1000 bars; and 50
+// ultimate combinations spread over the axial range with moments in every direction.
+Caso Grande() {
+    Caso c;
+    const double pi = 3.14159265358979;
+    for (int r = 0; r < 4; ++r)
+        for (int q = 0; q < 5; ++q) {
+            const double cx = 45.0 * q, cy = 45.0 * r;
+            int p = AggiungiPoligono(c.S);
+            for (int i = 0; i < 500; ++i) {
+                double a = -2 * pi * i / 500, rr = 20 + 1.5 * std::cos(12 * a);
+                AggiungiVertice(c.S, p, static_cast<float>(cx + rr * std::cos(a)),
+                                static_cast<float>(cy + rr * std::sin(a)));
+            }
+            for (int i = 0; i < 50; ++i) {
+                double a = 2 * pi * i / 50;
+                AggiungiArmatura(c.S, static_cast<float>(cx + 16 * std::cos(a)),
+                                 static_cast<float>(cy + 16 * std::sin(a)), 16);
+            }
+        }
+    c.P = PoloDi(CalcolaProprietaGeometriche(c.S));
+    const LimitiAssiali l = CalcolaLimitiAssiali(c.S, c.P);
+    c.S.NumCombinazioni = MaxCombinazioni;
+    for (int i = 0; i < MaxCombinazioni; ++i) {
+        Combinazione& k = c.S.Combinazioni[static_cast<std::size_t>(i)];
+        const double f = 0.02 + 0.96 * i / (MaxCombinazioni - 1), a = 0.7 * i;
+        k.N = static_cast<float>(l.NmaxTraz + f * (l.NmaxCompr - l.NmaxTraz));
+        k.Mx = static_cast<float>(1e8 * std::cos(a));
+        k.My = static_cast<float>(1e8 * std::sin(a));
+        k.Tipo = 1;
+    }
+    return c;
+}
+
 void BM_Dominio(benchmark::State& st, Caso (*crea)(), float n, int direzioni = NumDirezioni) {
     Caso c = crea();
     for (auto _ : st)
@@ -67,6 +104,13 @@ void BM_CoefficienteEsatto(benchmark::State& st) {
 }
 BENCHMARK(BM_CoefficienteEsatto)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Dominio, cerchio480, Cerchio480, 100000.0f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Dominio, grande, Grande, 3000000.0f)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Riepilogo(benchmark::State& st, Caso (*crea)()) {
+    Caso c = crea();
+    for (auto _ : st) benchmark::DoNotOptimize(CalcolaRiepilogo(c.S, c.P));
+}
+BENCHMARK_CAPTURE(BM_Riepilogo, grande50, Grande)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MomentoCurvatura(benchmark::State& st) {
     Caso c = Esempio();

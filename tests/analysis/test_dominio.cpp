@@ -59,8 +59,8 @@ TEST(Dominio, PureBendingMatchesTheStressBlock) {
 TEST(Dominio, SymmetricSectionGivesOppositeMomentsInOppositeDirections) {
     Sezione s = prova::RettangoloSimmetrico();
     Polo polo = prova::Prepara(s);
-    EXPECT_FLOAT_EQ(polo.Xs, 15);
-    EXPECT_FLOAT_EQ(polo.Ys, 25);
+    EXPECT_DOUBLE_EQ(polo.Xs, 15);
+    EXPECT_DOUBLE_EQ(polo.Ys, 25);
     Dominio d = CalcolaDominio(s, polo, 0, Rottura);
     ASSERT_TRUE(d.Esiste());
     const float m0 = d.Punti[0].Mx;

@@ -13,6 +13,7 @@ void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo, const Opzioni
     r.Controlli = ControlloInput(s);
     r.Limiti = CalcolaLimitiAssiali(s, polo);
     r.Combinazioni.clear();
+    ArchivioDomini domini;  // each combination's domains, computed once for every use
     if (completi) {
         const bool haDominio = HaDominio(s);
         for (int i = 0; i < s.NumCombinazioni && i < MaxCombinazioni; ++i) {
@@ -25,12 +26,14 @@ void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo, const Opzioni
                 if (c.Piano.Risolto()) c.Estremi = CalcolaEstremiSLE(s, c.Piano);
                 c.Verifiche = CalcolaVerificheSLE(s, polo, c.C, c.Piano);
             } else if (haDominio && r.Limiti.Contiene(c.C.N)) {
-                c.MC = CalcolaMomentoCurvatura(s, polo, c.C.N);
+                c.MC = CalcolaMomentoCurvatura(s, polo, c.C.N, FiliAutomatici, &domini);
                 c.Dominio = c.MC.Esiste();
                 if (c.Dominio) {
                     if (o.Direzioni == NumDirezioni) {
                         c.Rottura = c.MC.Livelli[11];
                         c.Snervamento = c.MC.Livelli[1];
+                        domini.Aggiungi(c.Snervamento, Snervamento);
+                        domini.Aggiungi(c.Rottura, Rottura);
                     } else {
                         const int fili = FiliDisponibili();
                         c.Snervamento =
@@ -48,7 +51,7 @@ void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo, const Opzioni
             r.Combinazioni.push_back(std::move(c));
         }
     }
-    r.Riepilogo = CalcolaRiepilogo(s, polo, o);
+    r.Riepilogo = CalcolaRiepilogo(s, polo, o, &domini);
     r.ConGlobo = globo;
     if (globo) r.Globo = CalcolaMarginGlobe(s, polo, FiliDisponibili(), o.Direzioni);
 }

@@ -44,8 +44,8 @@ void Geometria(ScrittoreJson& j, const ProprietaGeometriche& g) {
     j.Campo("Area", g.Area);
     j.Campo("Xg", g.Xg);
     j.Campo("Yg", g.Yg);
-    j.Campo("Xs", g.Xs);
-    j.Campo("Ys", g.Ys);
+    j.Campo("Xs", static_cast<float>(g.Xs));
+    j.Campo("Ys", static_cast<float>(g.Ys));
     j.Campo("Jgx", g.Jgx);
     j.Campo("Jgy", g.Jgy);
     j.Campo("Jgxy", g.Jgxy);

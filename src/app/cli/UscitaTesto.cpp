@@ -51,8 +51,8 @@ std::string TabellaTesto(const RisultatiCalc& r, const Parametri& u) {
     const std::string f = EtichettaTra(u, GrForze), m = EtichettaTra(u, GrMomenti);
     const std::string t = EtichettaTra(u, GrTensioni), l = EtichettaTra(u, GrLunghezze);
     std::string out = "File: " + r.File + (r.Versione.empty() ? "" : " (" + r.Versione + ")") + "\n";
-    out += "Polo " + l + ": Xs=" + Mostra(u, GrLunghezze, r.Geometria.Xs) +
-           " Ys=" + Mostra(u, GrLunghezze, r.Geometria.Ys) + "\n";
+    out += "Polo " + l + ": Xs=" + Mostra(u, GrLunghezze, static_cast<float>(r.Geometria.Xs)) +
+           " Ys=" + Mostra(u, GrLunghezze, static_cast<float>(r.Geometria.Ys)) + "\n";
     out += "Limiti di Nd " + f + ": compressione " + Mostra(u, GrForze, r.Limiti.NmaxCompr) +
            ", trazione " + Mostra(u, GrForze, r.Limiti.NmaxTraz) + "\n";
     if (r.Controlli.Risultato() != 0)

@@ -13,8 +13,6 @@ namespace {
 
 inline bool Finito(float v) { return std::isfinite(v); }
 
-constexpr double PassoMinimoIniziale = 1.0;  // cm
-
 // Neutral axis at which the steel limit eps and the concrete limit epscu of a polygon whose
 // top fibre is `top` are reached together.
 inline float AsseBilanciato(float eps, float top, float epscu, float ymin) {
@@ -164,7 +162,9 @@ LimitiAssiali CalcolaLimitiAssiali(const SezioneRuotata& sr, float x0, float y0)
 }
 
 LimitiAssiali CalcolaLimitiAssiali(const Sezione& s, const Polo& polo) {
-    return CalcolaLimitiAssiali(RuotaSezione(s, 1.0f, 0.0f), polo.Xs, polo.Ys);
+    // About the pole as local origin: the moments keep their precision wherever the
+    // section is drawn.
+    return CalcolaLimitiAssiali(RuotaSezione(s, 1.0f, 0.0f, polo.Xs, polo.Ys), 0, 0);
 }
 
 namespace {
@@ -197,30 +197,22 @@ Deformazioni ConCurvatura(float ymax, float ymin, float yn, float kappa) {
 }
 
 Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione tipo,
-                           float kappa, LavoroStrisce& lavoro) {
+                           float kappa, LavoroStrisce& lavoro, double partenza) {
     Risultanti r;
     // No top fibre, no active steel, or steel at or above the top: no strain plane exists.
     if (sr.T < 0 || !sr.HaAcciaio() || !(sr.YMax > sr.YMin)) return r;
-    const LimitiAssiali l = CalcolaLimitiAssiali(sr, 0, 0);
     const double N = n;
-    double s;
-    if (N > 0)
-        s = l.NmaxCompr != 0 ? 90.0 * N / l.NmaxCompr + 10 : 10;
-    else
-        s = l.NmaxTraz != 0 ? 10 - 110.0 * N / l.NmaxTraz : 10;
-    // The tension formula passes through 0 at N = NmaxTraz/11: a step of a few
-    // micrometres would crawl for thousands of passes, and 0 would stop the search at its
-    // first pass. The first step is never shorter than 1 cm.
-    if (std::fabs(s) < PassoMinimoIniziale) s = s < 0 ? -PassoMinimoIniziale : PassoMinimoIniziale;
     const float ymax = sr.YMax, ymin = sr.YMin;
-    double yn = ymin + (static_cast<double>(ymax) - ymin) * 0.8;
+    const double altezza = static_cast<double>(ymax) - ymin;
 
     Configurazione c;
     c.YMax = ymax;
     c.YMin = ymin;
-    double res = 0;
     int passi = 0;
-    do {
+    double migliore = HUGE_VAL;  // |residual| of the pass kept in r
+    // One pass: the strains for the axis yn, both resultants, the residual N − (Nc + Nt).
+    // Raising the axis shrinks the compressed zone, so the residual grows with yn.
+    auto residuo = [&](double yn) {
         const float ynf = static_cast<float>(yn);
         Deformazioni d;
         if (tipo == Rottura)
@@ -234,29 +226,88 @@ Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione
         c.Epss = d.Epss;
         const Risultante rc = IntegraCompressione(sr, c, lavoro);
         const Risultante rt = IntegraTrazione(sr, c, lavoro);
-        res = N - (static_cast<double>(rc.N) + rt.N);
-        r.Nc = rc.N;
-        r.xc = rc.X;
-        r.yc = rc.Y;
-        r.Nt = rt.N;
-        r.xt = rt.X;
-        r.yt = rt.Y;
-        r.epsc = d.Epsc;
-        r.epss = d.Epss;
+        const double res = N - (static_cast<double>(rc.N) + rt.N);
         ++passi;
-        // Raising the axis shrinks the compressed zone: a positive residual wants a
-        // negative step. Moving the wrong way reverses the step and takes a fifth of it.
-        if (res * s > 0 && std::fabs(res) > 1) {
-            s = -0.2 * s;
-            yn += s;
-        } else if (std::fabs(res) > 1) {
-            yn += s;
+        if (!(std::fabs(res) >= migliore)) {  // the best pass so far (a NaN never is)
+            migliore = std::fabs(res);
+            r.Nc = rc.N;
+            r.xc = rc.X;
+            r.yc = rc.Y;
+            r.Nt = rt.N;
+            r.xt = rt.X;
+            r.yt = rt.Y;
+            r.epsc = d.Epsc;
+            r.epss = d.Epss;
+            r.yNeutro = ynf;
         }
-    } while (std::fabs(res) > 1 && std::fabs(s) > 1e-6 && passi < MaxPassiEquilibrio);
-    r.yNeutro = static_cast<float>(yn);
-    r.Passi = passi;
-    r.Converge = std::fabs(res) <= 1;
-    return r;
+        return res;
+    };
+    auto fine = [&] {
+        r.Passi = passi;
+        r.Converge = migliore <= 1;
+        return r;
+    };
+
+    // Bracket the root: from 0.8 of the depth, steps in the direction the residual asks
+    // for, each the secant's estimate of the root with a margin, never more than twice the
+    // previous step (a residual that is not monotone, past the peak of a concrete law, must
+    // not make it jump over two roots).
+    const bool vicino = std::isfinite(partenza);
+    const double inizio = vicino ? partenza : ymin + altezza * 0.8;
+    double a = inizio;
+    double ra = residuo(a);
+    if (!std::isfinite(ra) || std::fabs(ra) <= 1) return fine();
+    const double verso = ra > 0 ? -1 : 1;  // a positive residual wants more compression
+    double passo = (vicino ? 0.02 : 0.1) * altezza;
+    double b = a + verso * passo;
+    double rb = residuo(b);
+    const double limite = 1e4 * altezza;  // no axis beyond this distance balances anything
+    while (std::isfinite(rb) && std::fabs(rb) > 1 && (rb > 0) == (ra > 0) &&
+           passi < MaxPassiEquilibrio) {
+        if (std::fabs(b - inizio) > limite) return fine();
+        double avanti = 2 * passo;
+        if (rb - ra != 0) {
+            const double stima = -rb * (b - a) / (rb - ra) * verso;  // secant, from b
+            if (stima > 0) avanti = std::clamp(1.5 * stima, 0.02 * altezza, avanti);
+        }
+        a = b;
+        ra = rb;
+        passo = avanti;
+        b = a + verso * passo;
+        rb = residuo(b);
+    }
+    if (!std::isfinite(rb) || std::fabs(rb) <= 1 || passi >= MaxPassiEquilibrio) return fine();
+
+    // Illinois: regula falsi between the bracket ends, halving the weight of an end kept
+    // twice in a row; the bracket never loses the root.
+    double lo = a, rlo = ra, hi = b, rhi = rb;
+    if (lo > hi) {
+        std::swap(lo, hi);
+        std::swap(rlo, rhi);
+    }
+    int lato = 0;
+    while (hi - lo > 1e-6 && passi < MaxPassiEquilibrio) {
+        double x = lo - rlo * (hi - lo) / (rhi - rlo);
+        if (!(x > lo && x < hi)) x = 0.5 * (lo + hi);
+        // The axis is computed in single precision: a point that rounds onto a bracket end
+        // would only repeat that pass.
+        const float xf = static_cast<float>(x);
+        if (xf == static_cast<float>(lo) || xf == static_cast<float>(hi)) break;
+        const double rx = residuo(x);
+        if (!std::isfinite(rx) || std::fabs(rx) <= 1) break;
+        if ((rx > 0) == (rlo > 0)) {
+            lo = x;
+            rlo = rx;
+            if (lato == -1) rhi *= 0.5;
+            lato = -1;
+        } else {
+            hi = x;
+            rhi = rx;
+            if (lato == 1) rlo *= 0.5;
+            lato = 1;
+        }
+    }
+    return fine();
 }
 
 Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione tipo,
@@ -266,19 +317,26 @@ Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione
 }
 
 PuntoDominio PuntoDaRisultanti(const SezioneRuotata& sr, const Risultanti& r, const Polo& polo) {
-    const float c = sr.C, s = sr.S;
+    const double c = sr.C, s = sr.S;
+    // Points turned back, still relative to the local origin; the moments are taken from
+    // these small numbers, and the origin is added to the coordinates last.
+    const double xc = r.xc * c - r.yc * s, yc = r.xc * s + r.yc * c;
+    const double xt = r.xt * c - r.yt * s, yt = r.xt * s + r.yt * c;
+    const double dx = sr.X0 - polo.Xs, dy = sr.Y0 - polo.Ys;
     PuntoDominio p;
     p.Nc = r.Nc;
     p.Nt = r.Nt;
-    p.xc = r.xc * c - r.yc * s;
-    p.yc = r.xc * s + r.yc * c;
-    p.xt = r.xt * c - r.yt * s;
-    p.yt = r.xt * s + r.yt * c;
-    p.Mx = (p.yc - polo.Ys) * p.Nc + (p.yt - polo.Ys) * p.Nt;
-    p.My = (p.xc - polo.Xs) * p.Nc + (p.xt - polo.Xs) * p.Nt;
+    p.Mx = static_cast<float>((yc + dy) * r.Nc + (yt + dy) * r.Nt);
+    p.My = static_cast<float>((xc + dx) * r.Nc + (xt + dx) * r.Nt);
+    // A resultant without force stays at the model's origin.
+    p.xc = r.Nc != 0 ? static_cast<float>(xc + sr.X0) : 0;
+    p.yc = r.Nc != 0 ? static_cast<float>(yc + sr.Y0) : 0;
+    p.xt = r.Nt != 0 ? static_cast<float>(xt + sr.X0) : 0;
+    p.yt = r.Nt != 0 ? static_cast<float>(yt + sr.Y0) : 0;
     p.epsc = r.epsc;
     p.epss = r.epss;
-    p.yNeutro = r.yNeutro;
+    // The neutral axis in the turned frame of the model's origin.
+    p.yNeutro = static_cast<float>(r.yNeutro + (-sr.X0 * s + sr.Y0 * c));
     p.Converge = r.Converge;
     const float v[] = {p.Mx, p.My, p.Nc, p.Nt, p.xc, p.yc, p.xt, p.yt, p.epsc, p.epss, p.yNeutro};
     for (float x : v)
@@ -312,38 +370,82 @@ float AngoloDirezione(int k, int n) {
     return static_cast<float>(k * (2 * 3.14159265358979323846) / n);
 }
 
-SezioneRuotata SezioneDirezione(const Sezione& s, int k, int n) {
-    if (n == NumDirezioni) return SezioneDirezione(s, k);
+SezioneRuotata SezioneDirezione(const Sezione& s, int k, int n, double x0, double y0) {
+    if (n == NumDirezioni) return SezioneDirezione(s, k, x0, y0);
     const double theta = k * (2 * 3.14159265358979323846) / n;
-    return RuotaSezione(s, static_cast<float>(std::cos(theta)), static_cast<float>(std::sin(theta)));
+    return RuotaSezione(s, static_cast<float>(std::cos(theta)), static_cast<float>(std::sin(theta)),
+                        x0, y0);
 }
 
 Dominio CalcolaDominio(const Sezione& s, const Polo& polo, float n, TipoConfigurazione tipo,
                        int fili, int direzioni) {
-    Dominio d;
-    d.N = n;
+    return CalcolaDomini(s, polo, std::vector<float>{n}, tipo, fili, false, direzioni).front();
+}
+
+std::vector<Dominio> CalcolaDomini(const Sezione& s, const Polo& polo, const std::vector<float>& n,
+                                   TipoConfigurazione tipo, int fili, bool seguito,
+                                   int direzioni) {
     if (!DirezioniValide(direzioni)) direzioni = NumDirezioni;
-    d.Punti.assign(direzioni, PuntoDominio{});
-    if (!HaDominio(s)) {
-        d.Esito = EsitoDominio::SenzaAcciaio;
-        return d;
+    std::vector<Dominio> domini(n.size());
+    const bool esiste = HaDominio(s);
+    const LimitiAssiali limiti = esiste ? CalcolaLimitiAssiali(s, polo) : LimitiAssiali{};
+    long ricerche = 0;
+    for (std::size_t i = 0; i < n.size(); ++i) {
+        Dominio& d = domini[i];
+        d.N = n[i];
+        d.Punti.assign(static_cast<std::size_t>(direzioni), PuntoDominio{});
+        d.Esito = !esiste                  ? EsitoDominio::SenzaAcciaio
+                  : !limiti.Contiene(n[i]) ? EsitoDominio::FuoriLimiti
+                                           : EsitoDominio::Calcolato;
+        if (d.Esiste()) ricerche += direzioni;
     }
-    if (!CalcolaLimitiAssiali(s, polo).Contiene(n)) {
-        d.Esito = EsitoDominio::FuoriLimiti;
-        return d;
-    }
-    PerOgniIndice(direzioni, fili, [&](int k) {
-        const SezioneRuotata sr = SezioneDirezione(s, k, direzioni);
+    if (ricerche == 0) return domini;
+    // Direction by direction: one working copy serves every N.
+    PerOgniIndice(direzioni, FiliPerLavoro(s, ricerche, fili), [&](int k) {
+        const SezioneRuotata sr = SezioneDirezione(s, k, direzioni, polo.Xs, polo.Ys);
         LavoroStrisce lavoro;
-        d.Punti[k] = PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, tipo, 0, lavoro), polo);
+        double partenza = NAN;
+        for (Dominio& d : domini) {
+            if (!d.Esiste()) continue;
+            const Risultanti r = CercaEquilibrio(sr, d.N, tipo, 0, lavoro, partenza);
+            if (seguito && r.Converge) partenza = r.yNeutro;
+            d.Punti[static_cast<std::size_t>(k)] = PuntoDaRisultanti(sr, r, polo);
+        }
     });
-    d.Esito = EsitoDominio::Calcolato;
-    return d;
+    return domini;
+}
+
+void ArchivioDomini::Aggiungi(const Dominio& d, TipoConfigurazione tipo) {
+    if (!d.Esiste() || Trova(d.N, tipo)) return;
+    domini_.emplace_back(tipo, d);
+}
+
+const Dominio* ArchivioDomini::Trova(float n, TipoConfigurazione tipo) const {
+    for (const auto& [t, d] : domini_)
+        if (t == tipo && d.N == n) return &d;
+    return nullptr;
 }
 
 int FiliDisponibili() {
     unsigned n = std::thread::hardware_concurrency();
     return n == 0 ? 1 : static_cast<int>(n);
+}
+
+int FiliPerLavoro(const Sezione& s, long ricerche, int fili) {
+    if (fili > 0) return fili;
+    // About nine passes per search; a pass costs some 50 strips per polygon, a few
+    // nanoseconds per vertex for the slab tables and per bar and bolt (measured orders of
+    // magnitude on one core).
+    double vertici = 0, poligoni = 0;
+    for (const Poligono& p : s.Poligoni) {
+        if (p.NumVertici <= 0) continue;
+        poligoni += 1;
+        vertici += p.NumVertici;
+    }
+    const double passo = 300 + 400 * poligoni + 2 * vertici +
+                         3 * static_cast<double>(s.Armature.size() + s.Bulloni.size());
+    const double ns = static_cast<double>(ricerche) * 9 * passo;
+    return ns < 2e6 ? 1 : FiliDisponibili();
 }
 
 }  // namespace tef

@@ -3,6 +3,9 @@
 // search that balances N, and the domain of resisting moments in 24 (or more) directions.
 #pragma once
 
+#include <array>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "analysis/Integrazione.h"
@@ -50,11 +53,14 @@ struct Risultanti {
 
 constexpr int MaxPassiEquilibrio = 2000;
 
-// Moves the neutral axis (double precision) until the resultants balance N within 1 daN,
-// or the step falls below 1e-6 cm, or MaxPassiEquilibrio passes have run. Precondition:
-// NmaxTraz <= N <= NmaxCompr of the same copy; kappa is read only for Curvatura.
+// Moves the neutral axis (double precision) until the resultants balance N within 1 daN:
+// steps out from 0.8 of the depth (or from `partenza`, an axis known to be near, when it is
+// a number) until the residual changes sign, then narrows that bracket (Illinois) until it
+// is under 1e-6 cm or MaxPassiEquilibrio passes have run. Returns the pass with the
+// smallest residual. Precondition: NmaxTraz <= N <= NmaxCompr of the same copy; kappa is
+// read only for Curvatura.
 Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione tipo,
-                           float kappa, LavoroStrisce& lavoro);
+                           float kappa, LavoroStrisce& lavoro, double partenza = NAN);
 Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione tipo,
                            float kappa = 0);
 
@@ -82,7 +88,7 @@ bool DirezioniValide(int n);
 // otherwise.
 float AngoloDirezione(int k, int n);
 // The working copy of direction k of n.
-SezioneRuotata SezioneDirezione(const Sezione& s, int k, int n);
+SezioneRuotata SezioneDirezione(const Sezione& s, int k, int n, double x0, double y0);
 
 struct Dominio {
     float N = 0;
@@ -100,13 +106,41 @@ PuntoDominio PuntoDaRisultanti(const SezioneRuotata& sr, const Risultanti& r, co
 // True when the section can have a domain: a polygon with vertices and an active bar or bolt.
 bool HaDominio(const Sezione& s);
 
+// Thread count that lets the computation choose: one thread for work of a few
+// milliseconds, the machine's cores above that.
+constexpr int FiliAutomatici = 0;
+
 // The domain at N of kind tipo (Rottura or Snervamento) in `direzioni` directions
 // k = 0 … direzioni − 1 (24 unless one of the other DirezioniAmmesse is asked).
 // fili > 1 computes the directions on that many threads, with the same numbers.
 Dominio CalcolaDominio(const Sezione& s, const Polo& polo, float n, TipoConfigurazione tipo,
                        int fili = 1, int direzioni = NumDirezioni);
 
+// The domains at every N of the list, each exactly as CalcolaDominio gives it; one working
+// copy per direction serves them all. With `seguito` (axial forces in ascending order,
+// close to each other) each search starts from the axis found at the previous N: fewer
+// passes, the same points within the search's tolerance.
+std::vector<Dominio> CalcolaDomini(const Sezione& s, const Polo& polo, const std::vector<float>& n,
+                                   TipoConfigurazione tipo, int fili = FiliAutomatici,
+                                   bool seguito = false, int direzioni = NumDirezioni);
+
+// Domains already computed for one section and pole, found again by N and kind, so that
+// the summary and the report do not compute a domain a window or a chapter already has.
+class ArchivioDomini {
+public:
+    void Aggiungi(const Dominio& d, TipoConfigurazione tipo);
+    const Dominio* Trova(float n, TipoConfigurazione tipo) const;
+
+private:
+    std::vector<std::pair<TipoConfigurazione, Dominio>> domini_;
+};
+
 // Number of threads the heavy computations use by default (the machine's cores).
 int FiliDisponibili();
+
+// The threads for `ricerche` neutral-axis searches on the section: `fili` when given (> 0);
+// for FiliAutomatici one thread when the work is estimated under a few milliseconds, else
+// the machine's cores.
+int FiliPerLavoro(const Sezione& s, long ricerche, int fili);
 
 }  // namespace tef

@@ -115,7 +115,7 @@ float Azimut(float x1, float y1, float x2, float y2) {
 }
 
 void AccumulaMomentiContorno(MomentiArea& m, const float* x, const float* y, int n, float omega,
-                             float a, float b) {
+                             double a, double b) {
     Somme t;
     SommaContorno(t, x, y, n, omega, a, b);
     m.A = static_cast<float>(m.A + t.A);
@@ -126,7 +126,7 @@ void AccumulaMomentiContorno(MomentiArea& m, const float* x, const float* y, int
     m.Ixy = static_cast<float>(m.Ixy + t.Ixy);
 }
 
-void AccumulaMomentiAcciai(MomentiArea& m, const Sezione& s, float a, float b,
+void AccumulaMomentiAcciai(MomentiArea& m, const Sezione& s, double a, double b,
                            bool bulloniDaAttivo) {
     Somme t;
     SommaAcciai(t, s, a, b, bulloniDaAttivo);
@@ -138,8 +138,8 @@ void AccumulaMomentiAcciai(MomentiArea& m, const Sezione& s, float a, float b,
     m.Ixy = static_cast<float>(m.Ixy + t.Ixy);
 }
 
-MomentiArea MomentiRispettoA(const std::vector<Poligono>& poligoni, const Sezione& s, float a,
-                             float b) {
+MomentiArea MomentiRispettoA(const std::vector<Poligono>& poligoni, const Sezione& s, double a,
+                             double b) {
     Somme t;
     SommaPoligoni(t, poligoni, a, b);
     SommaAcciai(t, s, a, b, true);
@@ -168,13 +168,23 @@ ProprietaGeometriche CalcolaProprietaGeometriche(Sezione& s) {
     OrientaPoligoni(s);
     ProprietaGeometriche g;
 
-    // Load pole: centroid of the weighted polygons alone.
+    // Load pole: centroid of the weighted polygons alone, summed about a vertex of the
+    // section so that far coordinates lose nothing.
+    double x0 = 0, y0 = 0;
+    for (const Poligono& p : s.Poligoni)
+        if (VerticiUtili(p) > 0) {
+            x0 = p.X[0];
+            y0 = p.Y[0];
+            break;
+        }
+    Somme vicino;
+    SommaPoligoni(vicino, s.Poligoni, x0, y0);
+    if (vicino.A != 0) {
+        g.Xs = x0 + vicino.Sy / vicino.A;
+        g.Ys = y0 + vicino.Sx / vicino.A;
+    }
     Somme p0;
     SommaPoligoni(p0, s.Poligoni, 0, 0);
-    if (p0.A != 0) {
-        g.Xs = static_cast<float>(p0.Sy / p0.A);
-        g.Ys = static_cast<float>(p0.Sx / p0.A);
-    }
 
     // Centroid: bars and bolts (bolts in full) join the polygons.
     Somme tot = p0;

@@ -15,12 +15,26 @@ namespace tef {
 constexpr float PassoDirezione = 0.261799f;
 constexpr int NumDirezioni = 24;
 
+// The integrals of one outline below a level y, between two consecutive ordinates of its
+// vertices (a slab): with u = y − H, the width is W0 + W1·u and the chord's first moment
+// ∫x dx is M0 + M1·u + M2·u²; A, Sx, Sy hold the area and its first moments (∫x dA, ∫y dA)
+// below H. Each slab keeps its own base so that a thin or near-horizontal edge keeps its
+// accuracy; every value is relative to the section's local origin.
+struct FettaContorno {
+    double A = 0, Sx = 0, Sy = 0;
+    double A1 = 0, A2 = 0;           // area:  u·(A1 + u·A2)
+    double X1 = 0, X2 = 0, X3 = 0;   // ∫x dA: u·(X1 + u·(X2 + u·X3))
+    double Y1 = 0, Y2 = 0, Y3 = 0;   // ∫y dA: u·(Y1 + u·(Y2 + u·Y3))
+};
+
 // One polygon of a turned section: its vertices in the section's shared arrays and the
 // material data the integrations and the strain limits read.
 struct PoligonoRuotato {
     int Indice = 0;          // position in the model's polygon list
     int Inizio = 0;          // first vertex in SezioneRuotata::X, Y
     int NumVertici = 0;
+    int InizioFette = 0;     // first slab in SezioneRuotata::Quote, Fette
+    int NumFette = 0;        // distinct vertex ordinates (the last slab is the top)
     float Segno = 1;         // -1 for a void (Omog < 0), +1 otherwise
     bool Traz = false;       // also reacts in tension
     float YMin = 0, YMax = 0;  // lowest and highest vertex ordinate in this frame
@@ -34,14 +48,19 @@ struct PuntoAcciaio {
     float X = 0, Y = 0, Area = 0;
 };
 
-// Working copy of a section turned by an angle: x' = x·c + y·s, y' = -x·s + y·c.
+// Working copy of a section turned by an angle about a local origin (x0, y0):
+// x' = (x − x0)·c + (y − y0)·s, y' = −(x − x0)·s + (y − y0)·c, so that a section drawn far
+// from the model's origin keeps the precision of one near it.
 // Holds the polygons that have vertices and the bars and bolts that are not frozen, in
 // model order, plus the frame data of the neutral-axis search: the top fibre YMax, the
 // polygon T that holds it (first polygon with the highest vertex; index into Poligoni)
 // and the lowest active steel YMin (bars first, then bolts).
 struct SezioneRuotata {
     float C = 1, S = 0;
+    double X0 = 0, Y0 = 0;  // the local origin in the model frame
     std::vector<float> X, Y;
+    std::vector<double> Quote;          // each polygon's distinct vertex ordinates, ascending
+    std::vector<FettaContorno> Fette;   // the integrals of the slab starting at each of them
     std::vector<PoligonoRuotato> Poligoni;
     std::vector<PuntoAcciaio> Barre, Bulloni;
     Acciaio AccArm, AccBull;
@@ -54,9 +73,14 @@ struct SezioneRuotata {
     bool HaAcciaio() const { return !Barre.empty() || !Bulloni.empty(); }
 };
 
-SezioneRuotata RuotaSezione(const Sezione& s, float c, float sn);
-// The working copy of neutral-axis direction k of a domain: θ = k·0.261799 rad.
-SezioneRuotata SezioneDirezione(const Sezione& s, int k);
+SezioneRuotata RuotaSezione(const Sezione& s, float c, float sn, double x0 = 0, double y0 = 0);
+// The working copy of neutral-axis direction k of a domain: θ = k·0.261799 rad, about the
+// local origin (x0, y0) (the pole, for the domains).
+SezioneRuotata SezioneDirezione(const Sezione& s, int k, double x0 = 0, double y0 = 0);
+
+// Appends the slabs of one outline (any orientation) to quote and fette; returns their count.
+int TabellaFette(const float* x, const float* y, int n, std::vector<double>& quote,
+                 std::vector<FettaContorno>& fette);
 
 // Plane of strain: ε(y) = epsc + (epss − epsc)·(ymax − y)/(ymax − ymin), compression positive.
 struct Configurazione {
@@ -65,6 +89,8 @@ struct Configurazione {
     float Epsc = 0, Epss = 0;
 
     float Eps(float y) const { return Epsc + (Epss - Epsc) * (YMax - y) / (YMax - YMin); }
+    // Strain change per unit of depth below YMax: ε(y) = Epsc + Gradiente()·(YMax − y).
+    float Gradiente() const { return (Epss - Epsc) / (YMax - YMin); }
 };
 
 // A resultant force and its point (0, 0 when the force is exactly 0).
@@ -106,8 +132,7 @@ struct Corda {
 Corda CordaStriscia(const float* x, const float* y, int n, float livello);
 Corda CordaStriscia(const Poligono& p, float livello);
 
-// Work buffers of the strip integrations (strip bounds and the sums of each strip), sized
-// once so that no integration allocates.
+// Work buffers of the strip integrations, sized once so that no integration allocates.
 class LavoroStrisce {
 public:
     static constexpr int MaxStrisce = 64;
@@ -122,7 +147,7 @@ public:
     std::pair<int, int> Fasce(const float* x, const float* y, int n, float yMin, float yMax,
                               const float* lim, int m);
 
-    float* Limiti() { return limiti_.data(); }
+    double* Limiti() { return limiti_.data(); }
     const float* Aree() const { return aree_.data(); }
     const float* Ascisse() const { return ascisse_.data(); }
     const float* Ordinate() const { return ordinate_.data(); }
@@ -130,8 +155,10 @@ public:
 private:
     void Prepara();
 
-    std::vector<float> limiti_, aree_, ascisse_, ordinate_;
-    std::vector<double> a_, sx_, sy_;
+    std::vector<double> limiti_;
+    std::vector<float> aree_, ascisse_, ordinate_;
+    std::vector<double> quote_;
+    std::vector<FettaContorno> fette_;
 };
 
 // Compression resultant (Nc, xc, yc): polygons in 50 strips from the neutral axis up

@@ -3,8 +3,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "analysis/Parallelo.h"
-
 namespace tef {
 
 int SezioniGlobo(int direzioni) {
@@ -22,25 +20,10 @@ MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili, int
         const int fette = SezioniGlobo(direzioni);
         const float dn = (g.Limiti.NmaxCompr - g.Limiti.NmaxTraz) *
                          (1.0f / static_cast<float>(fette + 1));
-        g.Sezioni.resize(fette);
-        for (int f = 0; f < fette; ++f) {
-            Dominio& d = g.Sezioni[f];
-            d.N = g.Limiti.NmaxTraz + static_cast<float>(f + 1) * dn;
-            d.Esito = g.Limiti.Contiene(d.N) ? EsitoDominio::Calcolato : EsitoDominio::FuoriLimiti;
-            d.Punti.assign(direzioni, PuntoDominio{});
-        }
-        // Direction by direction: one working copy serves every slice, and the slower
-        // searches of some slices spread over every thread. Each point is the one that
-        // CalcolaDominio gives.
-        PerOgniIndice(direzioni, fili, [&](int k) {
-            const SezioneRuotata sr = SezioneDirezione(s, k, direzioni);
-            LavoroStrisce lavoro;
-            for (Dominio& d : g.Sezioni) {
-                if (!d.Esiste()) continue;
-                d.Punti[k] =
-                    PuntoDaRisultanti(sr, CercaEquilibrio(sr, d.N, Rottura, 0, lavoro), polo);
-            }
-        });
+        std::vector<float> n(static_cast<std::size_t>(fette));
+        for (int f = 0; f < fette; ++f)
+            n[static_cast<std::size_t>(f)] = g.Limiti.NmaxTraz + static_cast<float>(f + 1) * dn;
+        g.Sezioni = CalcolaDomini(s, polo, n, Rottura, fili, true, direzioni);
         for (const Dominio& d : g.Sezioni) {
             if (!d.Esiste()) continue;
             for (const PuntoDominio& p : d.Punti) {

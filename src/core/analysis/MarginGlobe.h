@@ -27,7 +27,7 @@ struct MarginGlobe {
 };
 
 // The slices are computed on `fili` threads with the numbers of the serial computation.
-MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili = FiliDisponibili(),
+MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili = FiliAutomatici,
                                int direzioni = NumDirezioni);
 
 }  // namespace tef

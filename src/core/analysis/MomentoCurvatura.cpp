@@ -7,7 +7,8 @@
 
 namespace tef {
 
-MomentoCurvatura CalcolaMomentoCurvatura(const Sezione& s, const Polo& polo, float n, int fili) {
+MomentoCurvatura CalcolaMomentoCurvatura(const Sezione& s, const Polo& polo, float n, int fili,
+                                         const ArchivioDomini* noti) {
     MomentoCurvatura mc;
     mc.N = n;
     for (LivelloCurvatura& l : mc.Livelli) l.N = n;
@@ -19,12 +20,20 @@ MomentoCurvatura CalcolaMomentoCurvatura(const Sezione& s, const Polo& polo, flo
         mc.Esito = EsitoDominio::FuoriLimiti;
         return mc;
     }
-    PerOgniIndice(NumDirezioni, fili, [&](int k) {
-        const SezioneRuotata sr = SezioneDirezione(s, k);
+    // The first-yield and rupture domains when they are already known.
+    const Dominio* snervamento = noti ? noti->Trova(n, Snervamento) : nullptr;
+    const Dominio* rottura = noti ? noti->Trova(n, Rottura) : nullptr;
+    const long ricerche = NumDirezioni * (9 + (snervamento ? 0 : 1) + (rottura ? 0 : 1));
+    PerOgniIndice(NumDirezioni, FiliPerLavoro(s, ricerche, fili), [&](int k) {
+        const std::size_t kk = static_cast<std::size_t>(k);
+        const SezioneRuotata sr = SezioneDirezione(s, k, polo.Xs, polo.Ys);
         LavoroStrisce lavoro;
         PuntoDominio p1 =
-            PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, Snervamento, 0, lavoro), polo);
-        PuntoDominio p11 = PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, Rottura, 0, lavoro), polo);
+            snervamento ? snervamento->Punti[kk]
+                        : PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, Snervamento, 0, lavoro), polo);
+        PuntoDominio p11 =
+            rottura ? rottura->Punti[kk]
+                    : PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, Rottura, 0, lavoro), polo);
         const float ymax = sr.YMax, ymin = sr.YMin;
         const float k1 = (p1.epsc - p1.epss) / (ymax - ymin);
         const float k11 = (p11.epsc - p11.epss) / (ymax - ymin);

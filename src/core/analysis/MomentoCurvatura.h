@@ -24,10 +24,12 @@ struct MomentoCurvatura {
 };
 
 // The twelve levels at N, moments about the pole. Level 1 is CalcolaDominio(N, Snervamento)
-// and level 11 CalcolaDominio(N, Rottura), number for number. The 24 directions are
-// computed on `fili` threads with the numbers of the serial computation.
+// and level 11 CalcolaDominio(N, Rottura), number for number; either is taken from `noti`
+// when it holds it. The 24 directions are computed on `fili` threads with the numbers of
+// the serial computation.
 MomentoCurvatura CalcolaMomentoCurvatura(const Sezione& s, const Polo& polo, float n,
-                                         int fili = FiliDisponibili());
+                                         int fili = FiliAutomatici,
+                                         const ArchivioDomini* noti = nullptr);
 
 // One point of the diagram along the load direction.
 struct PuntoMomentoCurvatura {

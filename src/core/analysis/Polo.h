@@ -6,7 +6,7 @@
 namespace tef {
 
 struct Polo {
-    float Xs = 0, Ys = 0;
+    double Xs = 0, Ys = 0;
 };
 
 inline Polo PoloDi(const ProprietaGeometriche& g) { return Polo{g.Xs, g.Ys}; }

@@ -7,12 +7,34 @@
 
 namespace tef {
 
-RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo, const OpzioniSLU& o) {
+RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo, const OpzioniSLU& o,
+                                    const ArchivioDomini* noti) {
+    // Domains known from elsewhere are of 24 directions.
+    if (o.Direzioni != NumDirezioni) noti = nullptr;
     RiepilogoVerifiche r;
     const int nc = std::min<int>(std::max(s.NumCombinazioni, 0), MaxCombinazioni);
-    r.Righe.resize(nc);
+    r.Righe.resize(static_cast<std::size_t>(nc));
+    // The rupture domains of every ultimate combination within the limits, computed together
+    // (one working copy per direction) unless already known.
+    const bool haDominio = HaDominio(s);
     bool limitiCalcolati = false;
     LimitiAssiali limiti;
+    std::vector<float> daCalcolare;
+    for (int i = 0; i < nc; ++i) {
+        const Combinazione& c = s.Combinazioni[static_cast<std::size_t>(i)];
+        if (c.Tipo != 1 || !haDominio) continue;
+        if (!limitiCalcolati) {
+            limiti = CalcolaLimitiAssiali(s, polo);
+            limitiCalcolati = true;
+        }
+        if (!limiti.Contiene(c.N) || (noti && noti->Trova(c.N, Rottura))) continue;
+        if (std::find(daCalcolare.begin(), daCalcolare.end(), c.N) == daCalcolare.end())
+            daCalcolare.push_back(c.N);
+    }
+    ArchivioDomini calcolati;
+    for (const Dominio& d :
+         CalcolaDomini(s, polo, daCalcolare, Rottura, FiliAutomatici, false, o.Direzioni))
+        calcolati.Aggiungi(d, Rottura);
     for (int i = 0; i < nc; ++i) {
         const Combinazione& c = s.Combinazioni[i];
         RigaRiepilogo& riga = r.Righe[i];
@@ -28,9 +50,10 @@ RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo, const OpzioniS
             }
             riga.Stato = StatoCoefficiente::FuoriLimiti;
             if (!HaDominio(s) || !limiti.Contiene(c.N)) continue;
-            const Dominio d =
-                CalcolaDominio(s, polo, c.N, Rottura, FiliDisponibili(), o.Direzioni);
-            if (!d.Esiste()) continue;
+            const Dominio* trovato = noti ? noti->Trova(c.N, Rottura) : nullptr;
+            if (!trovato) trovato = calcolati.Trova(c.N, Rottura);
+            if (!trovato || !trovato->Esiste()) continue;
+            const Dominio& d = *trovato;
             const EsitoCoefficiente e = CoefficienteSicurezza(d, c.Mx, c.My);
             riga.Verificata = e.Verificata;
             riga.OrigineEsterna = e.OrigineEsterna;

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "analysis/Integrazione.h"
+#include "analysis/Dominio.h"
 #include "analysis/Polo.h"
 #include "analysis/TensioniSLE.h"
 #include "analysis/VerificheSLE.h"
@@ -73,8 +73,10 @@ struct OpzioniSLU {
     bool Esatto = false;
 };
 
-// Runs every combination; writes the bolts' Attivo through RisolviSLE.
-RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo, const OpzioniSLU& o = {});
+// Runs every combination; writes the bolts' Attivo through RisolviSLE. Rupture domains that
+// `noti` holds are not computed again.
+RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo, const OpzioniSLU& o = {},
+                                    const ArchivioDomini* noti = nullptr);
 
 // The three marks over rows already computed (all marks start at 0).
 void AssegnaEvidenze(std::vector<RigaRiepilogo>& righe);

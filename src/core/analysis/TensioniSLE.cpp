@@ -25,10 +25,13 @@ PianoTensioni RisolviSLE(Sezione& s, const Polo& polo, float N, float Mx, float 
     if (N == 0 && Mx == 0 && My == 0) return p;
 
     // One work buffer for the clipped outlines: clipping adds at most one point per edge.
+    // The outlines are clipped in coordinates relative to the pole, where a section drawn
+    // far from the origin keeps the precision of one near it.
     int maxN = 0;
     for (const Poligono& q : s.Poligoni) maxN = std::max(maxN, VerticiUtili(q));
     std::vector<float> bx(2 * static_cast<std::size_t>(maxN) + 2);
     std::vector<float> by(bx.size());
+    std::vector<float> ux(static_cast<std::size_t>(maxN)), uy(ux.size());
 
     // First pass: the whole section compressed.
     p.Sigma0 = 1;
@@ -54,23 +57,32 @@ PianoTensioni RisolviSLE(Sezione& s, const Polo& polo, float N, float Mx, float 
                 continue;
             }
             // Clip to σ > 0, walking each vertex with its predecessor.
-            int k2 = 0;
+            for (int k = 0; k < n; ++k) {
+                ux[static_cast<std::size_t>(k)] = static_cast<float>(q.X[k] - p.Xs);
+                uy[static_cast<std::size_t>(k)] = static_cast<float>(q.Y[k] - p.Ys);
+            }
+            auto sigma = [&](int k) {
+                return p.Sigma0 + p.GradY * uy[static_cast<std::size_t>(k)] +
+                       p.GradX * ux[static_cast<std::size_t>(k)];
+            };
+            std::size_t k2 = 0;
             for (int k = 0; k < n; ++k) {
                 const int j = k == 0 ? n - 1 : k - 1;
-                const float f = p.Sigma(q.X[j], q.Y[j]);
-                const float g = p.Sigma(q.X[k], q.Y[k]);
+                const std::size_t kk = static_cast<std::size_t>(k), jj = static_cast<std::size_t>(j);
+                const float f = sigma(j);
+                const float g = sigma(k);
                 if (f * g <= 0 && f != g) {
-                    bx[k2] = q.X[k] - g * (q.X[k] - q.X[j]) / (g - f);
-                    by[k2] = q.Y[k] - g * (q.Y[k] - q.Y[j]) / (g - f);
+                    bx[k2] = ux[kk] - g * (ux[kk] - ux[jj]) / (g - f);
+                    by[k2] = uy[kk] - g * (uy[kk] - uy[jj]) / (g - f);
                     ++k2;
                 }
                 if (g > 0) {
-                    bx[k2] = q.X[k];
-                    by[k2] = q.Y[k];
+                    bx[k2] = ux[kk];
+                    by[k2] = uy[kk];
                     ++k2;
                 }
             }
-            AccumulaMomentiContorno(m, bx.data(), by.data(), k2, q.Omog, p.Xs, p.Ys);
+            AccumulaMomentiContorno(m, bx.data(), by.data(), static_cast<int>(k2), q.Omog, 0, 0);
         }
         for (Bullone& b : s.Bulloni) b.Attivo = p.Sigma(b.X, b.Y) > 0 ? 0 : 1;
         AccumulaMomentiAcciai(m, s, p.Xs, p.Ys, true);

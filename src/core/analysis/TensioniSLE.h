@@ -25,12 +25,14 @@ constexpr int MaxPassiSLE = 200;
 struct PianoTensioni {
     float Sigma0 = 0, GradY = 0, GradX = 0;
     float A = 0, Sx = 0, Sy = 0, Ix = 0, Iy = 0, Ixy = 0;
-    float Xs = 0, Ys = 0;  // the pole of the plane
+    double Xs = 0, Ys = 0;  // the pole of the plane
     EsitoSLE Esito = EsitoSLE::Risolto;
     int Passi = 0;
 
     bool Risolto() const { return Esito == EsitoSLE::Risolto; }
-    float Sigma(float x, float y) const { return Sigma0 + GradY * (y - Ys) + GradX * (x - Xs); }
+    float Sigma(float x, float y) const {
+        return static_cast<float>(Sigma0 + GradY * (y - Ys) + GradX * (x - Xs));
+    }
 };
 
 // Solves the cracked section: concrete only where compressed, polygons with Traz whole,

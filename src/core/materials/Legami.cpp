@@ -49,22 +49,14 @@ const char* const FileFormuleLegami[NumLegami - 1] = {
     "5-Popovics.bmp", "6-Domingo.bmp", "7-Thorenfeldt.bmp", "8-Mander.bmp",
 };
 
-static inline float Finito(float a) { return std::isfinite(a) ? a : 0.0f; }
 
-float AlfaAcciaio(float eps, float epsY, float epsU, float k) {
-    float ey = std::fabs(epsY);
-    float eu = std::fabs(epsU);
-    if (eps < ey) return ey > 0 ? eps / ey : 0.0f;
-    float du = eu - ey;
-    if (!(du > 0)) return 1.0f;
-    return Finito(1.0f + (eps - ey) * (k - 1.0f) / du);
-}
 
 ParametriLegame PreparaLegame(int legame, float eps0, float epsu, float fd, float k) {
     ParametriLegame par;
     par.Legame = legame;
     par.Eps0 = eps0;
     par.Fd = fd;
+    par.Scala = fd;  // FcCls 1
     if (legame < 0 || legame > LegameAcciaio) return par;  // Nullo
     par.Nullo = false;
     if (legame == LegameAcciaio) {
@@ -123,21 +115,15 @@ ParametriLegame PreparaLegame(int legame, float eps0, float epsu, float fd, floa
 ParametriLegame PreparaLegame(const Poligono& p, float fcCls) {
     ParametriLegame par = PreparaLegame(p.Legame, p.Epsc0, p.Epscu, p.Fd, p.Incrudimento);
     par.FcCls = fcCls;
+    // A confidence factor <= 0 (only a damaged file holds one) leaves the polygon without
+    // stress rather than dividing by it.
+    par.Scala = fcCls > 0 ? par.Fd / fcCls : 0.0f;
     return par;
 }
 
-float AlfaLegame(const ParametriLegame& par, float eps) {
-    if (par.Nullo) return 0.0f;
-    if (par.Legame == LegameAcciaio) return AlfaAcciaio(eps, par.A, par.B, par.C);
-    if (!(eps > 0)) return 0.0f;
+
+float AlfaLegameCurvo(const ParametriLegame& par, float eps) {
     const float eps0 = par.Eps0;
-    if (par.Legame == 0) {
-        if (eps < eps0) {
-            float x = eps / eps0;
-            return 2.0f * x - x * x;
-        }
-        return 1.0f;
-    }
     const float x = eps / eps0;
     float a;
     switch (par.Legame) {
@@ -169,33 +155,18 @@ float AlfaLegame(const ParametriLegame& par, float eps) {
         a = 0.0f;
         break;
     }
-    return Finito(a);
+    return legami_dettaglio::Finito(a);
 }
 
 float AlfaLegame(int legame, float eps, float eps0, float epsu, float fd, float k) {
     return AlfaLegame(PreparaLegame(legame, eps0, epsu, fd, k), eps);
 }
 
-// A confidence factor <= 0 (only a damaged file holds one) leaves the polygon without
-// stress rather than dividing by it.
-float SigmaPoligono(const ParametriLegame& par, float eps) {
-    if (!(par.FcCls > 0)) return 0.0f;
-    return Finito(AlfaLegame(par, eps) * par.Fd / par.FcCls);
-}
 
 float SigmaPoligono(const Poligono& p, float eps, float fcCls) {
     return SigmaPoligono(PreparaLegame(p, fcCls), eps);
 }
 
-float SigmaBarra(const Acciaio& accArm, float eps) {
-    if (eps == 0) return 0.0f;
-    float a = AlfaAcciaio(std::fabs(eps), accArm.EpsYd, accArm.Epsud, accArm.Incr);
-    return Finito(eps > 0 ? a * accArm.Fyd : -a * accArm.Fyd);
-}
 
-float SigmaBullone(const Acciaio& accBull, float eps) {
-    if (!(eps < 0)) return 0.0f;  // compression (or no strain): a bolt carries nothing
-    return Finito(-AlfaAcciaio(-eps, accBull.EpsYd, accBull.Epsud, accBull.Incr) * accBull.Fyd);
-}
 
 }  // namespace tef

@@ -2,6 +2,8 @@
 // polygons, the steel law of bars and bolts. All arithmetic in single precision.
 #pragma once
 
+#include <cmath>
+
 #include "model/Sezione.h"
 
 namespace tef {
@@ -23,13 +25,13 @@ float AlfaLegame(int legame, float eps, float eps0, float epsu, float fd, float 
 float SigmaPoligono(const Poligono& p, float eps, float fcCls);
 
 // Steel law: eps/|epsY| below yield, then the hardening branch to k at |epsU| (not cut).
-float AlfaAcciaio(float eps, float epsY, float epsU, float k);
+inline float AlfaAcciaio(float eps, float epsY, float epsU, float k);
 
 // Bar stress at a signed strain (compression positive), daN/cm², with AccArm.
-float SigmaBarra(const Acciaio& accArm, float eps);
+inline float SigmaBarra(const Acciaio& accArm, float eps);
 
 // Bolt stress: 0 in compression, -AlfaAcciaio(|eps|)*Fyd in tension, with AccBull.
-float SigmaBullone(const Acciaio& accBull, float eps);
+inline float SigmaBullone(const Acciaio& accBull, float eps);
 
 // The strain-independent part of one polygon's law (the exponents n, beta, r of laws 4-7,
 // A and D of law 3, ...), computed once so that a strip loop pays only for what depends
@@ -41,11 +43,61 @@ struct ParametriLegame {
     float A = 0, B = 0, C = 0;  // per-law constants
     float Fd = 0;               // SigmaPoligono only
     float FcCls = 1;            // SigmaPoligono only
+    float Scala = 0;            // Fd / FcCls (0 when FcCls <= 0), set with FcCls
 };
 
 ParametriLegame PreparaLegame(int legame, float eps0, float epsu, float fd, float k);
 ParametriLegame PreparaLegame(const Poligono& p, float fcCls);
-float AlfaLegame(const ParametriLegame& par, float eps);
-float SigmaPoligono(const ParametriLegame& par, float eps);
+inline float AlfaLegame(const ParametriLegame& par, float eps);
+inline float SigmaPoligono(const ParametriLegame& par, float eps);
+
+// The laws evaluated in the strip loops, inline so that a loop pays only for the arithmetic.
+namespace legami_dettaglio {
+inline float Finito(float a) { return std::isfinite(a) ? a : 0.0f; }
+}  // namespace legami_dettaglio
+
+inline float AlfaAcciaio(float eps, float epsY, float epsU, float k) {
+    float ey = std::fabs(epsY);
+    float eu = std::fabs(epsU);
+    if (eps < ey) return ey > 0 ? eps / ey : 0.0f;
+    float du = eu - ey;
+    if (!(du > 0)) return 1.0f;
+    return legami_dettaglio::Finito(1.0f + (eps - ey) * (k - 1.0f) / du);
+}
+
+// Laws 1..7 at a strain > 0 (their powers and quotients stay out of line).
+float AlfaLegameCurvo(const ParametriLegame& par, float eps);
+
+inline float AlfaLegame(const ParametriLegame& par, float eps) {
+    if (par.Nullo) return 0.0f;
+    if (par.Legame == LegameAcciaio) return AlfaAcciaio(eps, par.A, par.B, par.C);
+    if (!(eps > 0)) return 0.0f;
+    const float eps0 = par.Eps0;
+    if (par.Legame == 0) {
+        if (eps < eps0) {
+            float x = eps / eps0;
+            return 2.0f * x - x * x;
+        }
+        return 1.0f;
+    }
+    return AlfaLegameCurvo(par, eps);
+}
+
+// A confidence factor <= 0 (only a damaged file holds one) leaves the polygon without
+// stress rather than dividing by it.
+inline float SigmaPoligono(const ParametriLegame& par, float eps) {
+    return legami_dettaglio::Finito(AlfaLegame(par, eps) * par.Scala);
+}
+
+inline float SigmaBarra(const Acciaio& accArm, float eps) {
+    if (eps == 0) return 0.0f;
+    float a = AlfaAcciaio(std::fabs(eps), accArm.EpsYd, accArm.Epsud, accArm.Incr);
+    return legami_dettaglio::Finito(eps > 0 ? a * accArm.Fyd : -a * accArm.Fyd);
+}
+
+inline float SigmaBullone(const Acciaio& accBull, float eps) {
+    if (!(eps < 0)) return 0.0f;  // compression (or no strain): a bolt carries nothing
+    return legami_dettaglio::Finito(-AlfaAcciaio(-eps, accBull.EpsYd, accBull.Epsud, accBull.Incr) * accBull.Fyd);
+}
 
 }  // namespace tef

@@ -160,8 +160,8 @@ void TVisualGeoDialog::Carica() {
     const float sb = g.Area != 0 ? std::sqrt(std::fabs(g.Jgb / g.Area)) : 0.0f;
     pannelli_["Sa"]->setText(lunghezza(sa));
     pannelli_["Sb"]->setText(lunghezza(sb));
-    pannelli_["Xs"]->setText(lunghezza(g.Xs));
-    pannelli_["Ys"]->setText(lunghezza(g.Ys));
+    pannelli_["Xs"]->setText(lunghezza(static_cast<float>(g.Xs)));
+    pannelli_["Ys"]->setText(lunghezza(static_cast<float>(g.Ys)));
     Nocciolo->setHorizontalHeaderLabels({"", QString("x (%1)").arg(u), QString("y (%1)").arg(u)});
     Nocciolo->setRowCount(0);
     NoccioloClick();

@@ -3,6 +3,7 @@
 // working flags into it) and the display units.
 #pragma once
 
+#include "analysis/Dominio.h"
 #include "analysis/Geometria.h"
 #include "analysis/Polo.h"
 #include "editor/TestoQt.h"
@@ -19,6 +20,7 @@ struct ContestoRelazione {
     ProprietaGeometriche Geo;   // of S, computed once before the chapters
     Polo P;                     // the load pole of Geo
     int Fili = 1;               // threads of the domain computations
+    ArchivioDomini Domini;      // domains already computed by a chapter, for the next ones
 };
 
 // Input data: the section drawing, polygons, bars, bolts, geometric properties, kern.

@@ -278,8 +278,8 @@ float BloccoGeometria(FoglioRelazione& f, ContestoRelazione& c, const Contorno& 
     v.Jb = g.Jgb;
     v.Ra = g.Area != 0 ? std::sqrt(std::fabs(g.Jga / g.Area)) : NAN;
     v.Rb = g.Area != 0 ? std::sqrt(std::fabs(g.Jgb / g.Area)) : NAN;
-    v.Xs = g.Xs;
-    v.Ys = g.Ys;
+    v.Xs = static_cast<float>(g.Xs);
+    v.Ys = static_cast<float>(g.Ys);
     ScriviValoriGeometrici(f, par, v, y);
     y += 380;
 

@@ -246,8 +246,8 @@ void TabelleSLE(FoglioRelazione& f, ContestoRelazione& c, const PianoTensioni& p
     const AssiPrincipali ap = CalcolaAssiPrincipali(piano.Ix, piano.Iy, piano.Ixy);
     const float inf = std::numeric_limits<float>::infinity();
     ValoriGeometrici v;
-    v.Xg = A != 0 ? c.P.Xs + piano.Sy / A : inf;
-    v.Yg = A != 0 ? c.P.Ys + piano.Sx / A : inf;
+    v.Xg = A != 0 ? static_cast<float>(c.P.Xs + piano.Sy / A) : inf;
+    v.Yg = A != 0 ? static_cast<float>(c.P.Ys + piano.Sx / A) : inf;
     v.Area = A;
     v.Jx = piano.Ix;
     v.Jy = piano.Iy;
@@ -257,8 +257,8 @@ void TabelleSLE(FoglioRelazione& f, ContestoRelazione& c, const PianoTensioni& p
     v.Jb = ap.Jb;
     v.Ra = A != 0 ? std::sqrt(std::fabs(ap.Ja / A)) : inf;
     v.Rb = A != 0 ? std::sqrt(std::fabs(ap.Jb / A)) : inf;
-    v.Xs = c.P.Xs;
-    v.Ys = c.P.Ys;
+    v.Xs = static_cast<float>(c.P.Xs);
+    v.Ys = static_cast<float>(c.P.Ys);
     ScriviValoriGeometrici(f, par, v, y);
     f.Penna(C::Nero, 3);
     f.Linea(XSinistraStampa, y + 380, XDestraStampa, y + 380);

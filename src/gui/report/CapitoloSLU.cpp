@@ -162,6 +162,8 @@ void CapitoloSLU(FoglioRelazione& f, ContestoRelazione& c) {
         const Combinazione& comb = v.Comb();
         const Dominio& snerv = v.DominioSnervamento();
         const Dominio& rott = v.DominioRottura();
+        c.Domini.Aggiungi(snerv, Snervamento);
+        c.Domini.Aggiungi(rott, Rottura);
         const EsitoCoefficiente& cs = v.Coefficiente();
 
         f.IniziaBlocco(290);

@@ -45,7 +45,7 @@ QString CoefficienteTesto(const RigaRiepilogo& r) {
 
 void CapitoloSintesi(FoglioRelazione& f, ContestoRelazione& c) {
     const Parametri& par = c.Unita;
-    const RiepilogoVerifiche rv = CalcolaRiepilogo(c.S, c.P);
+    const RiepilogoVerifiche rv = CalcolaRiepilogo(c.S, c.P, {}, &c.Domini);
     f.IniziaBlocco(400);
     f.Carattere(8);
     f.TitoloCapitolo(

@@ -349,8 +349,8 @@ void ScriviValoriGeometrici(FoglioRelazione& f, const Parametri& par, const Valo
     f.Scrivi(250, y + 280,
              "Coordinate baricentro sezione omogenea senza tenere conto delle armature");
     f.Scrivi(250, y + 320, "(polo applicazione sollecitazioni)");
-    f.ScriviDestra(1000, y + 320, "xg=" + L(g.Xs));
-    f.ScriviDestra(1325, y + 320, "yg=" + L(g.Ys));
+    f.ScriviDestra(1000, y + 320, "xg=" + L(static_cast<float>(g.Xs)));
+    f.ScriviDestra(1325, y + 320, "yg=" + L(static_cast<float>(g.Ys)));
 }
 
 }  // namespace tef

@@ -38,7 +38,7 @@ EsitoRelazione StampaRelazione(QPrinter& stampante, const Sezione& s, const Para
     f.PrimaPagina();
 
     Sezione copia = s;
-    ContestoRelazione c{copia, par, {}, {}, FiliDisponibili()};
+    ContestoRelazione c{copia, par, {}, {}, FiliAutomatici, {}};
     c.Geo = CalcolaProprietaGeometriche(copia);
     c.P = PoloDi(c.Geo);
 

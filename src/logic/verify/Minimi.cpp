@@ -92,7 +92,7 @@ DatiMinimi CalcolaDatiMinimi(Sezione& s) {
             }
         }
         if (p.Vertici) {
-            p.Apol = AreaPoligono(q, g.Ys);
+            p.Apol = AreaPoligono(q, static_cast<float>(g.Ys));
             d.Anet += q.Omog >= 0 ? p.Apol : -p.Apol;
             if (q.Omog > 0)
                 for (const Armatura& a : s.Armature)
