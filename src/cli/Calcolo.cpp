@@ -9,6 +9,7 @@
 #include "cli/RelazioneCalc.h"
 #include "cli/RisultatiCalc.h"
 #include "model/ImportaTesto.h"
+#include "model/Limiti.h"
 #include "model/Numeri.h"
 #include "model/ScambioDxf.h"
 #include "model/Unita.h"
@@ -28,8 +29,7 @@ struct DefinizioneOpzione {
 
 std::string ControllaDiametro(const std::string& v) {
     float d = 0;
-    // The bar area 0.007854 d² must be a number too.
-    if (LeggiRealeEsatto(v, d) && d > 0 && std::isfinite(0.007854f * d * d)) return {};
+    if (LeggiValore(v, Campo::Diametro, d) == EsitoValore::Ok && d > 0) return {};
     return "diametro delle barre non valido per --diametro (mm, maggiore di 0): " + v;
 }
 
