@@ -112,7 +112,7 @@ TEST(RelazionePdf, FullReportOfTheExample) {
     EXPECT_FALSE(Contiene(tutto, "n.d."));  // every result of the example exists
 
     // Fonts: Arial, or its metric-compatible substitute.
-    const std::string font = Comando("pdffonts " + Q(pdf) + " 2>/dev/null");
+    const std::string font = Comando("pdffonts " + TraApici(pdf) + " 2>/dev/null");
     EXPECT_TRUE(std::regex_search(font, std::regex("Arial|LiberationSans|Liberation Sans")))
         << font;
 }
@@ -305,7 +305,7 @@ TEST(RelazionePdf, NothingBelowTheBottomLimit) {
     int pagine = 0;
     const std::string pdf = Scrivi(s, Richiesta({true, true, false, false, false}, "Cerchio"), &pagine);
     EXPECT_GE(pagine, 1 + 2 + 4);
-    const std::string box = Comando("pdftotext -bbox " + Q(pdf) + " - 2>/dev/null");
+    const std::string box = Comando("pdftotext -bbox " + TraApici(pdf) + " - 2>/dev/null");
     const std::regex parola("yMax=\"([0-9.]+)\"");
     int parole = 0;
     double massimo = 0;
@@ -324,7 +324,7 @@ TEST(RelazionePdf, LogoBesideTheProgram) {
     const Sezione s = Esempio();
     const auto cartella = CartellaProva();
     auto immagini = [&](const std::string& pdf) {
-        const std::string l = Comando("pdfimages -list " + Q(pdf) + " 2>/dev/null");
+        const std::string l = Comando("pdfimages -list " + TraApici(pdf) + " 2>/dev/null");
         return std::count(l.begin(), l.end(), '\n') - 2;  // two heading lines
     };
     const QString c = QString::fromStdString(cartella.string());
