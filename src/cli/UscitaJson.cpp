@@ -145,10 +145,16 @@ void MomentoCurvaturaJson(ScrittoreJson& j, const RisultatoCombinazione& c) {
     j.ChiudiOggetto();
 }
 
-void Slu(ScrittoreJson& j, const RisultatoCombinazione& c) {
+void Slu(ScrittoreJson& j, const RisultatoCombinazione& c, const std::string& senzaDominio) {
     j.Chiave("slu");
     j.ApriOggetto();
-    j.Campo("dominio", c.Dominio);
+    // false only for N outside the axial limits; a section without a domain says why.
+    if (senzaDominio.empty()) {
+        j.Campo("dominio", c.Dominio);
+    } else {
+        j.CampoNullo("dominio");
+        j.Campo("motivo", senzaDominio);
+    }
     if (!c.Dominio) {
         for (const char* k :
              {"Mrx", "Mry", "coefficiente", "rottura", "snervamento", "momento_curvatura"})
@@ -239,7 +245,7 @@ std::string DocumentoJson(const RisultatiCalc& r) {
         if (c.C.Tipo == 0)
             Sle(j, c);
         else
-            Slu(j, c);
+            Slu(j, c, r.SenzaDominio);
         j.ChiudiOggetto();
     }
     j.ChiudiArray();

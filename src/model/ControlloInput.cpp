@@ -39,7 +39,7 @@ const char* const MsgVerificaImpossibile =
 
 namespace {
 
-int VerticiUtili(const Poligono& p) { return std::clamp(p.NumVertici, 0, MaxVertici); }
+int VerticiUtili(const Poligono& p) { return VerticiTenuti(p); }
 
 std::string Formatta(const char* formato, int a, int b = 0) {
     char buf[512];

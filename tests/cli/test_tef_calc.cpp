@@ -231,6 +231,37 @@ TEST(TefCalc, ImpossibleValuesAreListedAndNothingIsComputed) {
     EXPECT_EQ(Esegui(Q(f.string()) + " --json").Codice, 0);
 }
 
+// A section without a domain says what it lacks; dominio is false only for N outside
+// the axial limits.
+TEST(TefCalc, SectionWithoutADomainSaysWhatIsMissing) {
+    const fs::path d = Cartella();
+    Sezione soloBarre;
+    AggiungiArmatura(soloBarre, 0, 0, 20);
+    Sezione senzaAcciaio;
+    const int p = AggiungiPoligono(senzaAcciaio);
+    for (auto [x, y] : {std::pair{0.f, 0.f}, {30.f, 0.f}, {30.f, 50.f}, {0.f, 50.f}})
+        AggiungiVertice(senzaAcciaio, p, x, y);
+    const struct {
+        Sezione* s;
+        const char* motivo;
+    } casi[] = {{&soloBarre, "mancano i poligoni"},
+                {&senzaAcciaio, "manca l'acciaio (armature o bulloni)"}};
+    for (const auto& c : casi) {
+        c.s->NumCombinazioni = 1;
+        c.s->Combinazioni[0] = {0, 100000, 0, 1};
+        const fs::path f = d / "sezione.tef";
+        ASSERT_TRUE(ScriviProgetto(*c.s, f.string()).Ok);
+        Risultato t = Esegui(Q(f.string()));
+        EXPECT_EQ(t.Codice, 0);
+        EXPECT_NE(t.Out.find(c.motivo), std::string::npos) << t.Out;
+        EXPECT_EQ(t.Out.find("N fuori limiti"), std::string::npos) << t.Out;
+        Risultato j = Esegui(Q(f.string()) + " --json");
+        EXPECT_EQ(j.Codice, 0);
+        EXPECT_NE(j.Out.find("\"dominio\": null"), std::string::npos) << j.Out;
+        EXPECT_NE(j.Out.find(c.motivo), std::string::npos) << j.Out;
+    }
+}
+
 TEST(TefCalc, InputThatIsNoFileOrTooLarge) {
     const fs::path d = Cartella();
     Risultato r = Esegui(Q(d.string()) + " --json");

@@ -56,7 +56,9 @@ def verifica(d, globo):
                     controlla(numero_o_null(s[k]["valore"]) and s[k][campo] >= 1, "sle." + k)
         else:
             s = c["slu"]
-            controlla(isinstance(s["dominio"], bool), "slu.dominio")
+            # null, with the reason, for a section that has no domain at all
+            controlla(isinstance(s["dominio"], bool) or
+                      (s["dominio"] is None and isinstance(s.get("motivo"), str)), "slu.dominio")
             for k in ["Mrx", "Mry", "coefficiente", "rottura", "snervamento",
                       "momento_curvatura"]:
                 controlla(k in s, "slu." + k)
