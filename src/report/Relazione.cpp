@@ -66,13 +66,13 @@ bool PdfCompleto(const QString& percorso) {
     const QByteArray dati = f.readAll();
     if (dati.size() < 32 || !dati.startsWith("%PDF-")) return false;
     const QByteArray coda = dati.right(1024);
-    const int fine = coda.lastIndexOf("%%EOF");
-    const int sx = coda.lastIndexOf("startxref");
+    const qsizetype fine = coda.lastIndexOf("%%EOF");
+    const qsizetype sx = coda.lastIndexOf("startxref");
     if (fine < 0 || sx < 0 || sx > fine) return false;
     bool ok = false;
     const qlonglong offset = coda.mid(sx + 9, fine - sx - 9).trimmed().toLongLong(&ok);
     return ok && offset > 0 && offset < dati.size() &&
-           dati.mid(static_cast<int>(offset), 4) == "xref";
+           dati.mid(static_cast<qsizetype>(offset), 4) == "xref";
 }
 
 }  // namespace
