@@ -1,0 +1,37 @@
+// "Tabella riassuntiva di tutte le verifiche": the outcome of every load combination in one
+// grid, the serviceability extremes, the ultimate safety coefficients and the three marked
+// combinations.
+#pragma once
+
+#include <QDialog>
+
+#include "analysis/Riepilogo.h"
+
+class QPushButton;
+class QTableWidget;
+
+namespace tef {
+
+class FinestraPrincipale;
+
+class TVerSintDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TVerSintDialog(FinestraPrincipale& principale);
+
+    // The main window's "Verifiche sintetiche": Riempi, then the window modally.
+    void Verifichesintetiche1Click();
+    // CalcolaRiepilogo over the model and the grid written from it.
+    void Riempi();
+
+    QTableWidget* Griglia() const { return TabVer; }
+    const RiepilogoVerifiche& Riepilogo() const { return riepilogo_; }
+
+private:
+    FinestraPrincipale& fin_;
+    RiepilogoVerifiche riepilogo_;
+    QTableWidget* TabVer = nullptr;
+    QPushButton* Button1 = nullptr;
+};
+
+}  // namespace tef
