@@ -136,8 +136,9 @@ TEST(Proprieta, RectangleEnteredCounterClockwiseIsStoredClockwise) {
     Sezione s;
     Rettangolo(s, 0, 0, 30, 50);
     ProprietaGeometriche g = CalcolaProprietaGeometriche(s);
-    EXPECT_EQ(Vertici(Contorno{{s.Poligoni[0].X, s.Poligoni[0].X + 4},
-                               {s.Poligoni[0].Y, s.Poligoni[0].Y + 4}}),
+    const float* x = s.Poligoni[0].X;
+    const float* y = s.Poligoni[0].Y;
+    EXPECT_EQ(Vertici(Contorno{{x, x + 4}, {y, y + 4}}),
               (Punti{{0, 0}, {0, 50}, {30, 50}, {30, 0}}));
     AttesoRel(1500, g.Area, "Area");
     AttesoRel(15, g.Xg, "Xg");

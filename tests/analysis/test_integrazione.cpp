@@ -249,8 +249,10 @@ TEST(Integrazione, StripAreasMatchTheChordsIntegratedFinely) {
     std::vector<Poligono> poligoni;
     poligoni.push_back(Pettine());
     Poligono rovescio = Pettine();
-    std::reverse(rovescio.X, rovescio.X + rovescio.NumVertici);
-    std::reverse(rovescio.Y, rovescio.Y + rovescio.NumVertici);
+    for (int i = 0, j = rovescio.NumVertici - 1; i < j; ++i, --j) {
+        std::swap(rovescio.X[i], rovescio.X[j]);
+        std::swap(rovescio.Y[i], rovescio.Y[j]);
+    }
     poligoni.push_back(rovescio);
     for (int t = 0; t < 8; ++t) {
         Poligono p;
@@ -264,8 +266,9 @@ TEST(Integrazione, StripAreasMatchTheChordsIntegratedFinely) {
     }
     LavoroStrisce lavoro;
     for (const Poligono& p : poligoni) {
-        float ymin = *std::min_element(p.Y, p.Y + p.NumVertici);
-        float ymax = *std::max_element(p.Y, p.Y + p.NumVertici);
+        const float* py = p.Y;
+        float ymin = *std::min_element(py, py + p.NumVertici);
+        float ymax = *std::max_element(py, py + p.NumVertici);
         float lim[31];
         for (int a = 0; a <= 30; ++a) lim[a] = ymin - 1 + a * (ymax - ymin + 2) / 30;
         const auto [a0, a1] = lavoro.Fasce(p.X, p.Y, p.NumVertici, ymin, ymax, lim, 30);

@@ -124,6 +124,24 @@ TEST(TensioniSLE, TensionOnPlainConcreteHasNoSolution) {
 
 // Pure tension cracks all the concrete: the window's record finds no compression and no
 // bar compression (it starts at 0), the counted record names the least tensioned bar.
+// Loads or sections beyond what single precision carries are out of range, not a section
+// that cannot carry its load; the bolts are left alone.
+TEST(TensioniSLE, HugeValuesAreOutOfRange) {
+    Sezione s = prova::RettangoloSimmetrico();
+    Polo polo = prova::Prepara(s);
+    EXPECT_EQ(RisolviSLE(s, polo, 0, 1e30f, 0).Esito, EsitoSLE::FuoriCampo);
+    EXPECT_EQ(RisolviSLE(s, polo, -1e20f, 0, 0).Esito, EsitoSLE::FuoriCampo);
+    EXPECT_TRUE(RisolviSLE(s, polo, 0, 2000000, 0).Risolto());
+    for (Poligono& q : s.Poligoni)
+        for (int k = 0; k < q.NumVertici; ++k) {
+            q.X[k] *= 1e8f;  // a section 3e9 cm wide
+            q.Y[k] *= 1e8f;
+        }
+    const PianoTensioni p = RisolviSLE(s, polo, 0, 2000000, 0);
+    EXPECT_EQ(p.Esito, EsitoSLE::FuoriCampo);
+    EXPECT_EQ(p.Sigma0, 0);
+}
+
 TEST(TensioniSLE, WindowAndSummaryRecordsDifferWhereNothingIsCompressed) {
     Sezione s = prova::RettangoloSimmetrico();
     int congelata = AggiungiArmatura(s, 15, 25, 20);

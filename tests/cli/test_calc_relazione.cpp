@@ -40,10 +40,11 @@ struct Risultato {
     std::string Out, Err;
 };
 
-// Runs tef-calc from the folder of the executables, with no display and no platform set.
-Risultato Esegui(const std::string& argomenti) {
+// Runs tef-calc from the folder of the executables, with no display and no platform set,
+// after the shell commands `prima` (a limit).
+Risultato Esegui(const std::string& argomenti, const std::string& prima = "") {
     const fs::path d = Cartella();
-    const std::string cmd = "cd '" + std::string(TEF_BIN_DIR) +
+    const std::string cmd = prima + "cd '" + std::string(TEF_BIN_DIR) +
                             "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./tef-calc " +
                             argomenti + " >'" + (d / "out").string() + "' 2>'" +
                             (d / "err").string() + "'";
@@ -100,6 +101,19 @@ TEST(TefCalcReport, RefusalsAndUnwritableFile) {
     EXPECT_EQ(r.Codice, 4);
     EXPECT_EQ(r.Out, "");
     EXPECT_NE(r.Err.find("/nonexistent-folder/relazione.pdf"), std::string::npos);
+    // A read-only report is refused, an earlier report kept when the new one cannot be
+    // written whole (here past the file-size limit, which must not kill the program).
+    const fs::path vecchio = Cartella() / "vecchio.pdf";
+    std::ofstream(vecchio) << "relazione precedente";
+    fs::permissions(vecchio, fs::perms::owner_read);
+    r = Esegui("esempi/pilastro.tef --report '" + vecchio.string() + "'");
+    EXPECT_EQ(r.Codice, 4);
+    EXPECT_NE(r.Err.find("File di sola lettura"), std::string::npos) << r.Err;
+    fs::permissions(vecchio, fs::perms::owner_read | fs::perms::owner_write);
+    r = Esegui("esempi/pilastro.tef --report '" + vecchio.string() + "'", "ulimit -f 16; ");
+    EXPECT_EQ(r.Codice, 4);
+    EXPECT_NE(r.Err.find("invariato"), std::string::npos) << r.Err;
+    EXPECT_EQ(Leggi(vecchio), "relazione precedente");
     // Command lines it cannot use: status 2.
     const fs::path pdf = Cartella() / "x.pdf";
     for (const std::string& a : {"--capitoli input,grafici --report '" + pdf.string() + "'",

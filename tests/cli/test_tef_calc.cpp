@@ -13,6 +13,7 @@
 #include <string>
 
 #include "cli/Calcolo.h"
+#include "model/Progetto.h"
 #include "model/Unita.h"
 
 namespace tef::cli {
@@ -222,6 +223,111 @@ TEST(TefCalc, OutputThatCannotBeWritten) {
     Risultato r = Esegui(Q(Esempio) + " --json", "/dev/full");
     EXPECT_EQ(r.Codice, 4);
     EXPECT_NE(r.Err.find("tef-calc"), std::string::npos);
+}
+
+TEST(TefCalc, ImpossibleValuesAreListedAndNothingIsComputed) {
+    const fs::path d = Cartella();
+    Sezione s;
+    ASSERT_TRUE(LeggiProgetto(Esempio, s).Ok);
+    ASSERT_GT(s.NumArmature(), 1);
+    s.Armature[1].Diametro = -20;
+    s.Armature[1].Area = -3.1416f;
+    s.Poligoni[0].Epscu = 0;
+    s.AccArm.E = 0;
+    const fs::path f = d / "impossibile.tef";
+    ASSERT_TRUE(ScriviProgetto(s, f.string()).Ok);
+    for (const char* opzioni : {" --json", ""}) {
+        Risultato r = Esegui(Q(f.string()) + opzioni);
+        EXPECT_EQ(r.Codice, 2);
+        EXPECT_EQ(r.Out, "");
+        for (const char* atteso :
+             {"nessuna verifica eseguita", "Armatura n.2: diametro = -20 mm non ammesso",
+              "Armatura n.2: area = -3.1416 cm² non ammesso", "Poligono n.1: εcu = 0 non ammesso",
+              "Acciaio delle armature: E = 0 daN/cm² non ammesso"})
+            EXPECT_NE(r.Err.find(atteso), std::string::npos) << atteso << "\n" << r.Err;
+    }
+    // Mended, the section is computed.
+    s.Armature[1].Diametro = 20;
+    s.Armature[1].Area = 3.1416f;
+    s.Poligoni[0].Epscu = 0.0035f;
+    s.AccArm.E = 2100000;
+    ASSERT_TRUE(ScriviProgetto(s, f.string()).Ok);
+    EXPECT_EQ(Esegui(Q(f.string()) + " --json").Codice, 0);
+}
+
+// A section without a domain says what it lacks; dominio is false only for N outside
+// the axial limits.
+TEST(TefCalc, SectionWithoutADomainSaysWhatIsMissing) {
+    const fs::path d = Cartella();
+    Sezione soloBarre;
+    AggiungiArmatura(soloBarre, 0, 0, 20);
+    Sezione senzaAcciaio;
+    const int p = AggiungiPoligono(senzaAcciaio);
+    for (auto [x, y] : {std::pair{0.f, 0.f}, {30.f, 0.f}, {30.f, 50.f}, {0.f, 50.f}})
+        AggiungiVertice(senzaAcciaio, p, x, y);
+    const struct {
+        Sezione* s;
+        const char* motivo;
+    } casi[] = {{&soloBarre, "mancano i poligoni"},
+                {&senzaAcciaio, "manca l'acciaio (armature o bulloni)"}};
+    for (const auto& c : casi) {
+        c.s->NumCombinazioni = 1;
+        c.s->Combinazioni[0] = {0, 100000, 0, 1};
+        const fs::path f = d / "sezione.tef";
+        ASSERT_TRUE(ScriviProgetto(*c.s, f.string()).Ok);
+        Risultato t = Esegui(Q(f.string()));
+        EXPECT_EQ(t.Codice, 0);
+        EXPECT_NE(t.Out.find(c.motivo), std::string::npos) << t.Out;
+        EXPECT_EQ(t.Out.find("N fuori limiti"), std::string::npos) << t.Out;
+        Risultato j = Esegui(Q(f.string()) + " --json");
+        EXPECT_EQ(j.Codice, 0);
+        EXPECT_NE(j.Out.find("\"dominio\": null"), std::string::npos) << j.Out;
+        EXPECT_NE(j.Out.find(c.motivo), std::string::npos) << j.Out;
+    }
+}
+
+TEST(TefCalc, InputThatIsNoFileOrTooLarge) {
+    const fs::path d = Cartella();
+    Risultato r = Esegui(Q(d.string()) + " --json");
+    EXPECT_EQ(r.Codice, 3);
+    EXPECT_NE(r.Err.find("cartella"), std::string::npos) << r.Err;
+    EXPECT_EQ(r.Err.find("File non esistente"), std::string::npos) << r.Err;
+    r = Esegui("/dev/zero --json");
+    EXPECT_EQ(r.Codice, 3);
+    EXPECT_NE(r.Err.find("troppo grande"), std::string::npos) << r.Err;
+}
+
+TEST(TefCalc, SavedFilesAreNeverDamagedOrReplacedAgainstTheirMode) {
+    const fs::path d = Cartella();
+    const fs::path tef = d / "sola.tef", dxf = d / "sola.dxf";
+    std::ofstream(tef) << "da non toccare";
+    std::ofstream(dxf) << "da non toccare";
+    fs::permissions(tef, fs::perms::owner_read | fs::perms::group_read);
+    fs::permissions(dxf, fs::perms::owner_read);
+    for (const std::string& opzione : {"--salva " + Q(tef.string()), "--dxf " + Q(dxf.string())}) {
+        Risultato r = Esegui(Q(Esempio) + " --json " + opzione);
+        EXPECT_EQ(r.Codice, 4) << opzione;
+        EXPECT_EQ(r.Out, "");
+        EXPECT_NE(r.Err.find("File di sola lettura"), std::string::npos) << r.Err;
+    }
+    EXPECT_EQ(Leggi(tef), "da non toccare");
+    EXPECT_EQ(Leggi(dxf), "da non toccare");
+
+    // A file-size limit: exit 4 with the reason, not death by signal; the earlier file and
+    // nothing else is left.
+    const fs::path prog = d / "prog.tef";
+    std::ofstream(prog) << "precedente";
+    const std::string cmd = "ulimit -f 1; '" + std::string(TEF_BIN_DIR) + "/tef-calc' " +
+                            Q(Esempio) + " --json --salva " + Q(prog.string()) +
+                            " >/dev/null 2>" + Q((d / "err").string());
+    const int stato = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 4);
+    EXPECT_NE(Leggi(d / "err").find("limite"), std::string::npos) << Leggi(d / "err");
+    EXPECT_EQ(Leggi(prog), "precedente");
+    int file = 0;
+    for (const auto& voce : fs::directory_iterator(d)) file += voce.path().filename().string()[0] == '.';
+    EXPECT_EQ(file, 0) << "a temporary file was left behind";
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ def verifica(d, globo):
             verifica_sle(c["verifiche_sle"])
         else:
             s = c["slu"]
-            controlla(isinstance(s["dominio"], bool), "slu.dominio")
+            # null, with the reason, for a section that has no domain at all
+            controlla(isinstance(s["dominio"], bool) or
+                      (s["dominio"] is None and isinstance(s.get("motivo"), str)), "slu.dominio")
             for k in ["Mrx", "Mry", "coefficiente", "coefficiente_esatto", "Mr_esatto",
                       "verificata", "origine_esterna", "rapporto_min", "rapporto_max",
                       "rottura", "snervamento", "momento_curvatura"]:

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include <QDir>
 #include <QFile>
@@ -225,6 +227,35 @@ TEST(Finestra, AFailedSaveKeepsTheProjectModified) {
     ASSERT_EQ(f.ui->Messaggi.size(), 1u);
     EXPECT_EQ(f.ui->Icone[0], Icona::Errore);
     EXPECT_EQ(f.w.Sez().Modificato, 1);
+}
+
+TEST(Finestra, AReadOnlyProjectIsNotReplacedAndAFolderIsNotAMissingFile) {
+    QTemporaryDir d;
+    const QString sola = d.filePath("sola.tef");
+    {
+        std::ofstream out(sola.toStdString());
+        out << "da non toccare";
+    }
+    QFile::setPermissions(sola, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    FinestraProva f(d.path());
+    Rettangolo(f.w.Sez(), 0, 0, 20, 20);
+    f.w.Sez().Modificato = 1;
+    f.w.Sez().NomeFile = sola.toStdString();
+    EXPECT_FALSE(f.w.Salva());
+    ASSERT_EQ(f.ui->Messaggi.size(), 1u);
+    EXPECT_TRUE(f.ui->Messaggi[0].startsWith("File di sola lettura")) << f.ui->Messaggi[0].toStdString();
+    EXPECT_EQ(f.ui->Icone[0], Icona::Errore);
+    EXPECT_EQ(f.w.Sez().Modificato, 1);
+    std::ifstream in(sola.toStdString());
+    std::string testo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(testo, "da non toccare");
+
+    f.w.Sez().Modificato = 0;
+    f.ui->FileApri = d.path();
+    f.w.Apri();
+    ASSERT_EQ(f.ui->Messaggi.size(), 2u);
+    EXPECT_TRUE(f.ui->Messaggi[1].contains("cartella")) << f.ui->Messaggi[1].toStdString();
+    EXPECT_EQ(f.w.Sez().NumPoligoni(), 1);
 }
 
 TEST(Finestra, AnUnreadableProjectKeepsTheOpenSection) {

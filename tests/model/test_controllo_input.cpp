@@ -199,3 +199,71 @@ TEST(Statistiche, OnlyTheFirstSixPolygonsAreCounted) {
     EXPECT_EQ(sd.VerticiPoligono, (std::array<int, 6>{4, 0, 0, 0, 0, 0}));
     EXPECT_NEAR(sd.Percentuale, 0.5, 1e-6);
 }
+
+// Each impossible value is listed with its item and marks it; the traffic light turns red;
+// a section without them lists nothing.
+TEST(ValoriImpossibili, EachValueIsListedWithItsItem) {
+    auto base = [] {
+        Sezione s;
+        Rettangolo(s, 0, 0, 30, 50);
+        AggiungiArmatura(s, 4, 4, 16);
+        AggiungiBullone(s, 15, 25, 7, false);
+        return s;
+    };
+    EXPECT_TRUE(ValoriImpossibili(base()).empty());
+    EXPECT_EQ(ControlloInput(base()).Risultato(), 0);
+    const struct {
+        const char* nome;
+        void (*guasta)(Sezione&);
+        const char* messaggio;
+        int poligono, armatura, bullone;
+    } casi[] = {
+        {"negative diameter", [](Sezione& s) { s.Armature[0].Diametro = -16; },
+         "Armatura n.1: diametro = -16 mm non ammesso (maggiore di 0)", -1, 0, -1},
+        {"negative area", [](Sezione& s) { s.Armature[0].Area = -2; },
+         "Armatura n.1: area = -2 cm² non ammesso (maggiore di 0)", -1, 0, -1},
+        {"bolt area", [](Sezione& s) { s.Bulloni[0].Area = 0; },
+         "Bullone n.1: area = 0 cm² non ammesso (maggiore di 0)", -1, -1, 0},
+        {"ecu zero", [](Sezione& s) { s.Poligoni[0].Epscu = 0; },
+         "Poligono n.1: εcu = 0 non ammesso (maggiore di 0)", 0, -1, -1},
+        {"ec0 zero", [](Sezione& s) { s.Poligoni[0].Epsc0 = 0; },
+         "Poligono n.1: εc0 = 0 non ammesso (maggiore di 0)", 0, -1, -1},
+        {"fd negative", [](Sezione& s) { s.Poligoni[0].Fd = -141.1f; },
+         "Poligono n.1: fd = -141.1 daN/cm² non ammesso (non negativo)", 0, -1, -1},
+        {"E zero", [](Sezione& s) { s.AccArm.E = 0; },
+         "Acciaio delle armature: E = 0 daN/cm² non ammesso (maggiore di 0)", -1, -1, -1},
+        {"fyd zero", [](Sezione& s) { s.AccBull.Fyd = 0; },
+         "Acciaio dei bulloni: fyd = 0 daN/cm² non ammesso (maggiore di 0)", -1, -1, -1},
+        {"esu positive", [](Sezione& s) { s.AccArm.Epsud = 0.01f; },
+         "Acciaio delle armature: εud = 0.01 non ammesso (minore di 0, allungamento)", -1, -1, -1},
+        {"FC zero", [](Sezione& s) { s.AccArm.FC = 0; },
+         "Acciaio delle armature: FC = 0 non ammesso (maggiore di 0)", -1, -1, -1},
+        {"concrete FC", [](Sezione& s) { s.ParCls.FC_cls = -1; },
+         "Calcestruzzo: FC = -1 non ammesso (maggiore di 0)", -1, -1, -1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Sezione s = base();
+        c.guasta(s);
+        const ControlliInput k = ControlloInput(s);
+        ASSERT_EQ(k.Impossibili.size(), 1u);
+        EXPECT_EQ(k.Impossibili[0].Messaggio, c.messaggio);
+        EXPECT_EQ(k.Risultato(), 1);
+        EXPECT_EQ(Falliti(k), "00000");  // the geometric checks are not concerned
+        SegnaControlliInput(s, k);
+        EXPECT_EQ(s.Poligoni[0].SelVert[0], c.poligono == 0 ? 1 : 0);
+        EXPECT_EQ(s.Armature[0].Selezionata, c.armatura == 0 ? 1 : 0);
+        EXPECT_EQ(s.Bulloni[0].Selezionato, c.bullone == 0 ? 1 : 0);
+    }
+    // Items out of every verification do not count: a frozen bar, a steel without bars, a
+    // polygon without vertices, a steel polygon's zero yield strain (rigid-plastic).
+    Sezione s = base();
+    s.Armature[0].Diametro = -16;
+    s.Armature[0].Congelata = 1;
+    s.AccArm.E = 0;
+    AggiungiPoligono(s);
+    s.Poligoni[1].Epscu = 0;
+    s.Poligoni[0].Legame = 8;
+    s.Poligoni[0].Epsc0 = 0;
+    EXPECT_TRUE(ValoriImpossibili(s).empty()) << TestoValoriImpossibili(ValoriImpossibili(s));
+}

@@ -349,7 +349,7 @@ TEST(ImportaDXF, DamagedFilesAreRefusedAndLeaveTheSection) {
          "valore numerico non valido"},
         {"coordinate beyond the float range",
          con({"0", "POINT", "10", "1e39", "20", "0.0", "0", "EOF"}), 8,
-         "valore numerico non valido"},
+         "valore fuori campo (\"1e39\""},
         {"text for the vertex count", con({"0", "LWPOLYLINE", "90", "quattro", "0", "EOF"}), 8,
          "numero di vertici non valido"},
         {"text for a bulge",

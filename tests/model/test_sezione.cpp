@@ -83,6 +83,29 @@ TEST(Sezione, FiveHundredVerticesAndNoMore) {
     EXPECT_FALSE(AggiungiVertice(s, 5, 1, 1));
 }
 
+// A polygon holds the vertices it has, not a table of 500: an empty one is small, one of
+// four vertices holds four; past them the fields read as a new polygon's, and an index
+// outside the table never reaches memory that is not its own.
+TEST(Sezione, PolygonsTakeTheMemoryOfTheirVertices) {
+    EXPECT_LT(sizeof(Poligono), 256u);
+    Sezione s;
+    int p = AggiungiPoligono(s);
+    for (int i = 0; i < 4; ++i) AggiungiVertice(s, p, float(i), 1);
+    Poligono& q = s.Poligoni[p];
+    EXPECT_EQ(q.X.Tenuti(), 4u);
+    EXPECT_EQ(q.LinkVert.Tenuti(), 4u);
+    const Poligono& c = q;
+    EXPECT_EQ(c.X[4], 0.0f);
+    EXPECT_EQ(c.LinkVert[4], -1);
+    EXPECT_EQ(c.LinkVert[-1], -1);
+    q.X[MaxVertici] = 7;  // a spare entry, not the 501st vertex
+    EXPECT_EQ(c.X[MaxVertici], 0.0f);
+    EXPECT_EQ(q.X.Tenuti(), 4u);
+    EXPECT_EQ(VerticiTenuti(q), 4);
+    q.NumVertici = 6;  // a count beyond the vertices held: only those held are walked
+    EXPECT_EQ(VerticiTenuti(q), 4);
+}
+
 TEST(Sezione, ImpostaCombinazioniPacksAndClamps) {
     Sezione s;
     std::array<Combinazione, MaxCombinazioni> r{};

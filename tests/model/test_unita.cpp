@@ -255,6 +255,11 @@ TEST(Unita, DamagedParametersFileGivesNoNonsense) {
         {"zero", "H\r\n1\r\ncm\r\n0\r\n0\r\nkN\r\n1\r\n1\r\ndaNcm\r\n0\r\n1\r\nx\r\n4\r\n20\r\n",
          0, "daN", 1, 4, 20},
         {"empty", "", 1, "daN", 1, 2, 5},
+        // an absurd factor is refused like a zero one: the group keeps its unit
+        {"huge", "H\r\n1\r\ncm\r\n0\r\n3.4e38\r\nkN\r\n1\r\n1\r\ndaNcm\r\n0\r\n1\r\nx\r\n4\r\n20\r\n",
+         0, "daN", 1, 4, 20},
+        {"tiny", "H\r\n1\r\ncm\r\n0\r\n1e-30\r\nkN\r\n1\r\n1\r\ndaNcm\r\n0\r\n1\r\nx\r\n4\r\n20\r\n",
+         0, "daN", 1, 4, 20},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

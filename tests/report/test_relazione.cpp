@@ -9,6 +9,11 @@
 
 #include <QImage>
 
+#include <sys/resource.h>
+
+#include <filesystem>
+
+#include "model/FileTesto.h"
 #include "report/Relazione.h"
 #include "report/SupportoStampa.h"
 
@@ -112,7 +117,7 @@ TEST(RelazionePdf, FullReportOfTheExample) {
     EXPECT_FALSE(Contiene(tutto, "n.d."));  // every result of the example exists
 
     // Fonts: Arial, or its metric-compatible substitute.
-    const std::string font = Comando("pdffonts " + Q(pdf) + " 2>/dev/null");
+    const std::string font = Comando("pdffonts " + TraApici(pdf) + " 2>/dev/null");
     EXPECT_TRUE(std::regex_search(font, std::regex("Arial|LiberationSans|Liberation Sans")))
         << font;
 }
@@ -305,7 +310,7 @@ TEST(RelazionePdf, NothingBelowTheBottomLimit) {
     int pagine = 0;
     const std::string pdf = Scrivi(s, Richiesta({true, true, false, false, false}, "Cerchio"), &pagine);
     EXPECT_GE(pagine, 1 + 2 + 4);
-    const std::string box = Comando("pdftotext -bbox " + Q(pdf) + " - 2>/dev/null");
+    const std::string box = Comando("pdftotext -bbox " + TraApici(pdf) + " - 2>/dev/null");
     const std::regex parola("yMax=\"([0-9.]+)\"");
     int parole = 0;
     double massimo = 0;
@@ -324,7 +329,7 @@ TEST(RelazionePdf, LogoBesideTheProgram) {
     const Sezione s = Esempio();
     const auto cartella = CartellaProva();
     auto immagini = [&](const std::string& pdf) {
-        const std::string l = Comando("pdfimages -list " + Q(pdf) + " 2>/dev/null");
+        const std::string l = Comando("pdfimages -list " + TraApici(pdf) + " 2>/dev/null");
         return std::count(l.begin(), l.end(), '\n') - 2;  // two heading lines
     };
     const QString c = QString::fromStdString(cartella.string());
@@ -345,6 +350,68 @@ TEST(RelazionePdf, UnwritableFile) {
                                                 Richiesta({true, false, false, false, false}));
     EXPECT_FALSE(e.Ok);
     EXPECT_FALSE(e.Errore.isEmpty());
+}
+
+// A report that cannot be written whole (a full disk, here the process's file-size limit)
+// or onto a read-only file leaves the earlier report as it was and nothing else.
+TEST(RelazionePdf, AFailedReportKeepsTheEarlierOne) {
+    AppStampa();
+    const auto cartella = CartellaProva();
+    const std::string pdf = (cartella / "r.pdf").string();
+    const std::string valido = Scrivi(Esempio(), Richiesta({true, false, false, false, false}));
+    std::filesystem::copy_file(valido, pdf);
+    auto contenuto = [](const std::string& f) {
+        std::string t;
+        LeggiFile(f, t);
+        return t;
+    };
+    const std::string prima = contenuto(pdf);
+    ASSERT_GT(prima.size(), 20000u);
+    auto fileNellaCartella = [&] {
+        int n = 0;
+        for (const auto& voce : std::filesystem::directory_iterator(cartella)) {
+            (void)voce;
+            ++n;
+        }
+        return n;
+    };
+    EsitoRelazione e;
+    {
+        rlimit vecchio{};
+        ::getrlimit(RLIMIT_FSIZE, &vecchio);
+        rlimit basso = vecchio;
+        basso.rlim_cur = 16384;  // far less than the report
+        ::setrlimit(RLIMIT_FSIZE, &basso);
+        e = ScriviRelazionePdf(QString::fromStdString(pdf), Esempio(), ParametriDefault(),
+                               Richiesta({true, true, true, false, false}));
+        ::setrlimit(RLIMIT_FSIZE, &vecchio);
+    }
+    EXPECT_FALSE(e.Ok);
+    EXPECT_TRUE(e.Errore.contains("invariato")) << e.Errore.toStdString();
+    EXPECT_EQ(contenuto(pdf), prima);
+    EXPECT_EQ(fileNellaCartella(), 1);
+
+    std::filesystem::permissions(pdf, std::filesystem::perms::owner_read);
+    e = ScriviRelazionePdf(QString::fromStdString(pdf), Esempio(), ParametriDefault(),
+                           Richiesta({true, false, false, false, false}));
+    EXPECT_FALSE(e.Ok);
+    EXPECT_TRUE(e.Errore.startsWith("File di sola lettura")) << e.Errore.toStdString();
+    EXPECT_EQ(contenuto(pdf), prima);
+    EXPECT_EQ(fileNellaCartella(), 1);
+
+    // With room, the report replaces the earlier one and keeps its mode.
+    std::filesystem::permissions(pdf, std::filesystem::perms::owner_read |
+                                          std::filesystem::perms::owner_write |
+                                          std::filesystem::perms::group_read);
+    e = ScriviRelazionePdf(QString::fromStdString(pdf), Esempio(), ParametriDefault(),
+                           Richiesta({true, true, false, false, false}));
+    EXPECT_TRUE(e.Ok) << e.Errore.toStdString();
+    EXPECT_NE(contenuto(pdf), prima);
+    EXPECT_EQ(PaginePdf(pdf), e.Pagine);
+    EXPECT_EQ(std::filesystem::status(pdf).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+    EXPECT_EQ(fileNellaCartella(), 1);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include "cli/RelazioneCalc.h"
 #include "cli/RisultatiCalc.h"
+#include "model/ControlloInput.h"
 #include "model/ImportaTesto.h"
+#include "model/Limiti.h"
 #include "model/Numeri.h"
 #include "model/ScambioDxf.h"
 #include "model/Unita.h"
@@ -28,8 +30,7 @@ struct DefinizioneOpzione {
 
 std::string ControllaDiametro(const std::string& v) {
     float d = 0;
-    // The bar area 0.007854 d² must be a number too.
-    if (LeggiRealeEsatto(v, d) && d > 0 && std::isfinite(0.007854f * d * d)) return {};
+    if (LeggiValore(v, Campo::Diametro, d) == EsitoValore::Ok && d > 0) return {};
     return "diametro delle barre non valido per --diametro (mm, maggiore di 0): " + v;
 }
 
@@ -99,8 +100,8 @@ std::string TestoUso() {
         "come poligoni di calcestruzzo, punti come armature) o .txt (sezione completa).\n"
         "\nOpzioni:\n";
     for (const DefinizioneOpzione& d : TabellaOpzioni()) u += std::string(d.Uso) + "\n";
-    u += "\nStato di uscita: 0 riuscito, 2 riga di comando non valida, 3 file di ingresso\n"
-         "illeggibile, 4 uscita non scrivibile.\n";
+    u += "\nStato di uscita: 0 riuscito, 2 riga di comando non valida o valori impossibili\n"
+         "nella sezione (elencati), 3 file di ingresso illeggibile, 4 uscita non scrivibile.\n";
     return u;
 }
 
@@ -210,6 +211,17 @@ Esecuzione EseguiCalc(const OpzioniCalc& o, const std::string& cartellaProgramma
     }
     r.File = NomeSenzaCartella(o.File);
     r.Versione = letto.Versione;  // empty for an imported section
+
+    // A section with values no section can have is not computed: its results would
+    // mean nothing.
+    const std::vector<ValoreImpossibile> impossibili = ValoriImpossibili(r.S);
+    if (!impossibili.empty()) {
+        e.Codice = UscitaRigaComando;
+        e.Errori = "tef-calc: " + o.File +
+                   ": valori impossibili nei dati della sezione, nessuna verifica eseguita:\n";
+        for (const ValoreImpossibile& x : impossibili) e.Errori += "  " + x.Messaggio + "\n";
+        return e;
+    }
 
     Parametri unita = ParametriDefault();
     if (!o.Json || !o.Report.empty()) {

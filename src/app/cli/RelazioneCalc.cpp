@@ -66,7 +66,10 @@ bool ScriviRelazioneCalc(const OpzioniCalc& o, const Sezione& s, const Parametri
     const EsitoRelazione esito = ScriviRelazionePdf(QString::fromStdString(o.Report), s, unita, r);
     if (!esito.Ok) {
         e.Codice = UscitaScrittura;
-        e.Errori = "tef-calc: " + o.Report + ": impossibile scrivere la relazione\n";
+        QString motivo = esito.Errore;
+        motivo.replace('\n', ' ');
+        e.Errori = "tef-calc: " + o.Report + ": impossibile scrivere la relazione: " +
+                   motivo.toStdString() + "\n";
         return false;
     }
     return true;

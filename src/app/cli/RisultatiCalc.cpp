@@ -12,6 +12,12 @@ void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo, const Opzioni
     r.Nocciolo = CalcolaNocciolo(s);  // bolts by Attivo, none active before any SLE solution
     r.Controlli = ControlloInput(s);
     r.Limiti = CalcolaLimitiAssiali(s, polo);
+    r.SenzaDominio.clear();
+    if (!HaDominio(s)) {
+        bool poligoni = false;
+        for (const Poligono& p : s.Poligoni) poligoni = poligoni || p.NumVertici > 0;
+        r.SenzaDominio = poligoni ? "manca l'acciaio (armature o bulloni)" : "mancano i poligoni";
+    }
     r.Combinazioni.clear();
     ArchivioDomini domini;  // each combination's domains, computed once for every use
     if (completi) {

@@ -45,6 +45,9 @@ struct RisultatiCalc {
     Contorno Nocciolo;
     ControlliInput Controlli;
     LimitiAssiali Limiti;
+    // What the section lacks to have a resistance domain ("" when it has one): without it
+    // no ultimate combination is computed, whatever its N.
+    std::string SenzaDominio;
     std::vector<RisultatoCombinazione> Combinazioni;
     RiepilogoVerifiche Riepilogo;
     bool ConGlobo = false;

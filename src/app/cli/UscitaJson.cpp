@@ -233,10 +233,16 @@ void MomentoEsatto(ScrittoreJson& j, const char* nome, const EsitoEsatto& x) {
     j.ChiudiOggetto();
 }
 
-void Slu(ScrittoreJson& j, const RisultatoCombinazione& c) {
+void Slu(ScrittoreJson& j, const RisultatoCombinazione& c, const std::string& senzaDominio) {
     j.Chiave("slu");
     j.ApriOggetto();
-    j.Campo("dominio", c.Dominio);
+    // false only for N outside the axial limits; a section without a domain says why.
+    if (senzaDominio.empty()) {
+        j.Campo("dominio", c.Dominio);
+    } else {
+        j.CampoNullo("dominio");
+        j.Campo("motivo", senzaDominio);
+    }
     if (!c.Dominio) {
         for (const char* k :
              {"Mrx", "Mry", "coefficiente", "coefficiente_esatto", "Mr_esatto", "Ms_esatto",
@@ -346,7 +352,7 @@ std::string DocumentoJson(const RisultatiCalc& r) {
             Sle(j, c);
             VerificheSle(j, c.Verifiche);
         } else
-            Slu(j, c);
+            Slu(j, c, r.SenzaDominio);
         j.ChiudiOggetto();
     }
     j.ChiudiArray();

@@ -73,7 +73,9 @@ std::string TabellaTesto(const RisultatiCalc& r, const Parametri& u) {
         c[3] = Mostra(u, GrMomenti, g.My);
         c[4] = g.Tipo == 0 ? CodiceTipoSLE(g.Verifica.Tipo) : "SLU";
         if (g.Tipo == 0) {
-            if (g.EsitoTensioni != EsitoSLE::Risolto) {
+            if (g.EsitoTensioni == EsitoSLE::FuoriCampo) {
+                c[5] = "valori fuori campo";
+            } else if (g.EsitoTensioni != EsitoSLE::Risolto) {
                 c[5] = "nessuna soluzione";
             } else {
                 if (g.ClsMax > 0) {
@@ -93,6 +95,8 @@ std::string TabellaTesto(const RisultatiCalc& r, const Parametri& u) {
                     c[12] = Mostra(u, GrTensioni, g.ArmMin);
                 }
             }
+        } else if (g.Stato == StatoCoefficiente::FuoriLimiti && !r.SenzaDominio.empty()) {
+            c[13] = r.SenzaDominio;
         } else {
             c[13] = Coefficiente(g);
         }

@@ -26,7 +26,7 @@ MomentiArea InFloat(const Somme& t) {
 }
 
 // Vertex count that can be read from the polygon's arrays.
-int VerticiUtili(const Poligono& p) { return std::clamp(p.NumVertici, 0, MaxVertici); }
+int VerticiUtili(const Poligono& p) { return VerticiTenuti(p); }
 
 // Boundary forms of the six integrals over one closed outline (clockwise: positive area).
 void SommaContorno(Somme& t, const float* x, const float* y, int n, double omega, double a,

@@ -60,7 +60,7 @@ Corda CordaStriscia(const float* x, const float* y, int n, float livello) {
 }
 
 Corda CordaStriscia(const Poligono& p, float livello) {
-    return CordaStriscia(p.X, p.Y, std::clamp(p.NumVertici, 0, MaxVertici), livello);
+    return CordaStriscia(p.X, p.Y, VerticiTenuti(p), livello);
 }
 
 SezioneRuotata RuotaSezione(const Sezione& s, float c, float sn, double x0, double y0) {

@@ -1,5 +1,7 @@
 #include "analysis/TensioniSLE.h"
 
+#include "model/Limiti.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,13 +9,31 @@ namespace tef {
 
 namespace {
 
-int VerticiUtili(const Poligono& p) { return std::clamp(p.NumVertici, 0, MaxVertici); }
+int VerticiUtili(const Poligono& p) { return VerticiTenuti(p); }
 
 // Relative size below which a determinant of the float sums is rounding noise.
 constexpr float TolleranzaSingolare = 1e-6f;
 
 bool Piccolo(float d, float scala) {
     return !(std::fabs(d) > TolleranzaSingolare * std::fabs(scala));
+}
+
+// Values whose products in the solution would overflow single precision.
+bool FuoriCampoSLE(const Sezione& s, const Polo& polo, float N, float Mx, float My) {
+    auto oltre = [](float v, Campo c) { return !(std::fabs(v) <= MassimoCampo(c)); };
+    if (oltre(N, Campo::Forza) || oltre(Mx, Campo::Momento) || oltre(My, Campo::Momento) ||
+        oltre(polo.Xs, Campo::Coordinata) || oltre(polo.Ys, Campo::Coordinata))
+        return true;
+    for (const Poligono& q : s.Poligoni)
+        for (int k = 0; k < VerticiUtili(q); ++k)
+            if (oltre(q.X[k], Campo::Coordinata) || oltre(q.Y[k], Campo::Coordinata)) return true;
+    for (const Armatura& a : s.Armature)
+        if (!a.Congelata && (oltre(a.X, Campo::Coordinata) || oltre(a.Y, Campo::Coordinata)))
+            return true;
+    for (const Bullone& b : s.Bulloni)
+        if (!b.Congelato && (oltre(b.X, Campo::Coordinata) || oltre(b.Y, Campo::Coordinata)))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -23,6 +43,10 @@ PianoTensioni RisolviSLE(Sezione& s, const Polo& polo, float N, float Mx, float 
     p.Xs = polo.Xs;
     p.Ys = polo.Ys;
     if (N == 0 && Mx == 0 && My == 0) return p;
+    if (FuoriCampoSLE(s, polo, N, Mx, My)) {
+        p.Esito = EsitoSLE::FuoriCampo;
+        return p;
+    }
 
     // One work buffer for the clipped outlines: clipping adds at most one point per edge.
     // The outlines are clipped in coordinates relative to the pole, where a section drawn

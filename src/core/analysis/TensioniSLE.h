@@ -15,6 +15,7 @@ enum class EsitoSLE {
     Risolto,
     Singolare,        // the reacting section cannot carry the load (zero area or determinant)
     NonConvergente,   // the neutral axis kept moving for MaxPassiSLE passes
+    FuoriCampo,       // actions or coordinates beyond what single precision can carry
 };
 
 constexpr int MaxPassiSLE = 200;
@@ -37,7 +38,9 @@ struct PianoTensioni {
 
 // Solves the cracked section: concrete only where compressed, polygons with Traz whole,
 // bars always, bolts only in tension. Writes every bolt's Attivo (1 where σ <= 0).
-// N = Mx = My = 0 gives all zeros and leaves the bolts alone.
+// N = Mx = My = 0 gives all zeros and leaves the bolts alone. Actions or points of the
+// section beyond the limits of the values read from a file (forces 1e12 daN, moments
+// 1e14 daNcm, coordinates 1e8 cm) give FuoriCampo, the bolts left alone.
 PianoTensioni RisolviSLE(Sezione& s, const Polo& polo, float N, float Mx, float My);
 
 // Stress of a material point: the plane value times its homogenisation coefficient.

@@ -33,9 +33,13 @@ const char* const MsgVuotiCongruenti =
     "Dal controllo eseguito non risulta alcun poligono 'vuoto' e/o i poligoni 'vuoti' sono ben "
     "definiti all'interno dei poligoni 'pieni'.";
 
+const char* const MsgVerificaImpossibile =
+    "Valori impossibili nei dati della sezione: la verifica non può essere eseguita.\n"
+    "Correggere i valori seguenti (Controllo input):";
+
 namespace {
 
-int VerticiUtili(const Poligono& p) { return std::clamp(p.NumVertici, 0, MaxVertici); }
+int VerticiUtili(const Poligono& p) { return VerticiTenuti(p); }
 
 std::string Formatta(const char* formato, int a, int b = 0) {
     char buf[512];
@@ -232,11 +236,88 @@ EsitoControllo ControlloVuoti(const Sezione& s) {
     return e;
 }
 
+// Collects the impossible values, each with the item that holds it.
+class Impossibili {
+public:
+    std::vector<ValoreImpossibile> v;
+
+    // `valore` of `grandezza` (with its unit) refused unless `ammesso`, which `condizione` states.
+    void Controlla(const std::string& voce, bool ammesso, const char* grandezza, float valore,
+                   const char* unita, const char* condizione, int pol = -1, int arm = -1,
+                   int bull = -1) {
+        if (ammesso) return;
+        char numero[64];
+        std::snprintf(numero, sizeof numero, "%g", static_cast<double>(valore));
+        ValoreImpossibile x;
+        x.Messaggio = voce + ": " + grandezza + " = " + numero + unita + " non ammesso (" +
+                      condizione + ")";
+        x.Poligono = pol;
+        x.Armatura = arm;
+        x.Bullone = bull;
+        v.push_back(std::move(x));
+    }
+
+    void Acciaio(const std::string& voce, const tef::Acciaio& a) {
+        Controlla(voce, a.Fyd > 0, "fyd", a.Fyd, " daN/cm²", "maggiore di 0");
+        Controlla(voce, a.E > 0, "E", a.E, " daN/cm²", "maggiore di 0");
+        Controlla(voce, a.Gamma > 0, "γ", a.Gamma, "", "maggiore di 0");
+        Controlla(voce, a.FC > 0, "FC", a.FC, "", "maggiore di 0");
+        Controlla(voce, a.Epsud < 0, "εud", a.Epsud, "", "minore di 0, allungamento");
+        Controlla(voce, a.Incr > 0, "incrudimento k", a.Incr, "", "maggiore di 0");
+        Controlla(voce, a.Omog >= 0, "coeff. omog. n", a.Omog, "", "non negativo");
+    }
+};
+
 }  // namespace
 
+std::vector<ValoreImpossibile> ValoriImpossibili(const Sezione& s) {
+    Impossibili k;
+    bool calcestruzzo = false;
+    for (int i = 0; i < s.NumPoligoni(); ++i) {
+        const Poligono& p = s.Poligoni[i];
+        if (VerticiUtili(p) == 0 || p.Omog == 0) continue;
+        const std::string voce = "Poligono n." + std::to_string(i + 1);
+        const bool acciaio = p.Legame == 8;
+        calcestruzzo = calcestruzzo || !acciaio;
+        k.Controlla(voce, p.Fd >= 0, "fd", p.Fd, " daN/cm²", "non negativo", i);
+        k.Controlla(voce, acciaio ? p.Epsc0 >= 0 : p.Epsc0 > 0, "εc0", p.Epsc0, "",
+                    acciaio ? "non negativo" : "maggiore di 0", i);
+        k.Controlla(voce, p.Epscu > 0, "εcu", p.Epscu, "", "maggiore di 0", i);
+    }
+    bool barre = false, bulloni = false;
+    for (int i = 0; i < s.NumArmature(); ++i) {
+        const Armatura& a = s.Armature[i];
+        if (a.Congelata) continue;
+        barre = true;
+        const std::string voce = "Armatura n." + std::to_string(i + 1);
+        k.Controlla(voce, a.Diametro > 0, "diametro", a.Diametro, " mm", "maggiore di 0", -1, i);
+        k.Controlla(voce, a.Area > 0, "area", a.Area, " cm²", "maggiore di 0", -1, i);
+    }
+    for (int i = 0; i < s.NumBulloni(); ++i) {
+        const Bullone& b = s.Bulloni[i];
+        if (b.Congelato) continue;
+        bulloni = true;
+        const std::string voce = "Bullone n." + std::to_string(i + 1);
+        k.Controlla(voce, b.Diametro > 0, "diametro", b.Diametro, " mm", "maggiore di 0", -1, -1, i);
+        k.Controlla(voce, b.Area > 0, "area", b.Area, " cm²", "maggiore di 0", -1, -1, i);
+    }
+    if (barre) k.Acciaio("Acciaio delle armature", s.AccArm);
+    if (bulloni) k.Acciaio("Acciaio dei bulloni", s.AccBull);
+    if (calcestruzzo)
+        k.Controlla("Calcestruzzo", s.ParCls.FC_cls > 0, "FC", s.ParCls.FC_cls, "", "maggiore di 0");
+    return std::move(k.v);
+}
+
+std::string TestoValoriImpossibili(const std::vector<ValoreImpossibile>& v) {
+    std::string t;
+    for (const ValoreImpossibile& x : v) t += x.Messaggio + "\n";
+    return t;
+}
+
 int ControlliInput::Risultato() const {
-    return static_cast<int>(
-        std::count_if(Esiti.begin(), Esiti.end(), [](const EsitoControllo& e) { return !e.Superato; }));
+    return static_cast<int>(std::count_if(Esiti.begin(), Esiti.end(),
+                                          [](const EsitoControllo& e) { return !e.Superato; })) +
+           static_cast<int>(Impossibili.size());
 }
 
 bool PuntoNelPoligono(const Poligono& p, float x, float y) {
@@ -278,6 +359,7 @@ ControlliInput ControlloInput(const Sezione& s) {
     c.Esiti[2] = ControlloAnnidati(s);
     c.Esiti[3] = ControlloArmature(s);
     c.Esiti[4] = ControlloVuoti(s);
+    c.Impossibili = ValoriImpossibili(s);
     return c;
 }
 
@@ -289,6 +371,14 @@ void SegnaControlliInput(Sezione& s, const ControlliInput& c) {
                 if (k >= 0 && k < VerticiUtili(p)) p.SelVert[k] = 1;
         }
         if (e.Armatura >= 0 && e.Armatura < s.NumArmature()) s.Armature[e.Armatura].Selezionata = 1;
+    }
+    for (const ValoreImpossibile& x : c.Impossibili) {
+        if (x.Poligono >= 0 && x.Poligono < s.NumPoligoni()) {
+            Poligono& p = s.Poligoni[x.Poligono];
+            for (int k = 0; k < VerticiUtili(p); ++k) p.SelVert[k] = 1;
+        }
+        if (x.Armatura >= 0 && x.Armatura < s.NumArmature()) s.Armature[x.Armatura].Selezionata = 1;
+        if (x.Bullone >= 0 && x.Bullone < s.NumBulloni()) s.Bulloni[x.Bullone].Selezionato = 1;
     }
 }
 

@@ -3,15 +3,26 @@
 // fails (disk full, folder not writable) never leaves a truncated file in place of the old.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace tef {
 
-// Reads the whole file; false when it cannot be opened or read (or is a folder).
-bool LeggiFile(const std::string& percorso, std::string& contenuto);
+// The largest file the program reads (projects, drawings, text sections, settings): a
+// larger one, or a device that never ends, is refused before it fills the memory.
+constexpr std::size_t MaxByteFile = std::size_t(128) << 20;  // 128 MiB
 
-// Writes `contenuto` to `percorso` through a temporary file renamed over it. On failure
-// returns false, leaves any earlier file untouched and puts an Italian message in *errore.
+extern const char* const MsgFileNonEsistente;  // "File non esistente!"
+
+// Reads the whole file; false when it cannot be read. With `errore`, why: "File non
+// esistente!" for a missing file, otherwise a message naming the problem (a folder, no
+// permission, larger than MaxByteFile).
+bool LeggiFile(const std::string& percorso, std::string& contenuto,
+               std::string* errore = nullptr);
+
+// Writes `contenuto` to `percorso` through a temporary file renamed over it (see
+// ScritturaSicura). On failure returns false, leaves any earlier file untouched and puts
+// an Italian message in *errore.
 bool ScriviFileSicuro(const std::string& percorso, const std::string& contenuto,
                       std::string* errore = nullptr);
 

@@ -1,12 +1,14 @@
 #include "model/ImportaTesto.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "model/LettoreTesto.h"
+#include "model/Limiti.h"
 #include "model/Numeri.h"
 #include "model/RigaTesto.h"
 
@@ -41,10 +43,14 @@ private:
         return Errore(in_.UltimaRiga(), "il file termina prima del previsto: manca " + cosa);
     }
     // A count line: a whole non-negative integer.
-    bool Conteggio(const std::string& cosa, int32_t& v) {
+    bool Conteggio(const std::string& cosa, int32_t& v, int32_t massimo) {
         if (!Riga(cosa)) return false;
-        if (LeggiInteroEsatto(Rifila(riga_), v) && v >= 0) return true;
-        return Errore(in_.UltimaRiga(), "valore non valido per " + cosa + ": " + Citazione(riga_));
+        if (!LeggiInteroEsatto(Rifila(riga_), v) || v < 0)
+            return Errore(in_.UltimaRiga(), "valore non valido per " + cosa + ": " + Citazione(riga_));
+        if (v > massimo)
+            return Errore(in_.UltimaRiga(), "valore fuori campo per " + cosa + ": " + N(v) +
+                                                ", massimo " + N(massimo));
+        return true;
     }
     // A data line of exactly k values separated by commas.
     bool Dati(const std::string& cosa, std::size_t k) {
@@ -61,8 +67,13 @@ private:
         return Errore(in_.UltimaRiga(), "attesi " + N(long(k)) + " valori separati da virgole per " +
                                             cosa);
     }
-    bool Reale(std::size_t i, const std::string& cosa, float& v) {
-        if (LeggiRealeEsatto(campi_[i], v)) return true;
+    bool Reale(std::size_t i, const std::string& cosa, float& v, Campo c) {
+        switch (LeggiValore(campi_[i], c, v)) {
+        case EsitoValore::Ok: return true;
+        case EsitoValore::FuoriCampo:
+            return Errore(in_.UltimaRiga(), MsgFuoriCampo(Citazione(campi_[i]), c) + " per " + cosa);
+        case EsitoValore::NonNumero: break;
+        }
         return Errore(in_.UltimaRiga(), "valore non valido per " + cosa + ": " + Citazione(campi_[i]));
     }
     bool Flag(std::size_t i, const std::string& cosa, const char* nome, int32_t& v) {
@@ -99,12 +110,13 @@ private:
 
 bool LettoreTxt::Poligoni() {
     int32_t np = 0;
-    if (!Riga("l'etichetta dei poligoni") || !Conteggio("il numero dei poligoni", np)) return false;
+    if (!Riga("l'etichetta dei poligoni") || !Conteggio("il numero dei poligoni", np, MaxPoligoniFile)) return false;
     if (!Riserva(n_.Poligoni, np, MsgMemoriaPoligoni)) return false;
     for (int32_t p = 1; p <= np; ++p) {
         std::string pol = "del poligono " + N(p);
         int32_t nv = 0;
-        if (!Riga("l'etichetta " + pol) || !Conteggio("il numero di vertici " + pol, nv))
+        if (!Riga("l'etichetta " + pol) ||
+            !Conteggio("il numero di vertici " + pol, nv, std::numeric_limits<int32_t>::max()))
             return false;
         if (nv > MaxVertici)
             return Errore(in_.UltimaRiga(), "il poligono " + N(p) + " ha " + N(nv) +
@@ -115,7 +127,8 @@ bool LettoreTxt::Poligoni() {
         for (int32_t k = 1; k <= nv; ++k) {
             std::string cosa = "il vertice " + N(k) + " di " + N(nv) + " " + pol;
             float x = 0, y = 0;
-            if (!Dati(cosa, 2) || !Reale(0, cosa, x) || !Reale(1, cosa, y)) return false;
+            if (!Dati(cosa, 2) || !Reale(0, cosa, x, Campo::Coordinata) ||
+                !Reale(1, cosa, y, Campo::Coordinata)) return false;
             AggiungiVertice(n_, i, x, y);
         }
     }
@@ -124,14 +137,15 @@ bool LettoreTxt::Poligoni() {
 
 bool LettoreTxt::Armature() {
     int32_t nb = 0;
-    if (!Riga("l'etichetta delle armature") || !Conteggio("il numero delle armature", nb) ||
+    if (!Riga("l'etichetta delle armature") || !Conteggio("il numero delle armature", nb, MaxArmatureFile) ||
         !Riga("l'intestazione delle armature"))
         return false;
     if (!Riserva(n_.Armature, nb, MsgMemoriaBarre)) return false;
     for (int32_t k = 1; k <= nb; ++k) {
         std::string cosa = "l'armatura " + N(k) + " di " + N(nb);
         float x = 0, y = 0, d = 0;
-        if (!Dati(cosa, 3) || !Reale(0, cosa, x) || !Reale(1, cosa, y) || !Reale(2, cosa, d))
+        if (!Dati(cosa, 3) || !Reale(0, cosa, x, Campo::Coordinata) ||
+            !Reale(1, cosa, y, Campo::Coordinata) || !Reale(2, cosa, d, Campo::Diametro))
             return false;
         if (!(d > 0))
             return Errore(in_.UltimaRiga(), "diametro non valido per " + cosa + ": " + Citazione(campi_[2]));
@@ -142,7 +156,7 @@ bool LettoreTxt::Armature() {
 
 bool LettoreTxt::Bulloni() {
     int32_t nb = 0;
-    if (!Riga("l'etichetta dei bulloni") || !Conteggio("il numero dei bulloni", nb) ||
+    if (!Riga("l'etichetta dei bulloni") || !Conteggio("il numero dei bulloni", nb, MaxBulloniFile) ||
         !Riga("l'intestazione dei bulloni"))
         return false;
     if (!Riserva(n_.Bulloni, nb, MsgMemoriaBulloni)) return false;
@@ -150,7 +164,8 @@ bool LettoreTxt::Bulloni() {
         std::string cosa = "il bullone " + N(k) + " di " + N(nb);
         float x = 0, y = 0, d = 0;
         int32_t netta = 0;
-        if (!Dati(cosa, 4) || !Reale(0, cosa, x) || !Reale(1, cosa, y) || !Reale(2, cosa, d) ||
+        if (!Dati(cosa, 4) || !Reale(0, cosa, x, Campo::Coordinata) ||
+            !Reale(1, cosa, y, Campo::Coordinata) || !Reale(2, cosa, d, Campo::Diametro) ||
             !Flag(3, cosa, "indicatore di area netta", netta))
             return false;
         // Only the diameters of the list have an area in AreeBulloni.
@@ -165,7 +180,7 @@ bool LettoreTxt::Bulloni() {
 
 bool LettoreTxt::Combinazioni() {
     int32_t nc = 0;
-    if (!Riga("l'etichetta delle combinazioni") || !Conteggio("il numero delle combinazioni", nc))
+    if (!Riga("l'etichetta delle combinazioni") || !Conteggio("il numero delle combinazioni", nc, std::numeric_limits<int32_t>::max()))
         return false;
     // The heading may be missing at the end of a file without combinations.
     if (!in_.Riga(riga_) && nc > 0)
@@ -174,8 +189,8 @@ bool LettoreTxt::Combinazioni() {
     for (int32_t k = 1; k <= nc; ++k) {
         std::string cosa = "la combinazione " + N(k) + " di " + N(nc);
         Combinazione c;
-        if (!Dati(cosa, 4) || !Reale(0, cosa, c.N) || !Reale(1, cosa, c.Mx) ||
-            !Reale(2, cosa, c.My) || !Flag(3, cosa, "tipo (0 SLE, 1 SLU)", c.Tipo))
+        if (!Dati(cosa, 4) || !Reale(0, cosa, c.N, Campo::Forza) ||
+            !Reale(1, cosa, c.Mx, Campo::Momento) || !Reale(2, cosa, c.My, Campo::Momento) || !Flag(3, cosa, "tipo (0 SLE, 1 SLU)", c.Tipo))
             return false;
         // The table holds 50 rows: those beyond are read and dropped.
         if (k <= MaxCombinazioni) n_.Combinazioni[k - 1] = c;

@@ -4,14 +4,18 @@ namespace tef {
 
 int LettoreTesto::RigaDopoFine() const {
     // A last line without its line end still counts as a line.
-    if (!testo_.empty() && testo_.back() != '\n') return riga_ + 1;
+    if (!testo_.empty() && testo_.back() != '\n' && testo_.back() != '\r') return riga_ + 1;
     return riga_;
 }
 
 bool LettoreTesto::Parola(std::string_view& parola) {
     while (pos_ < testo_.size() && Spazio(testo_[pos_])) {
-        if (testo_[pos_] == '\n') ++riga_;
-        ++pos_;
+        if (std::size_t k = FineRiga(pos_)) {
+            ++riga_;
+            pos_ += k;
+        } else {
+            ++pos_;
+        }
     }
     if (pos_ >= testo_.size()) {
         ultimaRiga_ = RigaDopoFine();
@@ -27,9 +31,9 @@ bool LettoreTesto::Parola(std::string_view& parola) {
 
 bool LettoreTesto::Riga(std::string& riga) {
     if (dopoParola_) {
-        while (pos_ < testo_.size() && testo_[pos_] != '\n') ++pos_;
+        while (pos_ < testo_.size() && !FineRiga(pos_)) ++pos_;
         if (pos_ < testo_.size()) {
-            ++pos_;
+            pos_ += FineRiga(pos_);
             ++riga_;
         }
         dopoParola_ = false;
@@ -39,13 +43,11 @@ bool LettoreTesto::Riga(std::string& riga) {
         return false;
     }
     std::size_t inizio = pos_;
-    while (pos_ < testo_.size() && testo_[pos_] != '\n') ++pos_;
-    std::size_t fine = pos_;
-    if (fine > inizio && testo_[fine - 1] == '\r') --fine;
-    riga.assign(testo_.data() + inizio, fine - inizio);
+    while (pos_ < testo_.size() && !FineRiga(pos_)) ++pos_;
+    riga.assign(testo_.data() + inizio, pos_ - inizio);
     ultimaRiga_ = riga_;
     if (pos_ < testo_.size()) {
-        ++pos_;
+        pos_ += FineRiga(pos_);
         ++riga_;
     }
     return true;

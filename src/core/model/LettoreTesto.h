@@ -1,6 +1,7 @@
 // Reading of the program's text files: whitespace-separated words (numbers) mixed with
 // whole lines (names), with the line number of everything read, for the error messages.
-// Lines end in CR LF or in LF alone.
+// Lines end in CR LF, in LF alone or in CR alone (old Macintosh files); a UTF-8 byte-order
+// mark at the start of the text is skipped.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +12,9 @@ namespace tef {
 
 class LettoreTesto {
 public:
-    explicit LettoreTesto(std::string_view testo) : testo_(testo) {}
+    explicit LettoreTesto(std::string_view testo) : testo_(testo) {
+        if (testo_.substr(0, 3) == "\xEF\xBB\xBF") testo_.remove_prefix(3);
+    }
 
     // Next word, across line ends; false at the end of the text.
     bool Parola(std::string_view& parola);
@@ -32,6 +35,13 @@ private:
         return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
     }
     int RigaDopoFine() const;
+    // At pos_, a line end: its length (1 or 2), 0 when pos_ is not at one.
+    std::size_t FineRiga(std::size_t pos) const {
+        if (pos >= testo_.size()) return 0;
+        if (testo_[pos] == '\n') return 1;
+        if (testo_[pos] != '\r') return 0;
+        return pos + 1 < testo_.size() && testo_[pos + 1] == '\n' ? 2 : 1;
+    }
 
     std::string_view testo_;
     std::size_t pos_ = 0;

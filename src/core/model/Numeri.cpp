@@ -49,6 +49,15 @@ bool LeggiRealeEsatto(std::string_view parola, float& valore) {
     return true;
 }
 
+bool ParolaNumerica(std::string_view parola) {
+    std::string_view s = SenzaPiu(parola);
+    if (!IniziaNumero(s)) return false;
+    double v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    return (r.ec == std::errc() || r.ec == std::errc::result_out_of_range) &&
+           r.ptr == s.data() + s.size();
+}
+
 bool LeggiInteroEsatto(std::string_view parola, int32_t& valore) {
     std::string_view s = SenzaPiu(parola);
     if (s.empty()) return false;

@@ -18,6 +18,9 @@ std::string TestoIntero(int64_t valore);
 // A whole word that is a finite number ("-12.5", "1e-3", "+4"); false for anything else,
 // for "nan"/"inf" and for values beyond the float range.
 bool LeggiRealeEsatto(std::string_view parola, float& valore);
+// A whole word written as a decimal number, whatever its magnitude ("1e999" included):
+// to tell a value out of range from text that is no number.
+bool ParolaNumerica(std::string_view parola);
 // A whole word that is a decimal integer within int32; false otherwise.
 bool LeggiInteroEsatto(std::string_view parola, int32_t& valore);
 // The number at the start of a text, as C's atof reads it with "." as decimal point:

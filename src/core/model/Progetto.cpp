@@ -7,11 +7,10 @@
 #include "model/Codifica.h"
 #include "model/FileTesto.h"
 #include "model/LettoreTesto.h"
+#include "model/Limiti.h"
 #include "model/Numeri.h"
 
 namespace tef {
-
-const char* const MsgFileNonEsistente = "File non esistente!";
 
 namespace {
 
@@ -108,10 +107,14 @@ public:
         if (t_.Riga(r)) return true;
         return Errore(t_.UltimaRiga(), "il file termina prima del previsto");
     }
-    bool Reale(float& v) {
+    bool Reale(float& v, Campo c) {
         std::string_view p;
         if (!Parola(p)) return false;
-        if (LeggiRealeEsatto(p, v)) return true;
+        switch (LeggiValore(p, c, v)) {
+        case EsitoValore::Ok: return true;
+        case EsitoValore::FuoriCampo: return Errore(t_.UltimaRiga(), MsgFuoriCampo(p, c));
+        case EsitoValore::NonNumero: break;
+        }
         return Errore(t_.UltimaRiga(), "numero atteso");
     }
     bool Intero(int32_t& v) {
@@ -177,22 +180,25 @@ private:
 
 bool LeggiAcciaio(Lettura& L, Acciaio& a, bool conIncr, bool conFC) {
     if (!L.NomeRiga(a.Tipo)) return false;
-    if (!L.Reale(a.Fyk) || !L.Reale(a.Gamma) || !L.Reale(a.Fyd) || !L.Reale(a.E)) return false;
-    if (conIncr && !L.Reale(a.Incr)) return false;
-    if (conFC && !L.Reale(a.FC)) return false;
-    return L.Reale(a.Epsud) && L.Reale(a.Omog);
+    if (!L.Reale(a.Fyk, Campo::Tensione) || !L.Reale(a.Gamma, Campo::Coefficiente) ||
+        !L.Reale(a.Fyd, Campo::Tensione) || !L.Reale(a.E, Campo::Tensione))
+        return false;
+    if (conIncr && !L.Reale(a.Incr, Campo::Coefficiente)) return false;
+    if (conFC && !L.Reale(a.FC, Campo::Coefficiente)) return false;
+    return L.Reale(a.Epsud, Campo::Deformazione) && L.Reale(a.Omog, Campo::Coefficiente);
 }
 
 bool LeggiPoligono(Lettura& L, Poligono& p, Versione v) {
-    bool ok = L.Reale(p.Omog) && L.Intero(p.Traz);
+    bool ok = L.Reale(p.Omog, Campo::Coefficiente) && L.Intero(p.Traz);
     if (!ok) return false;
     // In the current version the class is one word; in the older ones the whole line.
     ok = v == Versione::V50 ? L.NomeParola(p.Classe) : L.NomeRiga(p.Classe);
-    ok = ok && L.Reale(p.Fd) && L.Intero(p.AutomFd) && L.Legame(p.Legame) &&
-         L.Intero(p.Riservato) && L.Reale(p.Epsc0) && L.Reale(p.Epscu) &&
+    ok = ok && L.Reale(p.Fd, Campo::Tensione) && L.Intero(p.AutomFd) && L.Legame(p.Legame) &&
+         L.Intero(p.Riservato) && L.Reale(p.Epsc0, Campo::Deformazione) &&
+         L.Reale(p.Epscu, Campo::Deformazione) &&
          L.Intero(p.AutomEps) && L.Conteggio(p.NumVertici, "vertici", MaxVertici, 0);
     for (int i = 0; ok && i < p.NumVertici; ++i) {
-        ok = L.Reale(p.X[i]) && L.Reale(p.Y[i]);
+        ok = L.Reale(p.X[i], Campo::Coordinata) && L.Reale(p.Y[i], Campo::Coordinata);
         if (ok && v == Versione::V50) ok = L.Intero(p.LinkVert[i]);
     }
     return ok;
@@ -203,13 +209,15 @@ bool LeggiCorpo(Lettura& L, Sezione& s, Versione v) {
     if (!LeggiAcciaio(L, s.AccArm, v != Versione::V40, v50)) return false;
     if (!LeggiAcciaio(L, s.AccProf, v != Versione::V40, v50)) return false;
     if (v50 && !LeggiAcciaio(L, s.AccBull, true, true)) return false;
-    if (!L.Reale(s.ParCls.GammaCls) || !L.Reale(s.ParCls.RFck) || !L.Reale(s.ParCls.LunghDurata))
+    if (!L.Reale(s.ParCls.GammaCls, Campo::Coefficiente) ||
+        !L.Reale(s.ParCls.RFck, Campo::Coefficiente) ||
+        !L.Reale(s.ParCls.LunghDurata, Campo::Coefficiente))
         return false;
-    if (v50 && !L.Reale(s.ParCls.FC_cls)) return false;
+    if (v50 && !L.Reale(s.ParCls.FC_cls, Campo::Coefficiente)) return false;
 
     if (v50) {
         int32_t n = 0;
-        if (!L.Conteggio(n, "poligoni", -1, 11)) return false;
+        if (!L.Conteggio(n, "poligoni", MaxPoligoniFile, 11)) return false;
         s.Poligoni.reserve(static_cast<std::size_t>(n));
         for (int32_t i = 0; i < n; ++i) {
             s.Poligoni.emplace_back();
@@ -227,23 +235,25 @@ bool LeggiCorpo(Lettura& L, Sezione& s, Versione v) {
     }
 
     int32_t nArm = 0;
-    if (!L.Conteggio(nArm, "armature", -1, 4)) return false;
-    if (!v50 && !L.Reale(s.AccArm.Omog)) return false;  // read again after the count
+    if (!L.Conteggio(nArm, "armature", MaxArmatureFile, 4)) return false;
+    if (!v50 && !L.Reale(s.AccArm.Omog, Campo::Coefficiente)) return false;  // read again after the count
     s.Armature.reserve(static_cast<std::size_t>(nArm));
     for (int32_t i = 0; i < nArm; ++i) {
         Armatura a;
-        if (!L.Reale(a.X) || !L.Reale(a.Y) || !L.Reale(a.Diametro) || !L.Reale(a.Area))
+        if (!L.Reale(a.X, Campo::Coordinata) || !L.Reale(a.Y, Campo::Coordinata) ||
+            !L.Reale(a.Diametro, Campo::Diametro) || !L.Reale(a.Area, Campo::Area))
             return false;
         s.Armature.push_back(a);
     }
 
     if (v50) {
         int32_t nBull = 0;
-        if (!L.Conteggio(nBull, "bulloni", -1, 5)) return false;
+        if (!L.Conteggio(nBull, "bulloni", MaxBulloniFile, 5)) return false;
         s.Bulloni.reserve(static_cast<std::size_t>(nBull));
         for (int32_t i = 0; i < nBull; ++i) {
             Bullone b;
-            if (!L.Reale(b.X) || !L.Reale(b.Y) || !L.Reale(b.Diametro) || !L.Reale(b.Area) ||
+            if (!L.Reale(b.X, Campo::Coordinata) || !L.Reale(b.Y, Campo::Coordinata) ||
+                !L.Reale(b.Diametro, Campo::Diametro) || !L.Reale(b.Area, Campo::Area) ||
                 !L.Intero(b.AreaNetta))
                 return false;
             s.Bulloni.push_back(b);
@@ -253,7 +263,9 @@ bool LeggiCorpo(Lettura& L, Sezione& s, Versione v) {
     if (!L.Conteggio(s.NumCombinazioni, "combinazioni", MaxCombinazioni, 0)) return false;
     for (int32_t i = 0; i < s.NumCombinazioni; ++i) {
         Combinazione& c = s.Combinazioni[static_cast<std::size_t>(i)];
-        if (!L.Reale(c.N) || !L.Reale(c.Mx) || !L.Reale(c.My) || !L.Intero(c.Tipo)) return false;
+        if (!L.Reale(c.N, Campo::Forza) || !L.Reale(c.Mx, Campo::Momento) ||
+            !L.Reale(c.My, Campo::Momento) || !L.Intero(c.Tipo))
+            return false;
     }
     if (!v50) return true;
     // After the combinations: the serviceability block when its heading stands there; any
@@ -369,7 +381,10 @@ EsitoFile LeggiProgettoDaTesto(const std::string& testo, Sezione& s) {
         if (intestazione == "TEF_5.0") v = Versione::V50;
         else if (intestazione == "TEF_4.1") v = Versione::V41;
         else if (intestazione == "TEF_4.0") v = Versione::V40;
-        else {
+        else if (testo.rfind("\xFF\xFE", 0) == 0 || testo.rfind("\xFE\xFF", 0) == 0) {
+            L.Errore(1, "il file è scritto in UTF-16: un progetto Tef è un file di testo ANSI o UTF-8");
+            return L.esito;
+        } else {
             L.Errore(1, "il file non è un progetto Tef (intestazione TEF_5.0, TEF_4.1 o TEF_4.0 attesa)");
             return L.esito;
         }
@@ -403,20 +418,17 @@ EsitoFile LeggiProgettoDaTesto(const std::string& testo, Sezione& s) {
 }
 
 EsitoFile LeggiProgetto(const std::string& percorso, Sezione& s) {
-    std::string testo;
+    std::string testo, errore;
     bool letto = false;
     try {
-        letto = LeggiFile(percorso, testo);
+        letto = LeggiFile(percorso, testo, &errore);
     } catch (const std::bad_alloc&) {
-        EsitoFile e;
-        e.Ok = false;
-        e.Messaggio = "Memoria insufficiente per leggere il progetto.";
-        return e;
+        errore = "Memoria insufficiente per leggere il progetto.";
     }
     if (!letto) {
         EsitoFile e;
         e.Ok = false;
-        e.Messaggio = MsgFileNonEsistente;
+        e.Messaggio = errore;
         return e;
     }
     return LeggiProgettoDaTesto(testo, s);
@@ -424,11 +436,17 @@ EsitoFile LeggiProgetto(const std::string& percorso, Sezione& s) {
 
 EsitoFile ImportaFile(const std::string& percorso,
                       const std::function<EsitoFile(const std::string&)>& leggi) {
-    std::string testo;
-    if (!LeggiFile(percorso, testo)) {
+    std::string testo, errore;
+    bool letto = false;
+    try {
+        letto = LeggiFile(percorso, testo, &errore);
+    } catch (const std::bad_alloc&) {
+        errore = "Memoria insufficiente per leggere il file.";
+    }
+    if (!letto) {
         EsitoFile e;
         e.Ok = false;
-        e.Messaggio = MsgFileNonEsistente;
+        e.Messaggio = errore;
         return e;
     }
     return leggi(testo);

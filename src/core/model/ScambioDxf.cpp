@@ -1,7 +1,6 @@
 #include "model/ScambioDxf.h"
 
 #include <cctype>
-#include <cfloat>
 #include <cmath>
 #include <new>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 
 #include "model/FileTesto.h"
 #include "model/LettoreTesto.h"
+#include "model/Limiti.h"
 #include "model/Numeri.h"
 #include "model/RigaTesto.h"
 
@@ -80,7 +80,9 @@ void PuntiArco(const Vertice& a, const Vertice& b, std::vector<Punto2>& out) {
     }
 }
 
-bool InCampoFloat(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX; }
+bool InCampo(double v) {
+    return std::isfinite(v) && std::fabs(v) <= MassimoCampo(Campo::Coordinata);
+}
 
 class LettoreDxf {
 public:
@@ -105,8 +107,12 @@ private:
         return Errore(ultimaRiga_, "il file DXF termina dentro l'entità " + e.Tipo +
                                        " iniziata alla riga " + std::to_string(e.Riga));
     }
-    bool Reale(const Gruppo& g, float& v) {
-        if (LeggiRealeEsatto(g.Valore, v)) return true;
+    bool Reale(const Gruppo& g, float& v, Campo c) {
+        switch (LeggiValore(Rifila(g.Valore), c, v)) {
+        case EsitoValore::Ok: return true;
+        case EsitoValore::FuoriCampo: return Errore(g.Riga, MsgFuoriCampo(Citazione(g.Valore), c));
+        case EsitoValore::NonNumero: break;
+        }
         return Errore(g.Riga, "valore numerico non valido: " + Citazione(g.Valore));
     }
     bool Chiudi(const Entita& e, bool troncata) {
@@ -197,24 +203,24 @@ bool LettoreDxf::Polilinea(const Entita& e, bool troncata) {
                 return Errore(v.back().Riga, "vertice della polilinea senza coordinata Y");
             Vertice nuovo;
             nuovo.Riga = g.Riga;
-            if (!Reale(g, nuovo.X)) return false;
+            if (!Reale(g, nuovo.X, Campo::Coordinata)) return false;
             v.push_back(nuovo);
             break;
         }
         case 20:
             if (v.empty() || v.back().HaY)
                 return Errore(g.Riga, "coordinata Y di un vertice senza coordinata X");
-            if (!Reale(g, v.back().Y)) return false;
+            if (!Reale(g, v.back().Y, Campo::Coordinata)) return false;
             v.back().HaY = true;
             break;
         case 42:
             if (v.empty()) return Errore(g.Riga, "curvatura (gruppo 42) prima di ogni vertice");
-            if (!Reale(g, v.back().Bulge)) return false;
+            if (!Reale(g, v.back().Bulge, Campo::Coefficiente)) return false;
             break;
         case 210:
         case 220:
         case 230:
-            if (!Reale(g, estrusione[g.Codice / 10 - 21])) return false;
+            if (!Reale(g, estrusione[g.Codice / 10 - 21], Campo::Coefficiente)) return false;
             break;
         default:
             break;
@@ -258,9 +264,13 @@ bool LettoreDxf::Polilinea(const Entita& e, bool troncata) {
         if (v[i].Bulge != 0 && (v[i].X != b.X || v[i].Y != b.Y)) PuntiArco(v[i], b, punti);
     }
     for (const Punto2& p : punti)
-        if (!InCampoFloat(p.X) || !InCampoFloat(p.Y))
-            return Errore(e.Riga, "arco della polilinea fuori dal campo dei numeri ammessi");
+        if (!InCampo(p.X) || !InCampo(p.Y))
+            return Errore(e.Riga, "arco della polilinea fuori campo (coordinate oltre " +
+                                      TestoG(MassimoCampo(Campo::Coordinata)) + " cm)");
 
+    if (n_.NumPoligoni() >= MaxPoligoniFile)
+        return Errore(e.Riga, "troppi poligoni nel disegno (massimo " +
+                                  std::to_string(MaxPoligoniFile) + ")");
     if (!Spazio(n_.Poligoni)) return Memoria(e.Riga, MsgMemoriaPoligoni);
     int p = AggiungiPoligono(n_, TipoPoligono::Calcestruzzo);
     if (p < 0) return Memoria(e.Riga, MsgMemoriaPoligoni);
@@ -281,7 +291,10 @@ bool LettoreDxf::Punto(const Entita& e, bool troncata) {
         return Errore(e.Riga, "punto senza coordinate X e Y");
     }
     float x = 0, y = 0;
-    if (!Reale(*gx, x) || !Reale(*gy, y)) return false;
+    if (!Reale(*gx, x, Campo::Coordinata) || !Reale(*gy, y, Campo::Coordinata)) return false;
+    if (n_.NumArmature() >= MaxArmatureFile)
+        return Errore(e.Riga, "troppi punti (armature) nel disegno (massimo " +
+                                  std::to_string(MaxArmatureFile) + ")");
     if (!Spazio(n_.Armature) || AggiungiArmatura(n_, x, y, diametro_) < 0)
         return Memoria(e.Riga, MsgMemoriaBarre);
     return true;
@@ -296,7 +309,7 @@ void Riga(std::string& out, std::string_view testo) {
 
 EsitoFile ImportaDXFDaTesto(const std::string& testo, float diametroBarre, Sezione& s) {
     EsitoFile e;
-    if (!(diametroBarre > 0) || !std::isfinite(diametroBarre)) {
+    if (!(diametroBarre > 0 && diametroBarre <= MassimoCampo(Campo::Diametro))) {
         e.Ok = false;
         e.Messaggio = "Diametro delle barre non valido";
         return e;

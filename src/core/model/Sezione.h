@@ -25,9 +25,43 @@ void CopiaNome(char (&dst)[N], const std::string& src) {
     for (std::size_t i = n; i < N; ++i) dst[i] = '\0';
 }
 
+// One per-vertex field of a polygon. It is indexed like a fixed table of MaxVertici
+// entries but holds only the entries written so far: an entry past them reads as `Vuoto`,
+// and writing one makes room up to it. A polygon thus costs what its vertices need, not
+// the whole table. An index outside 0..MaxVertici-1 writes to a spare entry of its own
+// and reads `Vuoto`: never outside the memory of the table.
+template <class T, int Vuoto = 0>
+class TabellaVertici {
+public:
+    T& operator[](int i) {
+        if (i < 0 || i >= MaxVertici) {
+            fuori_ = T(Vuoto);
+            return fuori_;
+        }
+        const std::size_t k = static_cast<std::size_t>(i);
+        if (k >= v_.size()) v_.resize(k + 1, T(Vuoto));
+        return v_[k];
+    }
+    T operator[](int i) const {
+        const std::size_t k = static_cast<std::size_t>(i);
+        return i >= 0 && k < v_.size() ? v_[k] : T(Vuoto);
+    }
+    // Entries held (the others read as Vuoto).
+    std::size_t Tenuti() const { return v_.size(); }
+    // The entries held, for a routine that walks an outline by pointer: only the first
+    // VerticiTenuti() of them.
+    operator const T*() const { return v_.data(); }
+    // Every entry back to Vuoto.
+    void Azzera() { v_.clear(); }
+
+private:
+    std::vector<T> v_;
+    T fuori_ = T(Vuoto);
+};
+
 struct Poligono {
-    float X[MaxVertici] = {};
-    float Y[MaxVertici] = {};
+    TabellaVertici<float> X;
+    TabellaVertici<float> Y;
     int32_t NumVertici = 0;
     float Omog = 1.0f;          // negative: a void
     int32_t Traz = 0;           // 1: also reacts in tension (SLE)
@@ -39,14 +73,18 @@ struct Poligono {
     float Epsc0 = 0.002f;
     float Epscu = 0.0035f;
     int32_t AutomEps = 1;
-    int32_t SelVert[MaxVertici] = {};
-    int32_t LinkVert[MaxVertici];  // -1 = no rigid link
+    TabellaVertici<int32_t> SelVert;
+    TabellaVertici<int32_t, -1> LinkVert;  // -1 = no rigid link
     float Incrudimento = 1.0f;
-
-    Poligono() {
-        for (int i = 0; i < MaxVertici; ++i) LinkVert[i] = -1;
-    }
 };
+
+// Vertices of a polygon that can be walked: NumVertici within 0..MaxVertici and within
+// the entries its coordinates hold.
+inline int VerticiTenuti(const Poligono& p) {
+    int n = p.NumVertici < 0 ? 0 : (p.NumVertici > MaxVertici ? MaxVertici : p.NumVertici);
+    const std::size_t tenuti = p.X.Tenuti() < p.Y.Tenuti() ? p.X.Tenuti() : p.Y.Tenuti();
+    return static_cast<std::size_t>(n) > tenuti ? static_cast<int>(tenuti) : n;
+}
 
 struct Armatura {
     float Area = 0;       // cm², always 0.007854 * Diametro²

@@ -5,6 +5,7 @@
 #include "model/Codifica.h"
 #include "model/FileTesto.h"
 #include "model/LettoreTesto.h"
+#include "model/Limiti.h"
 #include "model/Numeri.h"
 
 namespace tef {
@@ -161,7 +162,8 @@ bool LeggiParametri(const std::string& percorso, Parametri& p) {
         if (!t.Parola(parola) || !LeggiRealeEsatto(parola, fattore)) return true;
         if (!t.Riga(etichetta)) return true;
         if (!t.Parola(parola) || !LeggiInteroEsatto(parola, decimali)) return true;
-        if (!(fattore > 0)) continue;  // a zero or negative factor would break every value
+        // A zero, negative or absurd factor would break every value: the group keeps its unit.
+        if (!(fattore >= MinFattoreUnita && fattore <= MaxFattoreUnita)) continue;
         UnitaMisura& u = p.Unita[g];
         u.Fattore = SnapFattore(g, fattore);
         // At most 11 characters in the file; in memory the UTF-8 text fits the field.

@@ -48,7 +48,7 @@ void DisegnaGeometria(QPainter& p, const QRect& area, const Sezione& s,
     // The section as the main window draws it, voids in white, without the editor's
     // selection marks.
     Sezione pulita = s;
-    for (Poligono& q : pulita.Poligoni) std::fill(std::begin(q.SelVert), std::end(q.SelVert), 0);
+    for (Poligono& q : pulita.Poligoni) q.SelVert.Azzera();
     for (Armatura& a : pulita.Armature) a.Selezionata = 0;
     for (Bullone& b : pulita.Bulloni) b.Selezionato = 0;
     OpzioniDisegno o;

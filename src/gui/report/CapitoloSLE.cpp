@@ -110,6 +110,8 @@ void BoxSLE(FoglioRelazione& f, ContestoRelazione& c, const Combinazione& comb,
         f.Scrivi(1960, 1300, "Nessuna soluzione:");
         if (piano.Esito == EsitoSLE::NonConvergente) {
             f.Scrivi(1960, 1340, "l'asse neutro non converge");
+        } else if (piano.Esito == EsitoSLE::FuoriCampo) {
+            f.Scrivi(1960, 1340, "valori fuori campo");
         } else {
             f.Scrivi(1960, 1340, "la sezione reagente non");
             f.Scrivi(1960, 1380, "equilibra le sollecitazioni");
@@ -291,6 +293,8 @@ void CapitoloSLE(FoglioRelazione& f, ContestoRelazione& c) {
             f.Scrivi(250, 2050,
                      piano.Esito == EsitoSLE::NonConvergente
                          ? "Tensioni non determinate: la ricerca dell'asse neutro non converge."
+                     : piano.Esito == EsitoSLE::FuoriCampo
+                         ? "Tensioni non determinate: sollecitazioni o coordinate fuori campo."
                          : "Tensioni non determinate: la sezione reagente non può equilibrare le "
                            "sollecitazioni.");
             f.ColoreTesto(C::Nero);

@@ -10,6 +10,7 @@
 #include <QPrinter>
 
 #include "analysis/Dominio.h"
+#include "model/ScritturaSicura.h"
 #include "report/Capitoli.h"
 
 namespace tef {
@@ -54,29 +55,65 @@ EsitoRelazione StampaRelazione(QPrinter& stampante, const Sezione& s, const Para
     return e;
 }
 
+namespace {
+
+// A PDF file written whole: its last cross-reference offset lies inside the file and
+// points at the table, and the end mark follows. QPrinter says nothing of a write that
+// failed on the way (a full disk), whose file lacks its tail or its table.
+bool PdfCompleto(const QString& percorso) {
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray dati = f.readAll();
+    if (dati.size() < 32 || !dati.startsWith("%PDF-")) return false;
+    const QByteArray coda = dati.right(1024);
+    const qsizetype fine = coda.lastIndexOf("%%EOF");
+    const qsizetype sx = coda.lastIndexOf("startxref");
+    if (fine < 0 || sx < 0 || sx > fine) return false;
+    bool ok = false;
+    const qlonglong offset = coda.mid(sx + 9, fine - sx - 9).trimmed().toLongLong(&ok);
+    return ok && offset > 0 && offset < dati.size() &&
+           dati.mid(static_cast<qsizetype>(offset), 4) == "xref";
+}
+
+}  // namespace
+
 EsitoRelazione ScriviRelazionePdf(const QString& percorso, const Sezione& s, const Parametri& par,
                                   const RichiestaRelazione& r) {
     EsitoRelazione e;
-    // QPrinter reports an unwritable file only when the painter begins; try it first so
-    // that nothing is computed for a file that cannot be written.
-    {
-        QFile prova(percorso);
-        const bool esisteva = prova.exists();
-        if (!prova.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            e.Errore = "impossibile scrivere il file " + percorso;
-            return e;
-        }
-        prova.close();
-        if (!esisteva) prova.remove();
+    // The report goes to a temporary file beside the target, renamed over it only once it
+    // is complete and on the disk: a report that fails leaves the earlier one as it was.
+    // The target is checked first, so that nothing is computed for a file that cannot be
+    // written.
+    ScritturaSicura w;
+    if (!w.Inizia(percorso.toStdString())) {
+        e.Errore = QString::fromStdString(w.Errore());
+        return e;
     }
+    const QString temporaneo = QString::fromStdString(w.Temporaneo());
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setOutputFormat(QPrinter::PdfFormat);
-    stampante.setOutputFileName(percorso);
+    stampante.setOutputFileName(temporaneo);
+    stampante.setOutputFormat(QPrinter::PdfFormat);  // the temporary name has no .pdf suffix
     stampante.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                         QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
     stampante.setCreator("Tef Quorvane - versione 5.0");
     e = StampaRelazione(stampante, s, par, r);
-    if (!e.Ok && e.Errore.isEmpty()) e.Errore = "impossibile scrivere il file " + percorso;
+    if (e.Ok && !PdfCompleto(temporaneo)) {
+        e.Ok = false;
+        e.Errore = "il file " + percorso +
+                   " non è stato scritto per intero (disco pieno o file troppo grande): "
+                   "il file precedente è rimasto invariato";
+    } else if (!e.Ok && e.Errore.isEmpty()) {
+        e.Errore = "impossibile scrivere il file " + percorso;
+    }
+    if (!e.Ok) {
+        w.Annulla();
+        return e;
+    }
+    if (!w.Concludi()) {
+        e.Ok = false;
+        e.Errore = QString::fromStdString(w.Errore());
+    }
     return e;
 }
 

@@ -35,8 +35,10 @@ IntestazioneRelazione IntestazioneOggi(const QString& nomeFile, const QString& c
 EsitoRelazione StampaRelazione(QPrinter& stampante, const Sezione& s, const Parametri& par,
                                const RichiestaRelazione& r);
 
-// Writes the report to the PDF file `percorso` (A4 portrait). Fails, with nothing printed,
-// when the file cannot be written.
+// Writes the report to the PDF file `percorso` (A4 portrait) through a temporary file
+// renamed over it once complete. Fails, with the reason in Errore and any earlier file
+// untouched, when the file cannot be written (a read-only file is refused before anything
+// is computed).
 EsitoRelazione ScriviRelazionePdf(const QString& percorso, const Sezione& s, const Parametri& par,
                                   const RichiestaRelazione& r);
 

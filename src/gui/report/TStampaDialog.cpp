@@ -211,7 +211,8 @@ void TStampaDialog::SalvaPdfClick() {
     if (QFileInfo(percorso).suffix().isEmpty()) percorso += ".pdf";
     esito_ = ScriviRelazionePdf(percorso, fin_.Sez(), fin_.Par(), Richiesta());
     if (!esito_.Ok) {
-        fin_.Interfaccia().Messaggio(this, "Impossibile scrivere il file\n" + percorso, Icona::Errore);
+        fin_.Interfaccia().Messaggio(this, "Impossibile scrivere il file\n" + percorso + "\n" + esito_.Errore,
+                                     Icona::Errore);
         return;
     }
     accept();

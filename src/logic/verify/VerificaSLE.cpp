@@ -53,6 +53,9 @@ std::string MessaggioEsitoSLE(const PianoTensioni& p) {
                "combinazione (sistema singolare).";
     case EsitoSLE::NonConvergente:
         return "Tensioni non calcolabili: la posizione dell'asse neutro non converge.";
+    case EsitoSLE::FuoriCampo:
+        return "Tensioni non calcolabili: sollecitazioni o coordinate della sezione fuori "
+               "campo (valori troppo grandi).";
     }
     return std::string();
 }
