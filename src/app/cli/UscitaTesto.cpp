@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/RisultatiCalc.h"
+#include "verify/TabellaVerifiche.h"
 
 namespace tef::cli {
 
@@ -22,34 +23,10 @@ std::string Formato(const char* f, const std::string& a) {
     return b;
 }
 
-std::string Intero(int v) { return std::to_string(v); }
-
-std::string Coppia(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
-
-std::string Coefficiente(const RigaRiepilogo& r) {
-    switch (r.Stato) {
-    case StatoCoefficiente::Finito: {
-        char b[32];
-        std::snprintf(b, sizeof b, "%.4f", r.Coefficiente);
-        return b;
-    }
-    case StatoCoefficiente::Infinito:
-        return "infinito";
-    case StatoCoefficiente::FuoriLimiti:
-        return "N fuori limiti";
-    case StatoCoefficiente::NonTrovato:
-        return "non trovato";
-    case StatoCoefficiente::NonCalcolato:
-        break;
-    }
-    return "";
-}
-
 }  // namespace
 
 std::string TabellaTesto(const RisultatiCalc& r, const Parametri& u) {
-    const std::string f = EtichettaTra(u, GrForze), m = EtichettaTra(u, GrMomenti);
-    const std::string t = EtichettaTra(u, GrTensioni), l = EtichettaTra(u, GrLunghezze);
+    const std::string f = EtichettaTra(u, GrForze), l = EtichettaTra(u, GrLunghezze);
     std::string out = "File: " + r.File + (r.Versione.empty() ? "" : " (" + r.Versione + ")") + "\n";
     out += "Polo " + l + ": Xs=" + Mostra(u, GrLunghezze, r.Geometria.Xs) +
            " Ys=" + Mostra(u, GrLunghezze, r.Geometria.Ys) + "\n";
@@ -61,44 +38,10 @@ std::string TabellaTesto(const RisultatiCalc& r, const Parametri& u) {
     out += "\n";
 
     std::vector<std::vector<std::string>> righe;
-    righe.push_back({"Comb.", "N " + f, "Mx " + m, "My " + m, "Tipo", "V/P", "6compr " + t, "V/P",
-                     "6traz " + t, "arm", "6compr " + t, "arm", "6traz " + t, "Mr/M", "Evid"});
-    for (std::size_t i = 0; i < r.Riepilogo.Righe.size(); ++i) {
-        const RigaRiepilogo& g = r.Riepilogo.Righe[i];
-        std::vector<std::string> c(15);
-        c[0] = Intero(static_cast<int>(i) + 1);
-        c[1] = Mostra(u, GrForze, g.N);
-        c[2] = Mostra(u, GrMomenti, g.Mx);
-        c[3] = Mostra(u, GrMomenti, g.My);
-        c[4] = g.Tipo == 0 ? "SLE" : "SLU";
-        if (g.Tipo == 0) {
-            if (g.EsitoTensioni != EsitoSLE::Risolto) {
-                c[5] = "nessuna soluzione";
-            } else {
-                if (g.ClsMax > 0) {
-                    c[5] = Coppia(g.VerticeMax + 1, g.PoligonoMax + 1);
-                    c[6] = Mostra(u, GrTensioni, g.ClsMax);
-                }
-                if (g.ClsMin < 0) {
-                    c[7] = Coppia(g.VerticeMin + 1, g.PoligonoMin + 1);
-                    c[8] = Mostra(u, GrTensioni, g.ClsMin);
-                }
-                if (g.ArmMax > 0) {
-                    c[9] = Intero(g.BarraMax + 1);
-                    c[10] = Mostra(u, GrTensioni, g.ArmMax);
-                }
-                if (g.ArmMin < 0) {
-                    c[11] = Intero(g.BarraMin + 1);
-                    c[12] = Mostra(u, GrTensioni, g.ArmMin);
-                }
-            }
-        } else {
-            c[13] = Coefficiente(g);
-        }
-        c[14] = g.Evidenza != NessunaEvidenza ? "***" : "";
-        righe.push_back(c);
-    }
-    std::vector<std::size_t> larg(15, 0);
+    const RigaTabVer testata = IntestazioniTabVer(u);
+    righe.emplace_back(testata.begin(), testata.end());
+    for (const RigaTabVer& c : RigheTabVer(r.Riepilogo, u)) righe.emplace_back(c.begin(), c.end());
+    std::vector<std::size_t> larg(ColonneTabVer, 0);
     for (const auto& riga : righe)
         for (std::size_t k = 0; k < riga.size(); ++k)
             if (Larghezza(riga[k]) > larg[k]) larg[k] = Larghezza(riga[k]);
