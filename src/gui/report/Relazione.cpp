@@ -74,7 +74,7 @@ EsitoRelazione ScriviRelazionePdf(const QString& percorso, const Sezione& s, con
     stampante.setOutputFileName(percorso);
     stampante.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                         QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
-    stampante.setCreator("Tef Quorvane - versione 5.0");
+    stampante.setCreator("Tef Quorvane - versione " TEF_VERSIONE);
     e = StampaRelazione(stampante, s, par, r);
     if (!e.Ok && e.Errore.isEmpty()) e.Errore = "impossibile scrivere il file " + percorso;
     return e;
