@@ -2,6 +2,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ESEMPIO ?= data/esempi/pilastro.tef
+# Extra configure options, e.g. CMAKE_ARGS=-DTEF_WERROR=ON (what CI runs).
+CMAKE_ARGS ?=
 
 .PHONY: run test build deps clean
 
@@ -9,7 +11,7 @@ deps:
 	@./scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # With a display: the GUI on the bundled example. Without one: the headless command

@@ -316,4 +316,34 @@ TEST(Integrazione, APlateInsideAStripCountsWithItsRealThickness) {
 }
 
 }  // namespace
+// The top fibre's polygon T (its law sets the top strain of the ultimate configurations):
+// when two polygons share the highest vertex, the first in model order holds it; a polygon
+// strictly higher takes it whatever its place.
+TEST(SezioneRuotata, TopFibrePolygonOnTies) {
+    struct Caso {
+        const char* nome;
+        float altoSecondo;  // top of the second rectangle; the first reaches y = 50
+        bool secondoPrima;  // the second rectangle inserted first
+        int atteso;         // index of T in the model
+    };
+    const Caso casi[] = {
+        {"same top, model order", 50, false, 0},
+        {"same top, other order", 50, true, 0},
+        {"second strictly higher", 50.5f, false, 1},
+        {"second strictly higher, inserted first", 50.5f, true, 0},
+        {"second lower", 49.5f, false, 0},
+    };
+    for (const Caso& c : casi) {
+        Sezione s;
+        if (c.secondoPrima) prova::Rettangolo(s, 30, 0, 60, c.altoSecondo);
+        prova::Rettangolo(s, 0, 0, 30, 50);
+        if (!c.secondoPrima) prova::Rettangolo(s, 30, 0, 60, c.altoSecondo);
+        SezioneRuotata r = RuotaSezione(s, 1, 0);
+        ASSERT_GE(r.T, 0) << c.nome;
+        EXPECT_EQ(r.Poligoni[static_cast<std::size_t>(r.T)].Indice, c.atteso) << c.nome;
+        EXPECT_EQ(r.YMax, std::max(50.0f, c.altoSecondo)) << c.nome;
+    }
+}
+
 }  // namespace tef
+

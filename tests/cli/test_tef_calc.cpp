@@ -11,9 +11,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/Calcolo.h"
 #include "model/Progetto.h"
+#include "cli/RisultatiCalc.h"
 #include "model/Unita.h"
 
 namespace tef::cli {
@@ -328,6 +330,49 @@ TEST(TefCalc, SavedFilesAreNeverDamagedOrReplacedAgainstTheirMode) {
     int file = 0;
     for (const auto& voce : fs::directory_iterator(d)) file += voce.path().filename().string()[0] == '.';
     EXPECT_EQ(file, 0) << "a temporary file was left behind";
+// The table's columns in their order, on a row where every cell has a value of its own:
+// vertex 3 of polygon 2 and vertex 5 of polygon 1 (not the other way round), bars 4 and 6.
+TEST(TefCalc, TableColumnsInOrder) {
+    RisultatiCalc r;
+    r.File = "prova.tef";
+    RigaRiepilogo g;
+    g.Tipo = 0;
+    g.N = 1000;
+    g.Mx = 20000;
+    g.My = -30000;
+    g.ClsMax = 45.5f;
+    g.VerticeMax = 2;
+    g.PoligonoMax = 1;
+    g.ClsMin = -7.25f;
+    g.VerticeMin = 4;
+    g.PoligonoMin = 0;
+    g.ArmMax = 120;
+    g.BarraMax = 3;
+    g.ArmMin = -1500;
+    g.BarraMin = 5;
+    g.Evidenza = 1;
+    RigaRiepilogo u;
+    u.Tipo = 1;
+    u.N = 2000;
+    u.Stato = StatoCoefficiente::Finito;
+    u.Coefficiente = 1.5f;
+    r.Riepilogo.Righe = {g, u};
+    std::istringstream testo(TabellaTesto(r, ParametriDefault()));
+    std::string riga;
+    std::vector<std::vector<std::string>> celle;
+    while (std::getline(testo, riga)) {
+        std::istringstream parole(riga);
+        std::vector<std::string> v;
+        for (std::string w; parole >> w;) v.push_back(w);
+        if (!v.empty() && (v[0] == "1" || v[0] == "2")) celle.push_back(v);
+    }
+    ASSERT_EQ(celle.size(), 2u);
+    const std::vector<std::string> sle = {"1",  "1000",  "20000", "-30000", "SLE-R",
+                                          "3/2", "45.50", "5/1",  "-7.25",  "4",
+                                          "120.00", "6", "-1500.00", "***"};
+    EXPECT_EQ(celle[0], sle);
+    const std::vector<std::string> slu = {"2", "2000", "0", "0", "SLU", "1.5000"};
+    EXPECT_EQ(celle[1], slu);
 }
 
 }  // namespace

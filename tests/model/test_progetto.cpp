@@ -348,3 +348,90 @@ TEST(Progetto, AutosaveWritesBesideTheProjectAndChangesNothing) {
     Sezione nuovo;
     EXPECT_EQ(PercorsoAutosalva(nuovo), "Nuovo.tef.ats");
 }
+
+// Every field a project holds away from the value a fresh section has, so that a reader which
+// drops a field (leaving the default in place) is caught. The section is read into a fresh
+// one, not into a section that shares the fixture's values.
+TEST(Progetto, RoundTripOfEveryFieldAwayFromItsDefault) {
+    Sezione s = SezioneDiProva();
+    // Values "%f" carries exactly: Tipo, Fyk, Gamma, Fyd, E, Incr, FC, Epsud, Omog.
+    auto acciaio = [](Acciaio& a, const char* tipo, float fyk, float gamma, float fyd, float e,
+                      float incr, float fc, float epsud, float omog) {
+        CopiaNome(a.Tipo, tipo);
+        a.Fyk = fyk;
+        a.Gamma = gamma;
+        a.Fyd = fyd;
+        a.E = e;
+        a.Incr = incr;
+        a.FC = fc;
+        a.Epsud = epsud;
+        a.Omog = omog;
+    };
+    acciaio(s.AccArm, "B500", 5000, 1.3f, 3846.25f, 2010000, 1.06f, 1.3f, -0.041f, 10);
+    acciaio(s.AccProf, "S420", 4200, 1.35f, 3111.5f, 2020000, 1.07f, 1.35f, -0.042f, 11);
+    acciaio(s.AccBull, "Classe 6.8", 4800, 1.4f, 3428.5f, 2030000, 1.08f, 1.4f, -0.043f, 12);
+    s.ParCls.GammaCls = 1.6f;
+    s.ParCls.RFck = 0.75f;
+    s.ParCls.LunghDurata = 0.9f;
+    s.ParCls.FC_cls = 1.2f;
+    Poligono& p = s.Poligoni[0];
+    p.Omog = 0.8f;
+    p.Traz = 1;
+    CopiaNome(p.Classe, "C40/50");
+    p.Fd = 226.5f;
+    p.AutomFd = 0;
+    p.Legame = 2;
+    p.Riservato = 4;
+    p.Epsc0 = 0.0025f;
+    p.Epscu = 0.003f;
+    p.AutomEps = 0;
+    s.Bulloni[0].AreaNetta = 1;
+
+    // The fixture itself: nothing left at a fresh section's value.
+    const Sezione nuova;
+    const Poligono fresco;
+    for (const auto* coppia : {&s.AccArm, &s.AccProf, &s.AccBull}) {
+        const Acciaio& a = *coppia;
+        for (const Acciaio* d : {&nuova.AccArm, &nuova.AccProf, &nuova.AccBull}) {
+            EXPECT_STRNE(a.Tipo, d->Tipo);
+            EXPECT_NE(a.Fyk, d->Fyk);
+            EXPECT_NE(a.Gamma, d->Gamma);
+            EXPECT_NE(a.Fyd, d->Fyd);
+            EXPECT_NE(a.E, d->E);
+            EXPECT_NE(a.Incr, d->Incr);
+            EXPECT_NE(a.FC, d->FC);
+            EXPECT_NE(a.Epsud, d->Epsud);
+            EXPECT_NE(a.Omog, d->Omog);
+        }
+    }
+    EXPECT_NE(s.ParCls.GammaCls, nuova.ParCls.GammaCls);
+    EXPECT_NE(s.ParCls.RFck, nuova.ParCls.RFck);
+    EXPECT_NE(s.ParCls.LunghDurata, nuova.ParCls.LunghDurata);
+    EXPECT_NE(s.ParCls.FC_cls, nuova.ParCls.FC_cls);
+    EXPECT_NE(p.Omog, fresco.Omog);
+    EXPECT_NE(p.Traz, fresco.Traz);
+    EXPECT_STRNE(p.Classe, fresco.Classe);
+    EXPECT_NE(p.Fd, fresco.Fd);
+    EXPECT_NE(p.AutomFd, fresco.AutomFd);
+    EXPECT_NE(p.Legame, fresco.Legame);
+    EXPECT_NE(p.Riservato, fresco.Riservato);
+    EXPECT_NE(p.Epsc0, fresco.Epsc0);
+    EXPECT_NE(p.Epscu, fresco.Epscu);
+    EXPECT_NE(p.AutomEps, fresco.AutomEps);
+
+    CartellaProva dir;
+    const std::string percorso = dir / "Tutti i campi.tef";
+    EsitoFile w = ScriviProgetto(s, percorso);
+    ASSERT_TRUE(w.Ok) << w.Messaggio;
+    Sezione letta;
+    letta.NomeFile = s.NomeFile;
+    letta.Modificato = s.Modificato;
+    EsitoFile r = LeggiProgetto(percorso, letta);
+    ASSERT_TRUE(r.Ok) << r.Messaggio;
+    EXPECT_EQ(Differenza(s, letta, false), "");
+    EXPECT_EQ(letta.ParCls.RFck, 0.75f);
+    EXPECT_EQ(letta.ParCls.GammaCls, 1.6f);
+    EXPECT_EQ(letta.AccArm.E, 2010000.0f);
+    EXPECT_EQ(letta.AccProf.Omog, 11.0f);
+    EXPECT_EQ(letta.AccBull.Omog, 12.0f);
+}

@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -44,8 +45,14 @@ void SalvaPng(QWidget* w, const char* nome) {
 }
 
 // The main window with the example column loaded.
-struct ConEsempio : FinestraProva {
-    ConEsempio() : FinestraProva(QDir::tempPath()) {
+// A settings folder of its own, made before the window that reads it: a parameters file
+// left in the system's temporary folder must not change what the window shows.
+struct CartellaPropria {
+    QTemporaryDir dir;
+};
+
+struct ConEsempio : CartellaPropria, FinestraProva {
+    ConEsempio() : FinestraProva(dir.path()) {
         EXPECT_TRUE(w.LeggiProgettoFinestra(QString(TEF_BIN_DIR) + "/esempi/pilastro.tef"));
         QApplication::processEvents();
     }

@@ -5,6 +5,7 @@
 #include "analysis/Riepilogo.h"
 #include "report/Capitoli.h"
 #include "report/ElementiRelazione.h"
+#include "verify/TabellaVerifiche.h"
 
 namespace tef {
 
@@ -31,14 +32,26 @@ QColor ColoreEvidenza(int evidenza) {
     }
 }
 
-QString CoefficienteTesto(const RigaRiepilogo& r) {
-    switch (r.Stato) {
-    case StatoCoefficiente::Finito: return Q(TestoNumero(r.Coefficiente, 4));
-    case StatoCoefficiente::Infinito: return "infinito";
-    case StatoCoefficiente::FuoriLimiti:
-    case StatoCoefficiente::NonTrovato: return "n.d.";
-    default: return "--.--";
-    }
+// The summary row's cells, right edge of each, and what an empty cell prints. A vertex/
+// polygon or bar cell prints "n.d." with its stress when the stresses have no solution.
+struct CellaSintesi {
+    int Colonna;
+    float Destra;
+    const char* Vuota;
+    int Tensione = -1;
+};
+const CellaSintesi Celle[] = {
+    {0, 340, ""},          {1, 520, ""},        {2, 700, ""},          {3, 880, ""},
+    {5, 1070, "--/--", 6}, {6, 1320, "--.--"},  {7, 1410, "--/--", 8}, {8, 1660, "--.--"},
+    {9, 1750, "--", 10},   {10, 2000, "--.--"}, {11, 2090, "--", 12},  {12, 2340, "--.--"},
+    {13, 2490, "--.--"},
+};
+
+QString TestoCella(const RigaTabVer& celle, const CellaSintesi& k) {
+    const std::string& t = celle[static_cast<std::size_t>(k.Colonna)];
+    if (!t.empty()) return Q(t);
+    if (k.Tensione >= 0 && celle[static_cast<std::size_t>(k.Tensione)] == "n.d.") return "n.d.";
+    return k.Vuota;
 }
 
 }  // namespace
@@ -77,45 +90,10 @@ void CapitoloSintesi(FoglioRelazione& f, ContestoRelazione& c) {
         y = f.Spazio(y, 35, 240);
         f.ColoreTesto(ColoreEvidenza(r.Evidenza));
         const float yt = y + dy;
-        f.ScriviDestra(340, yt, QString::number(static_cast<int>(i) + 1));
-        f.ScriviDestra(520, yt, Q(TestoUnita(par, GrForze, r.N)));
-        f.ScriviDestra(700, yt, Q(TestoUnita(par, GrMomenti, r.Mx)));
-        f.ScriviDestra(880, yt, Q(TestoUnita(par, GrMomenti, r.My)));
-        f.Scrivi(910, yt, r.Tipo == 1 ? "SLU" : "SLE");
-        QString vpC = "--/--", sC = "--.--", vpT = "--/--", sT = "--.--";
-        QString aC = "--", sAC = "--.--", aT = "--", sAT = "--.--";
-        if (r.Tipo != 1 && r.EsitoTensioni != EsitoSLE::Risolto) {
-            vpC = vpT = "n.d.";
-            sC = sT = sAC = sAT = "n.d.";
-            aC = aT = "n.d.";
-        } else if (r.Tipo != 1) {
-            auto S = [&](float v) { return Q(TestoUnita(par, GrTensioni, v)); };
-            if (r.ClsMax > 0 && r.PoligonoMax >= 0) {
-                vpC = QString("%1/%2").arg(r.VerticeMax + 1).arg(r.PoligonoMax + 1);
-                sC = S(r.ClsMax);
-            }
-            if (r.ClsMin < 0 && r.PoligonoMin >= 0) {
-                vpT = QString("%1/%2").arg(r.VerticeMin + 1).arg(r.PoligonoMin + 1);
-                sT = S(r.ClsMin);
-            }
-            if (r.ArmMax > 0 && r.BarraMax >= 0) {
-                aC = QString::number(r.BarraMax + 1);
-                sAC = S(r.ArmMax);
-            }
-            if (r.ArmMin < 0 && r.BarraMin >= 0) {
-                aT = QString::number(r.BarraMin + 1);
-                sAT = S(r.ArmMin);
-            }
-        }
-        f.ScriviDestra(1070, yt, vpC);
-        f.ScriviDestra(1320, yt, sC);
-        f.ScriviDestra(1410, yt, vpT);
-        f.ScriviDestra(1660, yt, sT);
-        f.ScriviDestra(1750, yt, aC);
-        f.ScriviDestra(2000, yt, sAC);
-        f.ScriviDestra(2090, yt, aT);
-        f.ScriviDestra(2340, yt, sAT);
-        f.ScriviDestra(2490, yt, r.Tipo == 1 ? CoefficienteTesto(r) : QString("--.--"));
+        const RigaTabVer celle =
+            RigaTabellaVerifiche(static_cast<int>(i) + 1, r, par, TestoUnita);
+        for (const CellaSintesi& k : Celle) f.ScriviDestra(k.Destra, yt, TestoCella(celle, k));
+        f.Scrivi(910, yt, Q(celle[4]));
         Separatori(f, y, y + 35);
         f.Penna(C::Nero, 1);
         f.Linea(250, y + 35, 2500, y + 35);

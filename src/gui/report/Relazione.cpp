@@ -96,7 +96,7 @@ EsitoRelazione ScriviRelazionePdf(const QString& percorso, const Sezione& s, con
     stampante.setOutputFormat(QPrinter::PdfFormat);  // the temporary name has no .pdf suffix
     stampante.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                         QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
-    stampante.setCreator("Tef Quorvane - versione 5.0");
+    stampante.setCreator("Tef Quorvane - versione " TEF_VERSIONE);
     e = StampaRelazione(stampante, s, par, r);
     if (e.Ok && !PdfCompleto(temporaneo)) {
         e.Ok = false;

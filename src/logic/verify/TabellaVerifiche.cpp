@@ -45,12 +45,13 @@ RigaTabVer IntestazioniTabVer(const Parametri& par) {
             "Evid"};
 }
 
-RigaTabVer RigaTabellaVerifiche(int numero, const RigaRiepilogo& r, const Parametri& par) {
+RigaTabVer RigaTabellaVerifiche(int numero, const RigaRiepilogo& r, const Parametri& par,
+                                FormatoValore valore) {
     RigaTabVer c;
     c[0] = TestoIntero(numero);
-    c[1] = Mostra(par, GrForze, r.N);
-    c[2] = Mostra(par, GrMomenti, r.Mx);
-    c[3] = Mostra(par, GrMomenti, r.My);
+    c[1] = valore(par, GrForze, r.N);
+    c[2] = valore(par, GrMomenti, r.Mx);
+    c[3] = valore(par, GrMomenti, r.My);
     if (r.Tipo == 1) {
         c[4] = "SLU";
         c[13] = Coefficiente(r);
@@ -61,19 +62,19 @@ RigaTabVer RigaTabellaVerifiche(int numero, const RigaRiepilogo& r, const Parame
         } else {
             if (r.ClsMax > 0 && r.PoligonoMax >= 0) {
                 c[5] = VerticePoligono(r.VerticeMax, r.PoligonoMax);
-                c[6] = Mostra(par, GrTensioni, r.ClsMax);
+                c[6] = valore(par, GrTensioni, r.ClsMax);
             }
             if (r.ClsMin < 0 && r.PoligonoMin >= 0) {
                 c[7] = VerticePoligono(r.VerticeMin, r.PoligonoMin);
-                c[8] = Mostra(par, GrTensioni, r.ClsMin);
+                c[8] = valore(par, GrTensioni, r.ClsMin);
             }
             if (r.ArmMax > 0 && r.BarraMax >= 0) {
                 c[9] = TestoIntero(r.BarraMax + 1);
-                c[10] = Mostra(par, GrTensioni, r.ArmMax);
+                c[10] = valore(par, GrTensioni, r.ArmMax);
             }
             if (r.ArmMin < 0 && r.BarraMin >= 0) {
                 c[11] = TestoIntero(r.BarraMin + 1);
-                c[12] = Mostra(par, GrTensioni, r.ArmMin);
+                c[12] = valore(par, GrTensioni, r.ArmMin);
             }
         }
     }
@@ -81,11 +82,12 @@ RigaTabVer RigaTabellaVerifiche(int numero, const RigaRiepilogo& r, const Parame
     return c;
 }
 
-std::vector<RigaTabVer> RigheTabVer(const RiepilogoVerifiche& rv, const Parametri& par) {
+std::vector<RigaTabVer> RigheTabVer(const RiepilogoVerifiche& rv, const Parametri& par,
+                                    FormatoValore valore) {
     std::vector<RigaTabVer> v;
     v.reserve(rv.Righe.size());
     for (std::size_t i = 0; i < rv.Righe.size(); ++i)
-        v.push_back(RigaTabellaVerifiche(static_cast<int>(i) + 1, rv.Righe[i], par));
+        v.push_back(RigaTabellaVerifiche(static_cast<int>(i) + 1, rv.Righe[i], par, valore));
     return v;
 }
 

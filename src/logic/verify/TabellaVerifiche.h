@@ -22,14 +22,20 @@ constexpr std::array<int, ColonneTabVer> LarghezzeTabVer = {35, 65, 65, 65, 30, 
 // "arm", "6compr (%s)", "arm", "6traz (%s)", "Mr/M", "Evid".
 RigaTabVer IntestazioniTabVer(const Parametri& par);
 
-// The row of combination `numero` (from 1). Serviceability: the extremes with their vertex/
-// polygon or bar (from 1) where the concrete is compressed / in tension and the bars
-// compressed / in tension; "n.d." in the four stress cells when the stresses could not be
+// How a value of a unit group is written in a cell (the window's Mostra by default).
+using FormatoValore = std::string (*)(const Parametri& par, int gruppo, float valore);
+
+// The row of combination `numero` (from 1), the one row of the window, the report and
+// tef-calc; an empty cell is a value that does not apply. Serviceability: the extremes with
+// their vertex/polygon or bar (from 1) where the concrete is compressed / in tension and the
+// bars compressed / in tension; "n.d." in the four stress cells when the stresses could not be
 // solved. Ultimate: the coefficient "%.4f", "infinito", or "n.d." when none was computed.
 // "***" in the last cell for a marked combination.
-RigaTabVer RigaTabellaVerifiche(int numero, const RigaRiepilogo& r, const Parametri& par);
+RigaTabVer RigaTabellaVerifiche(int numero, const RigaRiepilogo& r, const Parametri& par,
+                                FormatoValore valore = Mostra);
 
 // One row per combination, in table order.
-std::vector<RigaTabVer> RigheTabVer(const RiepilogoVerifiche& rv, const Parametri& par);
+std::vector<RigaTabVer> RigheTabVer(const RiepilogoVerifiche& rv, const Parametri& par,
+                                    FormatoValore valore = Mostra);
 
 }  // namespace tef
