@@ -168,7 +168,7 @@ public:
     }
     // A factor in (0, 1].
     bool Fattore(float& v, const char* cosa) {
-        if (!Reale(v)) return false;
+        if (!Reale(v, Campo::Coefficiente)) return false;
         if (v > 0 && v <= 1) return true;
         return Errore(t_.UltimaRiga(), std::string(cosa) + " non valido (" + TestoReale(v) + ")");
     }
