@@ -29,6 +29,8 @@ struct OpzioniCalc {
     float Diametro = 12;     // --diametro D: diameter (mm) of the bars of a .dxf FILE's points
     std::string Report;      // --report USCITA.pdf: the calculation report as a PDF file
     std::string Capitoli;    // --capitoli input,sle,slu,sintesi,mcurv; empty: like "Tutto"
+    std::string Csv;         // --csv CARTELLA: the tables as CSV files in that folder
+    bool CsvItaliano = false;  // --csv-italiano: ";" between values and "," as decimal point
     bool Aiuto = false;      // --help
 };
 

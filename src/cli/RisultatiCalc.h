@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/CoefficienteSicurezza.h"
+#include "analysis/EstremiReali.h"
 #include "analysis/Geometria.h"
 #include "analysis/MarginGlobe.h"
 #include "analysis/MomentoCurvatura.h"
@@ -13,6 +14,7 @@
 #include "analysis/TensioniSLE.h"
 #include "model/ControlloInput.h"
 #include "model/Sezione.h"
+#include "model/TabellaCsv.h"
 #include "model/Unita.h"
 
 namespace tef::cli {
@@ -23,6 +25,7 @@ struct RisultatoCombinazione {
     // Serviceability.
     PianoTensioni Piano;
     EstremiSLE Estremi;
+    EstremiReali Reali;  // the JSON's cls_max, arm_max, arm_min
     // Ultimate: the domains are the moment–curvature levels 11 (rupture) and 1 (first yield).
     bool Dominio = false;
     MomentoCurvatura MC;
@@ -55,5 +58,15 @@ std::string DocumentoJson(const RisultatiCalc& r);
 
 // A short table of every combination, like the summary window, in the display units.
 std::string TabellaTesto(const RisultatiCalc& r, const Parametri& unita);
+// The rows of that table with their headings.
+TabellaTesti TabellaRiepilogo(const RisultatiCalc& r, const Parametri& unita);
+
+// The tables as CSV files in the folder `cartella` (made when missing), in the display
+// units: "combinazioni.csv", "riepilogo.csv", and for each combination k
+// "sle_comb_k.csv" (extreme stresses), or "slu_comb_k_rottura.csv",
+// "slu_comb_k_snervamento.csv" (domain points) and "mcurv_comb_k.csv" (moment–curvature).
+// Needs the complete results. False, with the file in `errore`, when one cannot be written.
+bool ScriviTabelleCsv(const RisultatiCalc& r, const Parametri& unita, const std::string& cartella,
+                      FormatoCsv formato, std::string& errore);
 
 }  // namespace tef::cli

@@ -538,8 +538,16 @@ void TFinPrinc::FormPaint() {
         o.Geometria = inserimento ? nullptr : &geom_;
         o.PoligonoEvidenziato = poligonoEvidenziato_;
         DisegnaSezione(p, sez_, vista_, o);
-        if (macchina_.ModoVista == 101)
-            DisegnaTensioni(p, sez_, vista_, piano_, estremiPiano_, par_);
+        if (macchina_.ModoVista == 101) {
+            // The stress labels stay inside the drawing area and off the floating SLE panel.
+            OpzioniTensioni ot;
+            ot.Vista = QRectF(QPointF(2, AltezzaPagine + 2), QPointF(w - 2, h - sb - AltezzaPannello));
+            if (const QWidget* pannello = findChild<QWidget*>("VerificaSLEDialog");
+                pannello && pannello->isVisible())
+                ot.Coperti.push_back(
+                    QRectF(mapFromGlobal(pannello->frameGeometry().topLeft()), pannello->frameGeometry().size()));
+            DisegnaTensioni(p, sez_, vista_, piano_, estremiPiano_, par_, ot);
+        }
     }
     contatori_ = ContaSelezioni(sez_);
     const StatoMenu menu = CalcolaMenu(sez_);

@@ -13,6 +13,7 @@
 #include "analysis/Geometria.h"
 #include "editor/TFinPrinc.h"
 #include "editor/TestoQt.h"
+#include "verify/CopiaTabella.h"
 #include "verify/VociCombinazioni.h"
 
 namespace tef {
@@ -81,6 +82,8 @@ TVerificaSLEDialog::TVerificaSLEDialog(TFinPrinc& principale)
 
     Riempi(TabComb, IntestazioneEstremi());
     Riempi(TabInvil, IntestazioneEstremi());
+    AbilitaCopiaTabella(TabComb, "estremi_sle_combinazione");
+    AbilitaCopiaTabella(TabInvil, "estremi_sle_inviluppo");
     Impagina();
     principale.installEventFilter(this);
 }
@@ -105,18 +108,24 @@ void TVerificaSLEDialog::Impagina() {
     }
     const int f = TabComb->frameWidth();
     const QSize tabella(lt + 2 * f, 5 * AltezzaRiga + 2 * f);
-    int w = std::max(LarghezzaPannello, tabella.width() + 16);
-    for (QLabel* l : {Sollecitazioni1, Sollecitazioni2, Label3})
-        w = std::max(w, QFontMetrics(l->font()).horizontalAdvance(l->text()) + 12);
+    // The panel floats over the drawing: it keeps its width, long lines of the actions wrap
+    // (only a table whose numbers need it widens the panel).
+    const int w = std::max(LarghezzaPannello, tabella.width() + 16);
     const int interno = w - 12;
     Label1->setGeometry(8, 8, 84, 22);
     CombAttiva->setGeometry(92, 8, w - 100, 22);
-    Sollecitazioni1->setGeometry(8, 34, interno, 15);
-    Sollecitazioni2->setGeometry(8, 50, interno, 15);
+    int y = 34;
+    for (QLabel* l : {Sollecitazioni1, Sollecitazioni2}) {
+        l->setWordWrap(true);
+        const int h = std::max(15, l->heightForWidth(interno));
+        l->setGeometry(8, y, interno, h);
+        y += h + 1;
+    }
+    y += 3;
     TabComb->setFixedSize(tabella);
-    TabComb->move(8, 70);
-    EsitoComb->setGeometry(8, 70, tabella.width(), tabella.height());
-    int y = 70 + tabella.height() + 6;
+    TabComb->move(8, y);
+    EsitoComb->setGeometry(8, y, tabella.width(), tabella.height());
+    y += tabella.height() + 6;
     Label3->setGeometry(8, y, interno, 15);
     y += 17;
     TabInvil->setFixedSize(tabella);
@@ -239,6 +248,10 @@ void TVerificaSLEDialog::CombAttivaChange() {
 
 void TVerificaSLEDialog::Button1Click() {
     fin_.Macchina().ModoVista = 0;
+    // The status bar drops the stress read-out at once, not at the pointer's next move (the
+    // plane is kept, only read again).
+    const PianoTensioni piano = fin_.Tensioni();
+    fin_.ImpostaTensioni(piano, ver_.Estremi());
     hide();
     fin_.AbilitaComandi();
     fin_.FormPaint();
