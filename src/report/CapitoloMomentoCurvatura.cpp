@@ -79,7 +79,8 @@ void Diagramma(FoglioRelazione& f, const Parametri& par, const MomentoCurvatura&
             const PuntoMomentoCurvatura& p = dg.Punti[r];
             if (!p.Trovato) continue;
             posti.Occupa(Segmento{xa, ya, X(p), Y(p)});
-            posti.Occupa(Segmento{X(p), 1280, X(p), Y(p)});
+            const bool argento = r != 1 && r != NumLivelliCurvatura - 1;  // pale lines
+            posti.Occupa(Segmento{X(p), 1280, X(p), Y(p), argento ? 0.1 : 1});
             xa = X(p);
             ya = Y(p);
         }

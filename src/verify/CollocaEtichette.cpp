@@ -40,31 +40,38 @@ double CollocaEtichette::Copertura(const Riquadro& r) const {
     double c = 0;
     for (const Riquadro& o : occupati_) c += r.AreaComune(o);
     for (const Segmento& s : segmenti_)
-        if (Interseca(r, s)) c += std::min(r.L, r.A);  // a crossing line weighs like a strip
+        if (Interseca(r, s)) c += s.Peso * std::min(r.L, r.A);  // a crossing line: a strip
     // What lies outside the view counts as covered.
     Riquadro dentro = r;
     c += r.L * r.A - dentro.AreaComune(vista_);
     return c;
 }
 
-Riquadro CollocaEtichette::Colloca(double x, double y, double l, double a, double d) {
-    const Riquadro posti[] = {
-        {x + d, y + d, l, a},         {x + d, y - d - a, l, a},         {x - d - l, y + d, l, a},
-        {x - d - l, y - d - a, l, a}, {x - l / 2, y - d - a, l, a},     {x - l / 2, y + d, l, a},
-        {x + d, y - a / 2, l, a},     {x - d - l, y - a / 2, l, a},
-    };
-    Riquadro scelto = posti[0];
+Riquadro CollocaEtichette::Colloca(double x, double y, double l, double a, double d0) {
+    Riquadro scelto{x + d0, y + d0, l, a};
     double minimo = -1;
-    for (const Riquadro& r : posti) {
-        const double c = Copertura(r);
-        if (c <= 0) {
-            scelto = r;
-            minimo = 0;
-            break;
-        }
-        if (minimo < 0 || c < minimo) {
-            minimo = c;
-            scelto = r;
+    // Around the point first, then a little farther out: a free place is preferred to a
+    // near one that covers something.
+    for (int giro = 0; giro < 3 && minimo != 0; ++giro) {
+        const double d = d0 + giro * a;
+        const Riquadro posti[] = {
+            {x + d, y + d, l, a},         {x + d, y - d - a, l, a},     {x - d - l, y + d, l, a},
+            {x - d - l, y - d - a, l, a}, {x - l / 2, y - d - a, l, a}, {x - l / 2, y + d, l, a},
+            {x + d, y - a / 2, l, a},     {x - d - l, y - a / 2, l, a},
+        };
+        for (const Riquadro& r : posti) {
+            const double c = Copertura(r);
+            if (c <= 0) {
+                scelto = r;
+                minimo = 0;
+                break;
+            }
+            // Farther places count a little more, so that a near one wins a tie.
+            const double peso = c * (1 + 0.25 * giro);
+            if (minimo < 0 || peso < minimo) {
+                minimo = peso;
+                scelto = r;
+            }
         }
     }
     if (minimo > 0) {

@@ -21,9 +21,11 @@ struct Riquadro {
     }
 };
 
-// A segment already drawn, that texts keep off.
+// A segment already drawn, that texts keep off; a light line (a grid, a pale reference)
+// weighs less, so that where every place crosses a line the text crosses the lightest.
 struct Segmento {
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    double Peso = 1;
 };
 bool Interseca(const Riquadro& r, const Segmento& s);
 
@@ -39,8 +41,8 @@ public:
 
     // The box of a text of size (l, a) for the point (x, y), `distacco` away from it: to the
     // right and below first (where the drawings have always put it), then right-above,
-    // left-below, left-above, above, below, right, left; the box is taken, so later texts
-    // keep off it.
+    // left-below, left-above, above, below, right, left, and the same a text's height and
+    // two farther out; the box is taken, so later texts keep off it.
     Riquadro Colloca(double x, double y, double l, double a, double distacco);
 
     const std::vector<Riquadro>& Occupati() const { return occupati_; }

@@ -110,7 +110,10 @@ void DisegnaDiagrammaMC(QPainter& p, const VerificaMomCurv& v, const Parametri& 
     for (int i = 0; i + 1 < linea.size(); ++i)
         posti.Occupa(Segmento{linea[i].x(), linea[i].y(), linea[i + 1].x(), linea[i + 1].y()});
     for (int r = 1; r < NumLivelliCurvatura; ++r)
-        if (d.Punti[r].Trovato) posti.Occupa(Segmento{P(r).x(), s.OY, P(r).x(), P(r).y()});
+        if (d.Punti[r].Trovato) {
+            const bool argento = r != 1 && r != NumLivelliCurvatura - 1;  // pale lines
+            posti.Occupa(Segmento{P(r).x(), s.OY, P(r).x(), P(r).y(), argento ? 0.1 : 1});
+        }
     auto scrivi = [&](const QPointF& q, const QString& t, double distacco) {
         const QFontMetricsF fm(p.font());
         const Riquadro r = posti.Colloca(q.x(), q.y(), fm.horizontalAdvance(t), fm.height(), distacco);
