@@ -8,12 +8,16 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 
 #include "analysis/Geometria.h"
 #include "editor/TFinPrinc.h"
 #include "editor/TestoQt.h"
+#include "editor/DisegnoSezione.h"
 #include "verify/CopiaTabella.h"
+#include "verify/DisegnoTensioni.h"
+#include "verify/SalvaImmagine.h"
 #include "verify/VociCombinazioni.h"
 
 namespace tef {
@@ -26,6 +30,7 @@ const int LarghezzeColonne[5] = {58, 24, 48, 24, 48};
 constexpr int AltezzaRiga = 17;
 constexpr int LarghezzaPannello = 225, AltezzaPannello = 317;
 constexpr int AltezzaPagine = 150;  // the main window's page control
+constexpr int AltezzaPannelloBasso = 35;  // its bottom panel of view buttons
 
 }  // namespace
 
@@ -79,6 +84,11 @@ TVerificaSLEDialog::TVerificaSLEDialog(TFinPrinc& principale)
     Button1->setObjectName("Button1");
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    Immagine = new QPushButton("Immagine...", this);
+    Immagine->setObjectName("SalvaImmagine");
+    Immagine->setToolTip("Salva immagine della sezione con le tensioni (PNG o SVG)");
+    Immagine->setAutoDefault(false);
+    connect(Immagine, &QPushButton::clicked, this, [this] { SalvaImmagineClick(); });
 
     Riempi(TabComb, IntestazioneEstremi());
     Riempi(TabInvil, IntestazioneEstremi());
@@ -140,7 +150,8 @@ void TVerificaSLEDialog::Impagina() {
         NotaInviluppo->hide();
     }
     y = std::max(y + 4, 288);
-    Button1->setGeometry((w - 85) / 2, y, 85, 24);
+    Immagine->setGeometry(8, y, 96, 24);
+    Button1->setGeometry(w - 8 - 85, y, 85, 24);
     setFixedSize(w, std::max(AltezzaPannello, y + 29));
 }
 
@@ -244,6 +255,36 @@ void TVerificaSLEDialog::CombAttivaChange() {
     Impagina();
     fin_.ImpostaTensioni(ver_.Piano(), ver_.Estremi());
     fin_.FormPaint();
+}
+
+QSize TVerificaSLEDialog::AreaDisegno() const {
+    const auto* barra = fin_.findChild<QStatusBar*>("BarraStato");
+    const int sb = barra ? barra->sizeHint().height() : 0;
+    return QSize(fin_.width(), std::max(1, fin_.height() - sb - AltezzaPannelloBasso - AltezzaPagine));
+}
+
+void TVerificaSLEDialog::DisegnaSezioneTensioni(QPainter& p) const {
+    TFinPrinc& f = fin_;
+    const auto* barra = f.findChild<QStatusBar*>("BarraStato");
+    const QSize area = AreaDisegno();
+    p.save();
+    p.fillRect(QRect(QPoint(0, 0), area), ColoriSezione::Sfondo);
+    p.translate(0, -AltezzaPagine);
+    OpzioniDisegno o;
+    o.Larghezza = f.width();
+    o.Altezza = f.height();
+    o.AltezzaBarraStato = barra ? barra->sizeHint().height() : 0;
+    o.Geometria = &f.Geometria();
+    DisegnaSezione(p, f.Sez(), f.VistaSezione(), o);
+    OpzioniTensioni ot;
+    ot.Vista = QRectF(QPointF(2, AltezzaPagine + 2), QSizeF(area.width() - 4, area.height() - 4));
+    DisegnaTensioni(p, f.Sez(), f.VistaSezione(), f.Tensioni(), ver_.Estremi(), f.Par(), ot);
+    p.restore();
+}
+
+void TVerificaSLEDialog::SalvaImmagineClick() {
+    SalvaImmagine(this, "tensioni_sle_comb_" + QString::number(ver_.Scelta()), AreaDisegno(),
+                  [this](QPainter& p) { DisegnaSezioneTensioni(p); }, "Tensioni SLE");
 }
 
 void TVerificaSLEDialog::Button1Click() {

@@ -9,6 +9,7 @@
 #include "verify/VerificaSLE.h"
 
 class QComboBox;
+class QPainter;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -29,6 +30,12 @@ public:
     void CombAttivaChange();
     // "Chiudi": SLE mode off, the panel closed, the commands back as their rules give them.
     void Button1Click();
+    // "Immagine...": the section with its stresses as the main window draws it, to PNG or
+    // SVG.
+    void SalvaImmagineClick();
+    // That drawing at the main window's scale, the drawing area from (0, 0).
+    void DisegnaSezioneTensioni(QPainter& p) const;
+    QSize AreaDisegno() const;
 
     const VerificaSLE& Verifica() const { return ver_; }
 
@@ -56,6 +63,7 @@ private:
     QTableWidget* TabInvil = nullptr;
     QLabel* NotaInviluppo = nullptr;  // combinations left out of the envelope
     QPushButton* Button1 = nullptr;
+    QPushButton* Immagine = nullptr;
 };
 
 }  // namespace tef

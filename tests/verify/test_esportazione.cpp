@@ -28,6 +28,7 @@
 #include "verify/TMarginGlobeDialog.h"
 #include "verify/TSollDialog.h"
 #include "verify/TVerSintDialog.h"
+#include "verify/TVerificaSLEDialog.h"
 #include "verify/TVerificaSLUDialog.h"
 
 using namespace tef;
@@ -347,4 +348,44 @@ TEST(Esportazione, ThreeDPictureFittedToANewSection) {
     EXPECT_TRUE(dlg->findChild<QLabel*>("Panel1")->text().endsWith(" s"));
     ASSERT_NE(dlg->findChild<QPushButton*>("Adatta"), nullptr);
     dlg->hide();
+}
+
+TEST(Esportazione, SleDrawingAndTablesReachAFileAndTheClipboard) {
+    Esempio f;
+    ImpostaFormatoTabelle(FormatoCsv::Internazionale);
+    auto* sle = f.w.findChild<TVerificaSLEDialog*>();
+    ASSERT_NE(sle, nullptr);
+    sle->VerificheSLE1Click();
+    QApplication::processEvents();
+    // The panel keeps its size over the drawing.
+    EXPECT_EQ(sle->size(), QSize(225, 317));
+    // The combination's extremes copied: the same texts as the table.
+    auto* tab = sle->findChild<QTableWidget*>("TabComb");
+    Voce(tab->findChild<QMenu*>("TabCombMenu"), "Copia tutta la tabella")->trigger();
+    const std::vector<QStringList> a = Appunti();
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[0][2], "compr.");
+    EXPECT_EQ(a[3][2], tab->item(3, 2)->text());
+    EXPECT_EQ(a[3][4], tab->item(3, 4)->text());
+    // "Immagine...": the section with its stresses, PNG and SVG.
+    QTemporaryDir dir;
+    const QString png = dir.filePath("sle.png"), svg = dir.filePath("sle.svg");
+    QString scelto = png;
+    ScegliFileImmagine() = [&](QWidget*, const QString&, const QSize& naturale) {
+        return SceltaImmagine{scelto, naturale};
+    };
+    sle->findChild<QPushButton*>("SalvaImmagine")->click();
+    const QImage img(png);
+    ASSERT_FALSE(img.isNull());
+    EXPECT_GT(img.width(), 500);
+    scelto = svg;
+    sle->findChild<QPushButton*>("SalvaImmagine")->click();
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray testo = file.readAll();
+    // The highest bar stress of the table is written on the drawing.
+    EXPECT_TRUE(testo.contains(tab->item(3, 2)->text().toUtf8())) << tab->item(3, 2)->text().toStdString();
+    EXPECT_TRUE(QSvgRenderer(svg).isValid());
+    ScegliFileImmagine() = nullptr;
+    sle->findChild<QPushButton*>("Button1")->click();
 }
