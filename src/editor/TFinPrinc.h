@@ -102,6 +102,10 @@ public:
 
     // --- repaint and enabling
     void FormPaint();
+    // The drawing area as the screen shows it (section, and the stresses in SLE mode), on
+    // any painter from (0, 0), for the pictures of the windows; and its size.
+    QSize DimensioneDisegno() const;
+    void DisegnaDisegno(QPainter& p);
     void AbilitaComandi() override;
     void DisabilitaComandi() override;
 

@@ -8,15 +8,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTableWidget>
 
 #include "analysis/Geometria.h"
 #include "editor/TFinPrinc.h"
 #include "editor/TestoQt.h"
-#include "editor/DisegnoSezione.h"
 #include "verify/CopiaTabella.h"
-#include "verify/DisegnoTensioni.h"
 #include "verify/SalvaImmagine.h"
 #include "verify/VociCombinazioni.h"
 
@@ -30,7 +27,6 @@ const int LarghezzeColonne[5] = {58, 24, 48, 24, 48};
 constexpr int AltezzaRiga = 17;
 constexpr int LarghezzaPannello = 225, AltezzaPannello = 317;
 constexpr int AltezzaPagine = 150;  // the main window's page control
-constexpr int AltezzaPannelloBasso = 35;  // its bottom panel of view buttons
 
 }  // namespace
 
@@ -257,42 +253,17 @@ void TVerificaSLEDialog::CombAttivaChange() {
     fin_.FormPaint();
 }
 
-QSize TVerificaSLEDialog::AreaDisegno() const {
-    const auto* barra = fin_.findChild<QStatusBar*>("BarraStato");
-    const int sb = barra ? barra->sizeHint().height() : 0;
-    return QSize(fin_.width(), std::max(1, fin_.height() - sb - AltezzaPannelloBasso - AltezzaPagine));
-}
-
-void TVerificaSLEDialog::DisegnaSezioneTensioni(QPainter& p) const {
-    TFinPrinc& f = fin_;
-    const auto* barra = f.findChild<QStatusBar*>("BarraStato");
-    const QSize area = AreaDisegno();
-    p.save();
-    p.fillRect(QRect(QPoint(0, 0), area), ColoriSezione::Sfondo);
-    p.translate(0, -AltezzaPagine);
-    OpzioniDisegno o;
-    o.Larghezza = f.width();
-    o.Altezza = f.height();
-    o.AltezzaBarraStato = barra ? barra->sizeHint().height() : 0;
-    o.Geometria = &f.Geometria();
-    DisegnaSezione(p, f.Sez(), f.VistaSezione(), o);
-    OpzioniTensioni ot;
-    ot.Vista = QRectF(QPointF(2, AltezzaPagine + 2), QSizeF(area.width() - 4, area.height() - 4));
-    DisegnaTensioni(p, f.Sez(), f.VistaSezione(), f.Tensioni(), ver_.Estremi(), f.Par(), ot);
-    p.restore();
-}
-
 void TVerificaSLEDialog::SalvaImmagineClick() {
-    SalvaImmagine(this, "tensioni_sle_comb_" + QString::number(ver_.Scelta()), AreaDisegno(),
-                  [this](QPainter& p) { DisegnaSezioneTensioni(p); }, "Tensioni SLE");
+    SalvaImmagine(this, "tensioni_sle_comb_" + QString::number(ver_.Scelta()),
+                  fin_.DimensioneDisegno(), [this](QPainter& p) { fin_.DisegnaDisegno(p); },
+                  "Tensioni SLE");
 }
 
 void TVerificaSLEDialog::Button1Click() {
     fin_.Macchina().ModoVista = 0;
     // The status bar drops the stress read-out at once, not at the pointer's next move (the
     // plane is kept, only read again).
-    const PianoTensioni piano = fin_.Tensioni();
-    fin_.ImpostaTensioni(piano, ver_.Estremi());
+    fin_.ImpostaTensioni(ver_.Piano(), ver_.Estremi());
     hide();
     fin_.AbilitaComandi();
     fin_.FormPaint();

@@ -9,7 +9,6 @@
 #include "verify/VerificaSLE.h"
 
 class QComboBox;
-class QPainter;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -33,9 +32,7 @@ public:
     // "Immagine...": the section with its stresses as the main window draws it, to PNG or
     // SVG.
     void SalvaImmagineClick();
-    // That drawing at the main window's scale, the drawing area from (0, 0).
-    void DisegnaSezioneTensioni(QPainter& p) const;
-    QSize AreaDisegno() const;
+
 
     const VerificaSLE& Verifica() const { return ver_; }
 
