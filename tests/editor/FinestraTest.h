@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "editor/InterfacciaUtente.h"
-#include "editor/TFinPrinc.h"
+#include "tef/TFinPrinc.h"
 
 namespace tef {
 

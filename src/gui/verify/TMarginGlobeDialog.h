@@ -1,0 +1,62 @@
+// "Dominio di rottura 3D della sezione": the modal window of the three-dimensional rupture
+// domain, a turning shaded surface over the whole axial-force range, with the largest
+// resisting moments, the two axial limits and the time the computation took.
+#pragma once
+
+#include <cstdint>
+
+#include "verify/VerificaMarginGlobe.h"
+#include "verify/FinestraVista3D.h"
+
+class QLabel;
+class QMenu;
+class QPainter;
+class QPushButton;
+
+namespace tef {
+
+class FinestraPrincipale;
+
+class TMarginGlobeDialog : public FinestraVista3D {
+    Q_OBJECT
+public:
+    explicit TMarginGlobeDialog(FinestraPrincipale& principale);
+
+    // The main window's "MarginGlobe": FormActivate, then the window modally.
+    void MarginGlobe1Click();
+    // CalcolaMarginGlobe, the labels and the panel.
+    void FormActivate();
+    void AdattaClick();  // "Adatta": the surface centred and fitted into its picture again
+    // The picture as the window paints it, for "Salva immagine...".
+    void DisegnaGlobo(QPainter& p) const;
+
+    const VerificaMarginGlobe& Verifica() const { return ver_; }
+    // Where the model origin is drawn in the picture.
+    Pixel Origine() const { return origine_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    FinestraPrincipale& fin_;
+    VerificaMarginGlobe ver_;
+    Pixel origine_ = VerificaMarginGlobe::OrigineIniziale;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Panel1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Adatta = nullptr;
+    QMenu* menu_ = nullptr;
+    std::uint64_t firma_ = 0;  // the section whose picture was fitted last
+};
+
+}  // namespace tef

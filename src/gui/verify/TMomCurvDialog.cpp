@@ -1,0 +1,151 @@
+#include "verify/TMomCurvDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "editor/FinestraPrincipale.h"
+#include "editor/TestoQt.h"
+#include "verify/ControlliAnalisi.h"
+#include "analysis/TabelleRisultati.h"
+#include "verify/CopiaTabella.h"
+#include "verify/DisegnoMomCurv.h"
+#include "verify/SalvaImmagine.h"
+#include "verify/TDettCurvDialog.h"
+#include "verify/VociCombinazioni.h"
+
+namespace tef {
+
+TMomCurvDialog::TMomCurvDialog(FinestraPrincipale& principale) : FinestraVista3D(principale.Widget()), fin_(principale) {
+    setObjectName("MomCurvDialog");
+    setWindowTitle("Diagramma 3D Momenti-curvature");
+    setModal(true);
+    setFixedSize(556, 615);
+    QFont f = font();
+    f.setPixelSize(11);
+    setFont(f);
+
+    Didascalia(this, "Combinazione: ", QRect(8, 8, 84, 22), "Label1");
+    CombAttiva = new QComboBox(this);
+    CombAttiva->setObjectName("CombAttiva");
+    CombAttiva->setGeometry(92, 8, 80, 22);
+    connect(CombAttiva, qOverload<int>(&QComboBox::activated), this, [this] { FormActivate(); });
+    Label2 = Didascalia(this, QString(), QRect(178, 8, 376, 22), "Label2");
+
+    auto* Label3 = Didascalia(this, QString::fromUtf8("Duttilità di curvatura µf: "),
+                              QRect(12, 584, 150, 24), "Label3");
+    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Panel1 = PannelloValore(this, "Panel1", QRect(164, 584, 80, 24), true);
+    Panel1->setAlignment(Qt::AlignCenter);
+    QPalette pal = Panel1->palette();
+    pal.setColor(QPalette::WindowText, Qt::red);
+    Panel1->setPalette(pal);
+    Panel1->setToolTip(QString::fromUtf8(
+        "Curvatura a rottura / curvatura al primo snervamento lungo la direzione del carico"));
+
+    Button2 = new QPushButton("Dettagli", this);
+    Button2->setObjectName("Button2");
+    Button2->setGeometry(350, 583, 94, 26);
+    Button2->setStyleSheet("QPushButton { color: red; } QPushButton:disabled { color: #d8a8a8; }");
+    Button2->setAutoDefault(false);
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    Button1 = new QPushButton("Chiudi", this);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(450, 583, 94, 26);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    Adatta = new QPushButton("Adatta", this);
+    Adatta->setObjectName("Adatta");
+    Adatta->setGeometry(270, 583, 74, 26);
+    Adatta->setAutoDefault(false);
+    Adatta->setToolTip("Riporta la superficie 3D a riempire il riquadro");
+    connect(Adatta, &QPushButton::clicked, this, [this] { AdattaClick(); });
+
+    dett_ = new TDettCurvDialog(this);
+
+    // Right button: the points of the diagram as a table, the two pictures.
+    menu_ = new QMenu(this);
+    menu_->setObjectName("MenuMomCurv");
+    VociTabella(menu_, "punti momento-curvatura", "momento_curvatura",
+                [this] { return TabellaMomentoCurvatura(ver_.Diagramma(), fin_.Par()); });
+    menu_->addSeparator();
+    const QRectF d = RiquadroDiagrammaMC.adjusted(-1, -1, 1, 1);
+    VoceSalvaImmagine(menu_, this, "diagramma_momento_curvatura", d.size().toSize(),
+                      [this, d](QPainter& p) {
+                          p.translate(-d.topLeft());
+                          DisegnaDiagrammaMC(p, ver_, fin_.Par());
+                      },
+                      "Diagramma momenti-curvature");
+    menu_->actions().last()->setText("Salva immagine del diagramma...");
+    const QRectF t = RiquadroSuperficieMC.adjusted(-1, -1, 1, 1);
+    VoceSalvaImmagine(menu_, this, "superficie_momento_curvatura", t.size().toSize(),
+                      [this, t](QPainter& p) {
+                          p.translate(-t.topLeft());
+                          DisegnaSuperficieMC(p, ver_, vista_, fin_.Par());
+                      },
+                      "Superficie momenti-curvature");
+    menu_->actions().last()->setText("Salva immagine della superficie 3D...");
+    menu_->actions().last()->setObjectName("SalvaImmagine3D");
+}
+
+void TMomCurvDialog::AdattaClick() {
+    if (ver_.Esiste()) vista_.Z = ver_.ZoomFigura(vista_);
+    update();
+}
+
+void TMomCurvDialog::contextMenuEvent(QContextMenuEvent* e) {
+    for (QAction* a : menu_->actions())
+        if (!a->isSeparator()) a->setEnabled(ver_.Esiste());
+    menu_->popup(e->globalPos());
+}
+
+void TMomCurvDialog::Apri() {
+    ver_.Apri(fin_.Sez());
+    CombAttiva->clear();
+    for (const std::string& v : ver_.Voci()) CombAttiva->addItem(Q(v));
+    CombAttiva->setCurrentIndex(CombAttiva->count() > 0 ? 0 : -1);
+    FormActivate();
+}
+
+void TMomCurvDialog::Diagrammamomenticurvature1Click() {
+    Apri();
+    exec();
+    fin_.AbilitaComandi();
+}
+
+void TMomCurvDialog::FormActivate() {
+    const Parametri& par = fin_.Par();
+    const int numero = NumeroDaVoce(CombAttiva->currentText().toStdString());
+    // Two domains and 24 × 9 searches: the window waits for them.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ver_.Calcola(fin_.Sez(), numero, FiliDisponibili());
+    QApplication::restoreOverrideCursor();
+    // Until the user zooms, each combination's surface is fitted into the picture; the
+    // user's zoom lasts for the combinations of one section, a new section is fitted.
+    const std::uint64_t firma = FirmaSezione(fin_.Sez());
+    if (ver_.Esiste() && (!vista_.Zoomata() || firma != firma_)) vista_.Z = ver_.ZoomFigura(vista_);
+    if (ver_.Esiste()) firma_ = firma;
+    Label2->setText(Q(ver_.TestoLabel2(par)));
+    Panel1->setText(Q(ver_.TestoDuttilita()));
+    Button2->setEnabled(ver_.Esiste());
+    Button1->setFocus();
+    update();
+}
+
+void TMomCurvDialog::Button2Click() {
+    if (!ver_.Esiste()) return;
+    dett_->Esegui(fin_.Sez(), ver_.Diagramma(), fin_.Par());
+}
+
+void TMomCurvDialog::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    DisegnaSuperficieMC(p, ver_, vista_, fin_.Par());
+    DisegnaDiagrammaMC(p, ver_, fin_.Par());
+}
+
+}  // namespace tef

@@ -1,0 +1,57 @@
+// "Diagramma 3D Momenti-curvature": the modal window of the moment–curvature analysis. For
+// the chosen ultimate combination it draws the turning surface of the twelve curvature levels
+// with the load path and the axes, the plane moment–curvature diagram along the load
+// direction, shows the curvature ductility and opens the detail window of the diagram points.
+#pragma once
+
+#include <cstdint>
+
+#include "verify/VerificaMomCurv.h"
+#include "verify/FinestraVista3D.h"
+
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace tef {
+
+class TDettCurvDialog;
+class FinestraPrincipale;
+
+class TMomCurvDialog : public FinestraVista3D {
+    Q_OBJECT
+public:
+    explicit TMomCurvDialog(FinestraPrincipale& principale);
+
+    // The main window's "Diagramma momenti-curvature": Apri, then the window modally.
+    void Diagrammamomenticurvature1Click();
+    // The list of the type-1 combinations with the first chosen, and its computation.
+    void Apri();
+    // FormActivate: Label2, the levels and the diagram of the chosen combination, Panel1.
+    void FormActivate();
+    void Button2Click();  // "Dettagli"
+    void AdattaClick();   // "Adatta": the surface fitted into its picture again
+
+    const VerificaMomCurv& Verifica() const { return ver_; }
+    TDettCurvDialog* Dettagli() const { return dett_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    FinestraPrincipale& fin_;
+    VerificaMomCurv ver_;
+    QComboBox* CombAttiva = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Panel1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Adatta = nullptr;
+    QMenu* menu_ = nullptr;
+    std::uint64_t firma_ = 0;  // the section whose picture was fitted last
+    TDettCurvDialog* dett_ = nullptr;
+};
+
+}  // namespace tef

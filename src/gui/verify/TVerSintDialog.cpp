@@ -1,0 +1,156 @@
+#include "verify/TVerSintDialog.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "analysis/Geometria.h"
+#include "editor/FinestraPrincipale.h"
+#include "editor/TestoQt.h"
+#include "verify/CopiaTabella.h"
+#include "verify/TabellaVerifiche.h"
+
+namespace tef {
+
+namespace {
+
+// Numbers to the right, the type and the mark centred.
+Qt::Alignment Allineamento(int colonna) {
+    if (colonna == 4 || colonna == 14 || colonna == 5 || colonna == 7)
+        return Qt::AlignCenter;
+    return Qt::AlignRight | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+QColor ColoreEvidenza(int evidenza) {
+    switch (evidenza) {
+    case EvidenzaCls: return QColor(128, 0, 0);
+    case EvidenzaBarre: return QColor(0, 0, 255);
+    case EvidenzaSicurezza: return QColor(255, 0, 0);
+    default: return QColor(0, 0, 0);
+    }
+}
+
+TVerSintDialog::TVerSintDialog(FinestraPrincipale& principale) : QDialog(principale.Widget()), fin_(principale) {
+    setObjectName("VerSintDialog");
+    setWindowTitle("Tabella riassuntiva di tutte le verifiche");
+    setModal(true);
+    QFont f = font();
+    f.setPixelSize(11);
+    setFont(f);
+
+    int larghezza = 0;
+    for (int w : LarghezzeTabVer) larghezza += w;
+    TabVer = new QTableWidget(0, ColonneTabVer, this);
+    TabVer->setObjectName("TabVer");
+    TabVer->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TabVer->setSelectionMode(QAbstractItemView::SingleSelection);
+    TabVer->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TabVer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TabVer->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TabVer->verticalHeader()->hide();
+    TabVer->verticalHeader()->setDefaultSectionSize(20);
+    TabVer->horizontalHeader()->setMinimumSectionSize(20);
+    TabVer->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    TabVer->horizontalHeader()->setHighlightSections(false);
+    // The headings carry their units: two lines where a column is narrow.
+    TabVer->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    TabVer->horizontalHeader()->setFixedHeight(34);
+    TabVer->setTextElideMode(Qt::ElideNone);
+    TabVer->setWordWrap(false);
+    TabVer->setStyleSheet("QTableWidget::item { padding: 0px 2px; }"
+                          " QHeaderView::section { padding: 0px 1px; }");
+    QFont piccolo = TabVer->font();
+    piccolo.setPixelSize(10);
+    TabVer->setFont(piccolo);
+    TabVer->horizontalHeader()->setFont(piccolo);
+    TabVer->setAlternatingRowColors(true);
+    for (int c = 0; c < ColonneTabVer; ++c) TabVer->setColumnWidth(c, LarghezzeTabVer[c]);
+    const int w = larghezza + TabVer->verticalScrollBar()->sizeHint().width() + 2 * TabVer->frameWidth();
+    TabVer->setGeometry(8, 8, w, 400);
+
+    // The legend of the marks, in their colours, as in the report.
+    const char* testi[3] = {
+        "*** massima tensione di compressione nel calcestruzzo (SLE)",
+        "*** massima tensione di trazione nelle barre di armatura (SLE)",
+        "*** minimo coefficiente di sicurezza a rottura (SLU)"};
+    for (int k = 0; k < 3; ++k) {
+        Legenda[k] = new QLabel(QString::fromUtf8(testi[k]), this);
+        Legenda[k]->setObjectName(QString("Legenda%1").arg(k + 1));
+        QPalette pl = Legenda[k]->palette();
+        pl.setColor(QPalette::WindowText, ColoreEvidenza(k + 1));
+        Legenda[k]->setPalette(pl);
+        Legenda[k]->setGeometry(8, 414 + 16 * k, w - 110, 16);
+    }
+
+    Button1 = new QPushButton("Chiudi", this);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(8 + w - 94, 440, 94, 26);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(w + 16, 474);
+    AbilitaCopiaTabella(TabVer, "riepilogo_verifiche");
+}
+
+void TVerSintDialog::Riempi() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    riepilogo_ = CalcolaRiepilogo(fin_.Sez(), PoloDi(CalcolaProprietaGeometriche(fin_.Sez())));
+    QApplication::restoreOverrideCursor();
+    const Parametri& par = fin_.Par();
+    const RigaTabVer titoli = IntestazioniTabVer(par);
+    QStringList intestazioni;
+    for (const std::string& t : titoli) intestazioni << Q(t);
+    TabVer->clearContents();
+    TabVer->setHorizontalHeaderLabels(intestazioni);
+    const std::vector<RigaTabVer> righe = RigheTabVer(riepilogo_, par);
+    TabVer->setRowCount(static_cast<int>(righe.size()));
+    for (int r = 0; r < static_cast<int>(righe.size()); ++r) {
+        // The whole row in the colour of its mark, as the report prints it.
+        const int evidenza = riepilogo_.Righe[static_cast<std::size_t>(r)].Evidenza;
+        for (int c = 0; c < ColonneTabVer; ++c) {
+            auto* it = new QTableWidgetItem(Q(righe[r][c]));
+            it->setTextAlignment(Allineamento(c));
+            if (evidenza != NessunaEvidenza) {
+                it->setForeground(ColoreEvidenza(evidenza));
+                QFont g = it->font();
+                g.setBold(true);
+                it->setFont(g);
+            }
+            TabVer->setItem(r, c, it);
+        }
+    }
+    // Each heading fits its column: two lines at most, split where it has a blank.
+    const QFontMetrics fm(TabVer->horizontalHeader()->font());
+    int larghezza = 0;
+    for (int c = 0; c < ColonneTabVer; ++c) {
+        int w = LarghezzeTabVer[c];
+        for (const QString& parola : intestazioni[c].split(' ', Qt::SkipEmptyParts))
+            w = std::max(w, fm.horizontalAdvance(parola) + 8);
+        for (int r = 0; r < TabVer->rowCount(); ++r)
+            if (const QTableWidgetItem* it = TabVer->item(r, c))
+                w = std::max(w, QFontMetrics(it->font()).horizontalAdvance(it->text()) + 6);
+        TabVer->setColumnWidth(c, w);
+        larghezza += w;
+    }
+    const int wt = larghezza + TabVer->verticalScrollBar()->sizeHint().width() + 2 * TabVer->frameWidth();
+    TabVer->setGeometry(8, 8, wt, 400);
+    for (QLabel* l : Legenda) l->resize(wt - 110, l->height());
+    Button1->move(8 + wt - 94, Button1->y());
+    setFixedSize(wt + 16, height());
+    TabVer->setCurrentCell(-1, -1);
+    if (!righe.empty()) TabVer->scrollToTop();
+}
+
+void TVerSintDialog::Verifichesintetiche1Click() {
+    Riempi();
+    exec();
+    fin_.AbilitaComandi();
+}
+
+}  // namespace tef

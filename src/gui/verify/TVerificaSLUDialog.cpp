@@ -1,0 +1,265 @@
+#include "verify/TVerificaSLUDialog.h"
+
+#include <cmath>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "editor/FinestraPrincipale.h"
+#include "editor/TestoQt.h"
+#include "analysis/TabelleRisultati.h"
+#include "verify/ControlliAnalisi.h"
+#include "verify/CopiaTabella.h"
+#include "verify/DisegnoDominio.h"
+#include "verify/SalvaImmagine.h"
+#include "verify/TDettaglioDialog.h"
+#include "verify/VociCombinazioni.h"
+
+namespace tef {
+
+namespace {
+
+const QRect RiquadroPiano(QPoint(8, 56), QPoint(580, 508));
+
+}  // namespace
+
+TVerificaSLUDialog::TVerificaSLUDialog(FinestraPrincipale& principale)
+    : QDialog(principale.Widget()), fin_(principale) {
+    setObjectName("VerificaSLUDialog");
+    setWindowTitle("Dominio di rottura agli stati Limite Ultimi");
+    setModal(true);
+    setFixedSize(589, 604);
+    setMouseTracking(true);
+    QFont f = font();
+    f.setPixelSize(11);
+    setFont(f);
+
+    auto* Label1 = new QLabel("Combinazione: ", this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(8, 6, 86, 22);
+    CombAttiva = new QComboBox(this);
+    CombAttiva->setObjectName("CombAttiva");
+    CombAttiva->setGeometry(94, 6, 92, 22);
+    connect(CombAttiva, qOverload<int>(&QComboBox::activated), this, [this] { CombAttivaChange(); });
+    Soll = new QLabel(this);
+    Soll->setObjectName("Soll");
+    Soll->setGeometry(196, 6, 385, 22);
+
+    Label2 = new QLabel(this);
+    Label2->setObjectName("Label2");
+    Label2->setGeometry(8, 31, 162, 21);
+    MRx = PannelloValore(this, "MRx", QRect(170, 31, 86, 21));
+    MRx->setToolTip("Mrx: momento resistente attorno all'asse X");
+    MRy = PannelloValore(this, "MRy", QRect(260, 31, 86, 21));
+    MRy->setToolTip("Mry: momento resistente attorno all'asse Y");
+    auto* Label3 = new QLabel("Coefficiente di sicurezza:", this);
+    Label3->setObjectName("Label3");
+    Label3->setGeometry(350, 31, 150, 21);
+    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    CoeffSicur = PannelloValore(this, "CoeffSicur", QRect(504, 31, 77, 21), true);
+    CoeffSicur->setAlignment(Qt::AlignCenter);
+    CoeffSicur->setToolTip("Coeff. Sicur.=Mr/M (verifica OK se >= 1.0)");
+
+    auto lettura = [this](const char* nome, int x, int y, int w) {
+        auto* l = new QLabel(this);
+        l->setObjectName(nome);
+        l->setGeometry(x, y, w, 16);
+        l->setStyleSheet("QLabel { color: #202060; }");
+        l->hide();
+        return l;
+    };
+    MrxDom = lettura("MrxDom", 10, 534, 186);
+    MryDom = lettura("MryDom", 10, 550, 186);
+    Nrc = lettura("Nrc", 200, 534, 160);
+    Nrt = lettura("Nrt", 200, 550, 160);
+    xycompr = lettura("xycompr", 362, 534, 222);
+    xytraz = lettura("xytraz", 362, 550, 222);
+
+    Button2 = new QPushButton("Dettagli Rottura", this);
+    Button2->setObjectName("Button2");
+    Button2->setGeometry(8, 572, 136, 26);
+    Button2->setStyleSheet("QPushButton { color: red; } QPushButton:disabled { color: #d8a8a8; }");
+    Button2->setAutoDefault(false);
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    Button3 = new QPushButton("Dettagli Snervamento", this);
+    Button3->setObjectName("Button3");
+    Button3->setGeometry(150, 572, 150, 26);
+    Button3->setAutoDefault(false);
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    Adatta = new QPushButton("Adatta", this);
+    Adatta->setObjectName("Adatta");
+    Adatta->setGeometry(306, 572, 70, 26);
+    Adatta->setAutoDefault(false);
+    Adatta->setToolTip("Rotella: zoom attorno al cursore; pulsante centrale: sposta la vista");
+    connect(Adatta, &QPushButton::clicked, this, [this] { AdattaClick(); });
+    Button1 = new QPushButton("Chiudi", this);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(494, 572, 87, 26);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+    dettRottura_ = new TDettRotturaDialog(this);
+    dettSnerv_ = new TDettSnervDialog(this);
+
+    // Right button on the plot: fit, the points of the two domains as tables, the picture.
+    menuPiano_ = new QMenu(this);
+    menuPiano_->setObjectName("MenuPiano");
+    menuPiano_->addAction("Adatta", this, [this] { AdattaClick(); });
+    menuPiano_->addSeparator();
+    VociTabella(menuPiano_, "punti dominio di rottura", "dominio_rottura", [this] {
+        return TabellaPuntiDominio(ver_.DominioRottura(), true, fin_.Par());
+    });
+    VociTabella(menuPiano_, "punti dominio di snervamento", "dominio_snervamento", [this] {
+        return TabellaPuntiDominio(ver_.DominioSnervamento(), false, fin_.Par());
+    });
+    menuPiano_->addSeparator();
+    VoceSalvaImmagine(menuPiano_, this, "dominio_slu", RiquadroPiano.size() + QSize(0, 30),
+                      [this](QPainter& p) {
+                          p.translate(-RiquadroPiano.left(), -RiquadroPiano.top());
+                          DisegnaPiano(p);
+                      },
+                      "Dominio di rottura");
+}
+
+void TVerificaSLUDialog::DisegnaPiano(QPainter& p) const {
+    CornicePiano c;
+    c.Vista = ver_.Vista();
+    DisegnaPianoSLU(p, ver_, fin_.Par(), c);
+}
+
+void TVerificaSLUDialog::AdattaClick() {
+    ver_.Vista() = VistaPiano{};
+    for (QLabel* l : {MrxDom, MryDom, Nrc, Nrt, xycompr, xytraz}) l->hide();
+    update();
+}
+
+void TVerificaSLUDialog::wheelEvent(QWheelEvent* e) {
+    const QPointF q = e->position();
+    if (!ver_.DominioEsiste() || !RiquadroPiano.contains(q.toPoint())) return;
+    const double passi = e->angleDelta().y() / 120.0;
+    if (passi == 0) return;
+    ZoomAttorno(ver_.Vista(), ver_.ScalaAdattata(), q.x(), q.y(), std::pow(1.25, passi));
+    FormMouseMove(q.toPoint().x(), q.toPoint().y());
+    update();
+}
+
+void TVerificaSLUDialog::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton && RiquadroPiano.contains(e->position().toPoint())) {
+        spostando_ = true;
+        ultimo_ = e->position();
+        setCursor(Qt::ClosedHandCursor);
+        return;
+    }
+    QDialog::mousePressEvent(e);
+}
+
+void TVerificaSLUDialog::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton && spostando_) {
+        spostando_ = false;
+        setCursor(Qt::CrossCursor);
+        return;
+    }
+    QDialog::mouseReleaseEvent(e);
+}
+
+void TVerificaSLUDialog::contextMenuEvent(QContextMenuEvent* e) {
+    if (!RiquadroPiano.contains(e->pos())) return;
+    for (QAction* a : menuPiano_->actions())
+        if (!a->isSeparator() && a->objectName() != "SalvaImmagine") a->setEnabled(ver_.DominioEsiste());
+    menuPiano_->popup(e->globalPos());
+}
+
+void TVerificaSLUDialog::Apri() {
+    Label2->setText(Q(TestoLabel2(fin_.Par())));
+    ver_.Apri(fin_.Sez());
+    CombAttiva->clear();
+    for (const std::string& v : ver_.Voci()) CombAttiva->addItem(Q(v));
+    CombAttiva->setCurrentIndex(CombAttiva->count() > 0 ? 0 : -1);
+    CombAttivaChange();
+}
+
+void TVerificaSLUDialog::VerificheSLU1Click() {
+    Apri();
+    exec();
+    fin_.AbilitaComandi();
+}
+
+void TVerificaSLUDialog::CombAttivaChange() {
+    // Two domains of 24 searches each: the window waits for them.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ver_.Calcola(fin_.Sez(), NumeroDaVoce(CombAttiva->currentText().toStdString()),
+                 FiliDisponibili());
+    QApplication::restoreOverrideCursor();
+    AggiornaPannelli();
+    for (QLabel* l : {MrxDom, MryDom, Nrc, Nrt, xycompr, xytraz}) l->hide();
+    update();
+}
+
+void TVerificaSLUDialog::AggiornaPannelli() {
+    const Parametri& par = fin_.Par();
+    Soll->setText(ver_.Scelta() ? Q(ver_.TestoSoll(par)) : QString());
+    MRx->setText(Q(ver_.TestoMRx(par)));
+    MRy->setText(Q(ver_.TestoMRy(par)));
+    CoeffSicur->setText(Q(ver_.TestoCoeff()));
+    const Rgb c = ver_.ColoreCoeff();
+    QPalette pal = CoeffSicur->palette();
+    pal.setColor(QPalette::WindowText, QColor(c.R, c.G, c.B));
+    CoeffSicur->setPalette(pal);
+    Button2->setEnabled(ver_.DominioEsiste());
+    Button3->setEnabled(ver_.DominioEsiste());
+}
+
+void TVerificaSLUDialog::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    DisegnaPiano(p);
+}
+
+void TVerificaSLUDialog::FormMouseMove(int x, int y) {
+    setCursor(RiquadroPiano.contains(x, y) ? Qt::CrossCursor : Qt::ArrowCursor);
+    const PuntoPuntato q = ver_.PuntoSotto(x, y);
+    QLabel* etichette[6] = {MrxDom, MryDom, Nrc, Nrt, xycompr, xytraz};
+    if (!q.Trovato) {
+        for (QLabel* l : etichette) l->hide();
+        return;
+    }
+    const LetturaDominio t = ver_.Lettura(q, fin_.Par());
+    const std::string* testi[6] = {&t.MrxDom, &t.MryDom, &t.Nrc, &t.Nrt, &t.xycompr, &t.xytraz};
+    for (int i = 0; i < 6; ++i) {
+        etichette[i]->setText(Q(*testi[i]));
+        etichette[i]->setStyleSheet(q.Rottura ? "QLabel { color: #a00000; }"
+                                              : "QLabel { color: #404040; }");
+        etichette[i]->show();
+    }
+}
+
+void TVerificaSLUDialog::mouseMoveEvent(QMouseEvent* e) {
+    if (spostando_) {
+        const QPointF d = e->position() - ultimo_;
+        ultimo_ = e->position();
+        ver_.Vista().DX += d.x();
+        ver_.Vista().DY += d.y();
+        update();
+        return;
+    }
+    const QPoint p = e->position().toPoint();
+    FormMouseMove(p.x(), p.y());
+}
+
+void TVerificaSLUDialog::Button2Click() {
+    if (!ver_.DominioEsiste()) return;
+    dettRottura_->Esegui(fin_.Sez(), ver_.DominioRottura(), fin_.Par());
+}
+
+void TVerificaSLUDialog::Button3Click() {
+    if (!ver_.DominioEsiste()) return;
+    dettSnerv_->Esegui(fin_.Sez(), ver_.DominioSnervamento(), fin_.Par());
+}
+
+}  // namespace tef

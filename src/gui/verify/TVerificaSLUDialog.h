@@ -1,0 +1,83 @@
+// "Dominio di rottura agli stati Limite Ultimi": the modal window of the ultimate check. For
+// the chosen combination it draws the rupture and first-yield domains at its N with the
+// load point and the resisting point, shows the resisting moments and the safety
+// coefficient, reads out the domain point under the mouse and opens the two detail windows.
+#pragma once
+
+#include <QDialog>
+
+#include "verify/DettaglioDominio.h"
+#include "verify/VerificaSLU.h"
+
+class QComboBox;
+class QMenu;
+class QPainter;
+class QLabel;
+class QPushButton;
+
+namespace tef {
+
+class TDettRotturaDialog;
+class TDettSnervDialog;
+class FinestraPrincipale;
+
+class TVerificaSLUDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TVerificaSLUDialog(FinestraPrincipale& principale);
+
+    // The main window's "Verifiche SLU": Apri, then the window modally.
+    void VerificheSLU1Click();
+    // Label2, the list of the type-1 combinations with the first chosen, its computation.
+    void Apri();
+    // A new choice in CombAttiva: computed and drawn at once.
+    void CombAttivaChange();
+    // Mouse read-out at client coordinates.
+    void FormMouseMove(int x, int y);
+    void Button2Click();  // "Dettagli Rottura"
+    void Button3Click();  // "Dettagli Snervamento"
+    void AdattaClick();   // "Adatta": the domains fitted to the frame again
+    // The plot as the window paints it (frame, domains, points), for "Salva immagine...".
+    void DisegnaPiano(QPainter& p) const;
+
+    const VerificaSLU& Verifica() const { return ver_; }
+    TDettRotturaDialog* DettRottura() const { return dettRottura_; }
+    TDettSnervDialog* DettSnerv() const { return dettSnerv_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    void AggiornaPannelli();
+
+    FinestraPrincipale& fin_;
+    VerificaSLU ver_;
+    QComboBox* CombAttiva = nullptr;
+    QLabel* Soll = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* MRx = nullptr;
+    QLabel* MRy = nullptr;
+    QLabel* CoeffSicur = nullptr;
+    QLabel* MrxDom = nullptr;
+    QLabel* MryDom = nullptr;
+    QLabel* Nrc = nullptr;
+    QLabel* Nrt = nullptr;
+    QLabel* xycompr = nullptr;
+    QLabel* xytraz = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Adatta = nullptr;
+    QMenu* menuPiano_ = nullptr;
+    bool spostando_ = false;
+    QPointF ultimo_;
+    TDettRotturaDialog* dettRottura_ = nullptr;
+    TDettSnervDialog* dettSnerv_ = nullptr;
+};
+
+}  // namespace tef
