@@ -282,8 +282,9 @@ TEST(Esportazione, SummaryColoursItsMarksAndCopies) {
         const QColor atteso = ColoreEvidenza(r.Righe[static_cast<std::size_t>(i)].Evidenza);
         if (r.Righe[static_cast<std::size_t>(i)].Evidenza != NessunaEvidenza) ++marcate;
         for (int c = 0; c < t->columnCount(); ++c)
-            if (r.Righe[static_cast<std::size_t>(i)].Evidenza != NessunaEvidenza)
+            if (r.Righe[static_cast<std::size_t>(i)].Evidenza != NessunaEvidenza) {
                 EXPECT_EQ(t->item(i, c)->foreground().color(), atteso) << i << " " << c;
+            }
     }
     EXPECT_GE(marcate, 2);
     EXPECT_EQ(ColoreEvidenza(EvidenzaCls), QColor(128, 0, 0));

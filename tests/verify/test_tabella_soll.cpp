@@ -127,7 +127,7 @@ TEST(TabellaSoll, ReadingCellsAndTypes) {
     for (const Valore& c : valori) {
         float v = 0;
         EXPECT_EQ(TabellaSoll::LeggiValore(c.testo, v), c.ok) << c.testo;
-        if (c.ok) EXPECT_EQ(v, c.v) << c.testo;
+        if (c.ok) { EXPECT_EQ(v, c.v) << c.testo; }
     }
     struct Tipo {
         const char* testo;
@@ -138,7 +138,7 @@ TEST(TabellaSoll, ReadingCellsAndTypes) {
     for (const Tipo& c : tipi) {
         int t = -99;
         EXPECT_EQ(TabellaSoll::LeggiValoreTipo(c.testo, t), c.ok) << c.testo;
-        if (c.ok) EXPECT_EQ(t, c.t) << c.testo;
+        if (c.ok) { EXPECT_EQ(t, c.t) << c.testo; }
     }
     Banco b;
     b.Riga(1, "abc", "1e3", " -12,5 ", "1");
