@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, testing and running Tef Quorvane need,
 # only those that are missing. Safe to run again and again.
 set -eu
-packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev clang-format ccache poppler-utils xvfb xauth fonts-liberation
           python3 python3-ezdxf)
 missing=()

@@ -187,6 +187,33 @@ TEST(TefCalc, TableInTheUnitsOfTheParametersFile) {
     EXPECT_EQ(m.Out, "");
 }
 
+TEST(TefCalc, CsvTablesAgreeWithTheJson) {
+    const fs::path d = Cartella();
+    ASSERT_TRUE(ScriviParametri((d / "u.cpx").string(), ParametriDefault()));
+    const std::string doc = (d / "esempio.json").string();
+    for (const char* formato : {"", "it"}) {
+        const fs::path csv = d / (std::string("csv") + formato);
+        Risultato r = Esegui(Q(Esempio) + " --json --parametri " + Q((d / "u.cpx").string()) +
+                                 " --csv " + Q(csv.string()) +
+                                 (*formato ? " --csv-italiano" : ""),
+                             doc);
+        ASSERT_EQ(r.Codice, 0) << r.Err;
+        const std::string verifica = "python3 '" + std::string(TEF_TEST_DIR) +
+                                     "/cli/verifica_csv.py' '" + doc + "' '" + csv.string() +
+                                     "' " + (*formato ? "it" : "en");
+        EXPECT_EQ(std::system(verifica.c_str()), 0) << formato;
+        const std::string comb = Leggi(csv / "combinazioni.csv");
+        EXPECT_EQ(comb.substr(0, 5), "Comb.");
+        EXPECT_NE(comb.find(*formato ? "Comb.;N (daN)" : "Comb.,N (daN)"), std::string::npos);
+    }
+    // A folder that cannot be made: exit status 4, nothing on standard output.
+    std::ofstream(d / "file") << "x";
+    Risultato f = Esegui(Q(Esempio) + " --csv " + Q((d / "file" / "sotto").string()));
+    EXPECT_EQ(f.Codice, 4);
+    EXPECT_EQ(f.Out, "");
+    EXPECT_EQ(Esegui(Q(Esempio) + " --csv-italiano").Codice, 2);
+}
+
 TEST(TefCalc, UnreadableInput) {
     const fs::path d = Cartella();
     // The example cut short inside the polygon's vertices.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Numeri.h"
+#include "model/TestoMostrato.h"
 #include "model/Unita.h"
 #include "supporto_progetto.h"
 
@@ -83,6 +84,22 @@ TEST(Unita, ShowAndReadThroughTheFactor) {
     p.Unita[GrLunghezze] = Um(10, "mm", 0);
     EXPECT_EQ(Mostra(p, GrLunghezze, 2.5f), "25");
     EXPECT_FLOAT_EQ(Leggi(p, GrLunghezze, "25"), 2.5f);
+}
+
+TEST(Unita, AValueThatRoundsToZeroIsShownWithoutSign) {
+    Parametri p = ParametriDefault();
+    p.Unita[GrMomenti] = Um(0.0001f, "kNm", 0);
+    EXPECT_EQ(Mostra(p, GrMomenti, -3000), "0");      // -0.3 kNm: "Msy=0", never "Msy=-0"
+    EXPECT_EQ(Mostra(p, GrMomenti, -6000), "-1");     // -0.6 kNm rounds away from zero
+    EXPECT_EQ(Mostra(p, GrTensioni, -0.004f), "0.00");
+    EXPECT_EQ(Mostra(p, GrTensioni, -0.0f), "0.00");
+    const struct {
+        double v;
+        int d;
+        const char* t;
+    } casi[] = {{-0.0, 0, "0"}, {-0.0004, 3, "0.000"}, {-0.0006, 3, "-0.001"}, {-12.5, 1, "-12.5"},
+                {0.4, 0, "0"}};
+    for (const auto& c : casi) EXPECT_EQ(TestoMostrato(c.v, c.d), c.t) << c.v;
 }
 
 TEST(Unita, TypedNumbersReadLikeAtofWithDecimalPoint) {

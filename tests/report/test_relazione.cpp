@@ -166,6 +166,24 @@ TEST(RelazionePdf, PageRules) {
     EXPECT_TRUE(Contiene(TestoPdf(pdf, 5), "Combinazione [9]"));
 }
 
+// Only the SLU chapter, with a description on the first page: every legend stays on the page
+// of its first-yield table, never alone at the top of a page.
+TEST(RelazionePdf, SluLegendStaysWithItsTables) {
+    const Sezione s = Esempio();
+    int pagine = 0;
+    const std::string pdf =
+        Scrivi(s, Richiesta({false, false, true, false, false}, "Descrizione della relazione"), &pagine);
+    ASSERT_GE(pagine, 5);
+    int legende = 0;
+    for (int k = 1; k <= pagine; ++k) {
+        const std::string t = TestoPdf(pdf, k);
+        if (!Contiene(t, "SIMBOLOGIA:")) continue;
+        ++legende;
+        EXPECT_TRUE(Contiene(t, "Caratteristiche per singolo punto del dominio di snervamento")) << k;
+    }
+    EXPECT_EQ(legende, 5);
+}
+
 // The rows of the moment–curvature table: row 1 is the origin, and the ductility is
 // 1000·κ of row 12 over 1000·κ of row 2. Combination 7 (N = -40000) yields its bars first.
 TEST(RelazionePdf, MomentCurvatureTable) {

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -99,6 +100,50 @@ TEST(TStampaDialog, CheckBoxesAndPdf) {
     EXPECT_TRUE(p.C("VerSLU")->isChecked());
     EXPECT_EQ(p.d->findChild<QLineEdit*>("Didasc")->text(), "Relazione di prova");
     EXPECT_TRUE(p.B("Button2")->isEnabled());
+}
+
+TEST(TStampaDialog, PrintingWorksAfterAFailure) {
+    Prova p;
+    ASSERT_NE(p.d, nullptr);
+    p.d->Prepara();
+    p.C("Input")->click();
+    ASSERT_TRUE(p.B("Button2")->isEnabled());
+    std::size_t messaggi = 0;
+    // OK with no printer: it says what to do instead.
+    if (QPrinter().printerName().isEmpty()) {
+        p.B("Button2")->click();
+        ASSERT_EQ(p.f.ui->Messaggi.size(), ++messaggi);
+        EXPECT_EQ(p.f.ui->Messaggi.back(), "Nessuna stampante disponibile: usare Salva PDF.");
+        EXPECT_FALSE(p.d->UltimoEsito().Ok);
+    }
+    // "Imposta stampante...": print to a file that cannot be written; the job fails.
+    QString file = "/nonexistent-folder/stampa.pdf";
+    p.d->ImpostaStampante = [&](QWidget*, QPrinter& s) {
+        s.setOutputFormat(QPrinter::PdfFormat);
+        s.setOutputFileName(file);
+        return true;
+    };
+    p.B("Button1")->click();
+    p.B("Button2")->click();
+    ASSERT_EQ(p.f.ui->Messaggi.size(), ++messaggi);
+    EXPECT_NE(p.f.ui->Messaggi.back().indexOf(file), -1);
+    EXPECT_FALSE(p.d->UltimoEsito().Ok);
+    // Then a file that can: the next job starts from a clean printer and writes it.
+    file = QString::fromStdString((p.cartella / "stampa.pdf").string());
+    p.B("Button1")->click();
+    p.B("Button2")->click();
+    EXPECT_EQ(p.f.ui->Messaggi.size(), messaggi);
+    EXPECT_TRUE(p.d->UltimoEsito().Ok);
+    EXPECT_GE(PaginePdf(file.toStdString()), 1);
+    // Cancel in the set-up keeps the file chosen; printing again writes it again.
+    p.d->ImpostaStampante = [](QWidget*, QPrinter& s) {
+        s.setOutputFileName("/altro.pdf");
+        return false;
+    };
+    std::filesystem::remove(file.toStdString());
+    p.B("Button1")->click();
+    p.B("Button2")->click();
+    EXPECT_TRUE(std::filesystem::exists(file.toStdString()));
 }
 
 }  // namespace

@@ -282,7 +282,8 @@ TEST(FinestreAnalisi, SummaryTableOnTheExample) {
     const int larghezze[] = {35, 65, 65, 65, 30, 30, 71, 30, 71, 30, 71, 30, 71, 45, 25};
     for (int c = 0; c < 15; ++c) {
         EXPECT_EQ(t->horizontalHeaderItem(c)->text(), QString::fromUtf8(titoli[c])) << c;
-        EXPECT_EQ(t->columnWidth(c), larghezze[c]) << c;
+        // At least the form's width; wider where a word of the heading needs it.
+        EXPECT_GE(t->columnWidth(c), larghezze[c]) << c;
     }
     int stelle = 0;
     for (int r = 0; r < t->rowCount(); ++r) {

@@ -146,7 +146,8 @@ TEST(FinestreVerifica, LoadTableShowsEditsAndConfirmsTheCombinations) {
         if (!a->isSeparator()) voci << a->text();
     EXPECT_EQ(voci, (QStringList{"Azzera intera tabella", "Inserisce riga prima del cursore",
                                  "Copia riga sopra il cursore", "Cancella riga del cursore",
-                                 "Incolla da clipboard"}));
+                                 "Incolla da clipboard", "Copia", "Copia tutta la tabella",
+                                 "Esporta CSV..."}));
     t->setCurrentCell(1, 1);
     menu->findChild<QAction*>("Inseriscerigaprimadelcursore1")->trigger();
     EXPECT_EQ(t->item(1, 1)->text(), "0");
@@ -273,6 +274,9 @@ TEST(FinestreVerifica, SlePanelDrawsTheStressesOnTheMainWindowAndClosingRestores
     QApplication::processEvents();
     EXPECT_FALSE(sle->isVisible());
     EXPECT_EQ(f.w.Macchina().ModoVista, 0);
+    // The status bar drops the stress at once, before the pointer moves.
+    EXPECT_TRUE(f.Trova<QLabel>("PannelloCoordinate")->text().startsWith("Coordinate "));
+    EXPECT_FALSE(f.Trova<QLabel>("PannelloCoordinate")->text().contains("Tensione"));
     EXPECT_TRUE(f.Trova<QTabWidget>("PageControl1")->tabBar()->isEnabled());
     EXPECT_TRUE(f.Trova<QToolButton>("SpSLE")->isEnabled());
     // Every button as the rules give it for the model, as before the opening (the zoom

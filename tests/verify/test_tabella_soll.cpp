@@ -69,7 +69,7 @@ TEST(TabellaSoll, OkPacksTheFilledRowsAndClampsTheType) {
     b.Riga(3, "100", "0", "0", "7");     // type 7 becomes 1
     b.Riga(5, "0", "0", "0", "1");       // all zero, type 1: dropped
     b.Riga(7, "100", "-100", "0", "-3"); // type -3 becomes 0; non-zero: kept
-    b.Riga(9, "2,5", "0", "0", "0");     // decimal comma: reads 2
+    b.Riga(9, "2,5", "0", "0", "0");     // decimal comma: the decimal point
     b.t.Conferma(b.s, b.par);
     ASSERT_EQ(b.s.NumCombinazioni, 3);
     EXPECT_EQ(b.s.Combinazioni[0].N, 100);
@@ -77,15 +77,33 @@ TEST(TabellaSoll, OkPacksTheFilledRowsAndClampsTheType) {
     EXPECT_EQ(b.s.Combinazioni[1].N, 100);
     EXPECT_EQ(b.s.Combinazioni[1].Mx, -100);
     EXPECT_EQ(b.s.Combinazioni[1].Tipo, 0);
-    EXPECT_EQ(b.s.Combinazioni[2].N, 2);
+    EXPECT_EQ(b.s.Combinazioni[2].N, 2.5f);
     EXPECT_EQ(b.s.Combinazioni[3].N, 0);  // freed rows zeroed
     EXPECT_EQ(b.s.Modificato, 1);
     // The next opening shows them in rows 1 to 3.
     b.t.Riempi(b.s, b.par);
     EXPECT_EQ(b.RigaTesto(1), "100|0|0|1");
     EXPECT_EQ(b.RigaTesto(2), "100|-100|0|0");
-    EXPECT_EQ(b.RigaTesto(3), "2|0|0|0");
     EXPECT_EQ(b.RigaTesto(4), "0|0|0|0");
+}
+
+TEST(TabellaSoll, OkIsRefusedWhileACellIsNotOneNumber) {
+    Banco b;
+    b.Riga(2, "100", "0", "0", "1");
+    b.Riga(4, "100", "1.234,5", "0", "1");
+    const TabellaSoll::CellaErrata e = b.t.Conferma(b.s, b.par);
+    ASSERT_TRUE(e.Presente());
+    EXPECT_EQ(e.Riga, 4);
+    EXPECT_EQ(e.Colonna, 2);
+    EXPECT_EQ(TabellaSoll::MessaggioCella(e), "Riga 4, colonna Mx: \"1.234,5\" non è un numero.");
+    EXPECT_EQ(b.s.NumCombinazioni, 0);  // the model is left as it was
+    EXPECT_EQ(b.s.Modificato, 0);
+    b.Riga(4, "100", "1234,5", "0", "1.5");  // a type is a whole number
+    EXPECT_EQ(b.t.Conferma(b.s, b.par).Colonna, 4);
+    b.Riga(4, "100", "1234,5", "0", "1");
+    EXPECT_FALSE(b.t.Conferma(b.s, b.par).Presente());
+    ASSERT_EQ(b.s.NumCombinazioni, 2);
+    EXPECT_EQ(b.s.Combinazioni[1].Mx, 1234.5f);
 }
 
 TEST(TabellaSoll, ReadingCellsAndTypes) {
@@ -95,8 +113,35 @@ TEST(TabellaSoll, ReadingCellsAndTypes) {
     } casi[] = {{"1", 1}, {"-3", -3}, {"+7", 7}, {" 1", 1}, {"1.9", 1}, {"x1", 0}, {"", 0},
                 {"-", 0}, {"99999999999999", 2147483647}};
     for (const Caso& c : casi) EXPECT_EQ(TabellaSoll::LeggiTipo(c.testo), c.tipo) << c.testo;
+    // A value cell holds one number; "," is its decimal point, a thousands separator is not
+    // guessed.
+    struct Valore {
+        const char* testo;
+        bool ok;
+        float v;
+    } valori[] = {{"2,5", true, 2.5f},     {"1234,5", true, 1234.5f}, {" -12.5 ", true, -12.5f},
+                  {"1e3", true, 1000},     {"", true, 0},             {"+4", true, 4},
+                  {"1.234,5", false, 0},   {"1,234.5", false, 0},     {"1,2,3", false, 0},
+                  {"abc", false, 0},       {"-12.5xyz", false, 0},    {"0\n33333", false, 0},
+                  {"nan", false, 0},       {"1e40", false, 0},        {"2 5", false, 0}};
+    for (const Valore& c : valori) {
+        float v = 0;
+        EXPECT_EQ(TabellaSoll::LeggiValore(c.testo, v), c.ok) << c.testo;
+        if (c.ok) { EXPECT_EQ(v, c.v) << c.testo; }
+    }
+    struct Tipo {
+        const char* testo;
+        bool ok;
+        int t;
+    } tipi[] = {{"1", true, 1}, {"0", true, 0}, {"1.0", true, 1}, {"1,0", true, 1},
+                {"7", true, 7}, {"1.9", false, 0}, {"x1", false, 0}, {"0\n1", false, 0}};
+    for (const Tipo& c : tipi) {
+        int t = -99;
+        EXPECT_EQ(TabellaSoll::LeggiValoreTipo(c.testo, t), c.ok) << c.testo;
+        if (c.ok) { EXPECT_EQ(t, c.t) << c.testo; }
+    }
     Banco b;
-    b.Riga(1, "abc", "1e3", " -12.5xyz", "1");
+    b.Riga(1, "abc", "1e3", " -12,5 ", "1");
     const auto r = b.t.Righe50(b.par);
     EXPECT_EQ(r[0].N, 0);
     EXPECT_EQ(r[0].Mx, 1000);
@@ -108,7 +153,11 @@ TEST(TabellaSoll, EnterNormalisesTheCellAndMovesTheCursor) {
     b.par.Unita[GrForze] = {0.01f, "kN", 2};
     b.t.ImpostaCella(4, 1, "2,5");
     TabellaSoll::Posizione p = b.t.Invio({4, 1}, b.par);
-    EXPECT_EQ(b.t.Cella(4, 1), "2.00");
+    EXPECT_EQ(b.t.Cella(4, 1), "2.50");
+    // A cell that is not one number keeps its text for the user to mend.
+    b.t.ImpostaCella(5, 1, "1.234,5");
+    b.t.Invio({5, 1}, b.par);
+    EXPECT_EQ(b.t.Cella(5, 1), "1.234,5");
     EXPECT_EQ(p.Riga, 4);
     EXPECT_EQ(p.Colonna, 2);
     b.t.ImpostaCella(4, 3, "12.345");
@@ -176,7 +225,7 @@ TEST(TabellaSoll, PasteFillsFreeRowsAndPassesOverFilledOnes) {
         Banco b;
         b.Riga(1, "1", "0", "0", "0");
         b.Riga(2, "0", "5", "0", "1");
-        ASSERT_TRUE(b.t.Incolla(tre));
+        ASSERT_TRUE(b.t.Incolla(tre).Ok);
         EXPECT_EQ(b.RigaTesto(3), "10|1|2|0");
         EXPECT_EQ(b.RigaTesto(4), "20|3|4|1");
         EXPECT_EQ(b.RigaTesto(5), "30|5|6|0");
@@ -187,7 +236,7 @@ TEST(TabellaSoll, PasteFillsFreeRowsAndPassesOverFilledOnes) {
         b.Riga(1, "1", "0", "0", "0");
         b.Riga(2, "1", "0", "0", "0");
         b.Riga(4, "100", "-100", "0", "1");  // a combination: not free
-        ASSERT_TRUE(b.t.Incolla(tre));
+        ASSERT_TRUE(b.t.Incolla(tre).Ok);
         EXPECT_EQ(b.RigaTesto(3), "10|1|2|0");
         EXPECT_EQ(b.RigaTesto(4), "100|-100|0|1");
         EXPECT_EQ(b.RigaTesto(5), "20|3|4|1");
@@ -195,44 +244,72 @@ TEST(TabellaSoll, PasteFillsFreeRowsAndPassesOverFilledOnes) {
     }
 }
 
-TEST(TabellaSoll, PasteIntoAFullTableOrPastItsEndChangesNothingMore) {
+TEST(TabellaSoll, PasteTakesEveryLineEndAndDecimalCommas) {
+    // CR LF (Windows), LF (spreadsheets on Linux), CR (old Mac); with or without a final
+    // line end: two combinations, never a third made of a split value.
+    for (const char* fine : {"\r\n", "\n", "\r"}) {
+        for (bool finale : {true, false}) {
+            Banco b;
+            const std::string testo = std::string("100\t200\t300\t0") + fine +
+                                      "1234,5\t-2,5\t33333\t1" + (finale ? fine : "");
+            const TabellaSoll::EsitoIncolla e = b.t.Incolla(testo);
+            ASSERT_TRUE(e.Ok) << e.Messaggio;
+            EXPECT_EQ(e.Righe, 2);
+            EXPECT_EQ(b.RigaTesto(1), "100|200|300|0");
+            EXPECT_EQ(b.RigaTesto(2), "1234.5|-2.5|33333|1");
+            EXPECT_TRUE(b.t.RigaLibera(3));
+            b.t.Conferma(b.s, b.par);
+            ASSERT_EQ(b.s.NumCombinazioni, 2);
+            EXPECT_EQ(b.s.Combinazioni[1].N, 1234.5f);
+            EXPECT_EQ(b.s.Combinazioni[1].Mx, -2.5f);
+            EXPECT_EQ(b.s.Combinazioni[1].Tipo, 1);
+        }
+    }
+}
+
+TEST(TabellaSoll, ABadPasteLeavesTheTableAsItWasAndSaysWhere) {
+    struct Caso {
+        const char* testo;
+        const char* messaggio;  // a part of the message
+    } casi[] = {
+        {"1\t2\t3\t0\nabc\t2\t3\t1\n", "Riga 3, colonna N: \"abc\" non è un numero."},
+        {"1\t2\t3\t0\n4\t1.234,5\t3\t1\n", "Riga 3, colonna Mx"},
+        {"1\t2\t1,234.5\t0\n", "Riga 2, colonna My"},
+        {"1\t2\t3\tSLU\n", "Riga 2, colonna Tipo"},
+        {"1\t2\t3\n", "3 valori invece di 4"},
+        {"1\t2\t3\t0\t9\n", "5 valori invece di 4"},
+    };
+    for (const Caso& c : casi) {
+        Banco b;
+        b.Riga(1, "5", "0", "0", "1");
+        const TabellaSoll::EsitoIncolla e = b.t.Incolla(c.testo);
+        EXPECT_FALSE(e.Ok) << c.testo;
+        EXPECT_NE(e.Messaggio.find(c.messaggio), std::string::npos) << e.Messaggio;
+        EXPECT_NE(e.Messaggio.find("Nessuna riga incollata"), std::string::npos) << e.Messaggio;
+        EXPECT_EQ(b.RigaTesto(1), "5|0|0|1");
+        for (int r = 2; r <= 50; ++r) ASSERT_EQ(b.RigaTesto(r), "0|0|0|0") << c.testo;
+    }
+    // A trailing TAB is no fifth value; a value too long to be a number is refused.
+    Banco b;
+    EXPECT_TRUE(b.t.Incolla("1\t2\t3\t0\t\n").Ok);
+    EXPECT_FALSE(b.t.Incolla(std::string(150, '1') + "\t0\t0\t0\r\n").Ok);
+}
+
+TEST(TabellaSoll, PasteIntoAFullTableOrPastItsEndChangesNothing) {
     Banco b;
     for (int r = 1; r <= 50; ++r) b.Riga(r, "1", "0", "0", "0");
-    EXPECT_FALSE(b.t.Incolla("5\t5\t5\t1\r\n"));
+    EXPECT_FALSE(b.t.Incolla("5\t5\t5\t1\r\n").Ok);
     EXPECT_EQ(b.RigaTesto(1), "1|0|0|0");
     EXPECT_EQ(b.RigaTesto(50), "1|0|0|0");
-    // Rows 49 and 50 free: two lines written, the third has no row left.
+    // Rows 49 and 50 free, three lines: nothing is pasted rather than a line lost.
     b.Riga(49, "0", "0", "0", "0");
     b.Riga(50, "0", "0", "0", "0");
-    EXPECT_TRUE(b.t.Incolla("7\t0\t0\t0\r\n8\t0\t0\t0\r\n9\t0\t0\t0\r\n"));
+    const TabellaSoll::EsitoIncolla e = b.t.Incolla("7\t0\t0\t0\r\n8\t0\t0\t0\r\n9\t0\t0\t0\r\n");
+    EXPECT_FALSE(e.Ok);
+    EXPECT_NE(e.Messaggio.find("3 righe ma la tabella ne ha 2 libere"), std::string::npos);
+    EXPECT_TRUE(b.t.RigaLibera(49));
+    EXPECT_TRUE(b.t.RigaLibera(50));
+    EXPECT_TRUE(b.t.Incolla("7\t0\t0\t0\r\n8\t0\t0\t0\r\n").Ok);
     EXPECT_EQ(b.t.Cella(49, 1), "7");
     EXPECT_EQ(b.t.Cella(50, 1), "8");
-    EXPECT_EQ(b.t.Cella(1, 1), "1");
-}
-
-TEST(TabellaSoll, PastedTextIsWrittenUnchangedAndATrailingValueIsNot) {
-    Banco b;
-    // The last value has no separator after it: it is not written.
-    b.t.Incolla("1,5\t  2\tabc\t1\r\n9\t8\t7");
-    EXPECT_EQ(b.RigaTesto(1), "1,5|  2|abc|1");
-    EXPECT_EQ(b.RigaTesto(2), "9|8|0|0");
-}
-
-TEST(TabellaSoll, OverlongPasteIsCutNotOverflowed) {
-    Banco b;
-    // A value of 150 digits keeps its first 99 characters.
-    b.t.Incolla(std::string(150, '1') + "\t0\t0\t0\r\n");
-    EXPECT_EQ(b.t.Cella(1, 1), std::string(99, '1'));
-    // Only the first 3 999 characters are read: the TAB that ends the first value is the
-    // 3 998th character, the one that would end the second is the 4 000th.
-    Banco c;
-    c.t.Incolla(std::string(3996, ' ') + "5\t6\t7\t1\r\n");
-    EXPECT_EQ(c.t.Cella(1, 1), std::string(99, ' '));
-    EXPECT_EQ(c.RigaTesto(1).substr(99), "|0|0|0");
-    // More lines than rows: the scan stops after row 50.
-    Banco d;
-    std::string testo;
-    for (int i = 0; i < 80; ++i) testo += "1000\t2000\t3000\t1\r\n";
-    d.t.Incolla(testo);
-    for (int r = 1; r <= 50; ++r) ASSERT_EQ(d.RigaTesto(r), "1000|2000|3000|1") << r;
 }

@@ -218,6 +218,10 @@ TEST(VerificaSLU, CoefficientFromTheResistingPointOnTheLoadRay) {
     EXPECT_EQ(v.TestoCoeff(), "infinito");
     EXPECT_EQ(v.ColoreCoeff(), ColoriSLU::Verde);
     EXPECT_EQ(v.ColorePuntoCarico(), ColoriSLU::Marrone);
+    // No moments, no load ray: no resisting point, no resisting moments.
+    EXPECT_FALSE(v.PuntoResistente());
+    EXPECT_EQ(v.TestoMRx(par), "--");
+    EXPECT_EQ(v.TestoMRy(par), "--");
     // Far outside the domain: below 1, red.
     ASSERT_TRUE(v.Calcola(s, 3));
     EXPECT_LT(v.Coefficiente().Coefficiente, 1);

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "analysis/SezioniMotore.h"
+#include "model/Numeri.h"
 #include "verify/VerificaMarginGlobe.h"
 #include "verify/VerificaMomCurv.h"
 #include "verify/Vista3D.h"
@@ -328,7 +329,7 @@ TEST(VerificaMarginGlobe, SurfaceTextsAndAxes) {
     EXPECT_EQ(t.Label6, "Compr. (kN): " + Mostra(p, GrForze, g.Limiti.NmaxCompr));
     EXPECT_EQ(t.Label7, "Traz. (kN): " + Mostra(p, GrForze, g.Limiti.NmaxTraz));
     EXPECT_EQ(t.Label9, "Mry (daNcm): " + Mostra(p, GrMomenti, g.Limiti.MryTraz));
-    EXPECT_EQ(t.Panel1.rfind("Tempo elaborazione: ", 0), 0u);
+    EXPECT_EQ(t.Panel1, "Tempo elaborazione: " + TestoReale(g.Millisecondi / 1000.0, 3) + " s");
     EXPECT_TRUE(v.Messaggio().empty());
 
     // Every bar frozen: no domain, "n.d." values and the message in the picture.

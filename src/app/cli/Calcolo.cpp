@@ -72,6 +72,11 @@ const std::vector<DefinizioneOpzione>& TabellaOpzioni() {
          "                         (predefinito: input,sle,slu,mcurv per quanto le\n"
          "                         combinazioni consentono; sintesi non va con sle o slu)",
          ControllaCapitoli},
+        {"--csv", true, [](OpzioniCalc& o, const std::string& v) { o.Csv = v; },
+         "  --csv CARTELLA         scrive le tabelle dei risultati come file CSV nella cartella\n"
+         "                         (una per tabella e combinazione, unità di misura utente)"},
+        {"--csv-italiano", false, [](OpzioniCalc& o, const std::string&) { o.CsvItaliano = true; },
+         "  --csv-italiano         file CSV con \";\" tra i valori e \",\" come separatore decimale"},
         {"--help", false, [](OpzioniCalc& o, const std::string&) { o.Aiuto = true; },
          "  --help                 questo testo"},
     };
@@ -160,6 +165,10 @@ bool LeggiOpzioni(const std::vector<std::string>& argomenti, OpzioniCalc& o,
         errore = "--capitoli senza --report";
         return false;
     }
+    if (o.CsvItaliano && o.Csv.empty()) {
+        errore = "--csv-italiano senza --csv";
+        return false;
+    }
     return true;
 }
 
@@ -224,7 +233,7 @@ Esecuzione EseguiCalc(const OpzioniCalc& o, const std::string& cartellaProgramma
     }
 
     Parametri unita = ParametriDefault();
-    if (!o.Json || !o.Report.empty()) {
+    if (!o.Json || !o.Report.empty() || !o.Csv.empty()) {
         if (!o.Parametri.empty()) {
             if (!LeggiParametri(o.Parametri, unita)) {
                 e.Codice = UscitaIngresso;
@@ -244,7 +253,17 @@ Esecuzione EseguiCalc(const OpzioniCalc& o, const std::string& cartellaProgramma
     OpzioniSLU slu;
     slu.Direzioni = o.Direzioni != 0 ? o.Direzioni : unita.DirezioniDominio;
     slu.Esatto = unita.CoefficienteEsatto;
-    CalcolaRisultati(r, o.Json, o.Globo, slu);
+    CalcolaRisultati(r, o.Json || !o.Csv.empty(), o.Globo, slu);
+    if (!o.Csv.empty()) {
+        std::string errore;
+        if (!ScriviTabelleCsv(r, unita, o.Csv,
+                              o.CsvItaliano ? FormatoCsv::Italiano : FormatoCsv::Internazionale,
+                              errore)) {
+            e.Codice = UscitaScrittura;
+            e.Errori = "tef-calc: " + errore + "\n";
+            return e;
+        }
+    }
     e.Uscita = o.Json ? DocumentoJson(r) : TabellaTesto(r, unita);
     return e;
 }

@@ -30,6 +30,8 @@ struct OpzioniCalc {
     int Direzioni = 0;       // --direzioni N: 24, 36, 72 or 144; 0: the parameters file's
     std::string Report;      // --report USCITA.pdf: the calculation report as a PDF file
     std::string Capitoli;    // --capitoli input,sle,slu,sintesi,mcurv; empty: like "Tutto"
+    std::string Csv;         // --csv CARTELLA: the tables as CSV files in that folder
+    bool CsvItaliano = false;  // --csv-italiano: ";" between values and "," as decimal point
     bool Aiuto = false;      // --help
 };
 

@@ -29,7 +29,10 @@ void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo, const Opzioni
             c.C.Tipo = c.C.Tipo == 1 ? 1 : 0;  // as the summary reads it
             if (c.C.Tipo == 0) {
                 c.Piano = RisolviSLE(s, polo, c.C.N, c.C.Mx, c.C.My);
-                if (c.Piano.Risolto()) c.Estremi = CalcolaEstremiSLE(s, c.Piano);
+                if (c.Piano.Risolto()) {
+                    c.Estremi = CalcolaEstremiSLE(s, c.Piano);
+                    c.Reali = CalcolaEstremiReali(s, c.Piano);
+                }
                 c.Verifiche = CalcolaVerificheSLE(s, polo, c.C, c.Piano);
             } else if (haDominio && r.Limiti.Contiene(c.C.N)) {
                 c.MC = CalcolaMomentoCurvatura(s, polo, c.C.N, FiliAutomatici, &domini);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/CoefficienteSicurezza.h"
+#include "analysis/EstremiReali.h"
 #include "analysis/Geometria.h"
 #include "analysis/MarginGlobe.h"
 #include "analysis/MomentoCurvatura.h"
@@ -14,6 +15,7 @@
 #include "analysis/VerificheSLE.h"
 #include "model/ControlloInput.h"
 #include "model/Sezione.h"
+#include "model/TabellaCsv.h"
 #include "model/Unita.h"
 
 namespace tef::cli {
@@ -25,6 +27,7 @@ struct RisultatoCombinazione {
     PianoTensioni Piano;
     EstremiSLE Estremi;
     VerificheSLE Verifiche;
+    EstremiReali Reali;  // the JSON's cls_max, arm_max, arm_min
     // Ultimate: the domains are the moment–curvature levels 11 (rupture) and 1 (first yield).
     bool Dominio = false;
     MomentoCurvatura MC;
@@ -65,5 +68,15 @@ std::string DocumentoJson(const RisultatiCalc& r);
 
 // A short table of every combination, like the summary window, in the display units.
 std::string TabellaTesto(const RisultatiCalc& r, const Parametri& unita);
+// The rows of that table with their headings.
+TabellaTesti TabellaRiepilogo(const RisultatiCalc& r, const Parametri& unita);
+
+// The tables as CSV files in the folder `cartella` (made when missing), in the display
+// units: "combinazioni.csv", "riepilogo.csv", and for each combination k
+// "sle_comb_k.csv" (extreme stresses), or "slu_comb_k_rottura.csv",
+// "slu_comb_k_snervamento.csv" (domain points) and "mcurv_comb_k.csv" (moment–curvature).
+// Needs the complete results. False, with the file in `errore`, when one cannot be written.
+bool ScriviTabelleCsv(const RisultatiCalc& r, const Parametri& unita, const std::string& cartella,
+                      FormatoCsv formato, std::string& errore);
 
 }  // namespace tef::cli

@@ -102,10 +102,14 @@ void Sle(ScrittoreJson& j, const RisultatoCombinazione& c) {
     if (!p.Risolto()) j.Campo("risolto", false);
     const EstremiSLE nessuno;
     const EstremiSLE& e = p.Risolto() ? c.Estremi : nessuno;
-    Vertice(j, "cls_max", e.ClsMax);
+    // The real extremes, whatever their sign (the window's record names a highest value only
+    // where something is compressed, a lowest only where something is in tension).
+    const EstremiReali nessunoReale;
+    const EstremiReali& r = p.Risolto() ? c.Reali : nessunoReale;
+    Vertice(j, "cls_max", r.ClsMax);
     Vertice(j, "traz_min", e.TrazMin);
-    Acciaio(j, "arm_max", "barra", e.ArmMax);
-    Acciaio(j, "arm_min", "barra", e.ArmMin);
+    Acciaio(j, "arm_max", "barra", r.ArmMax);
+    Acciaio(j, "arm_min", "barra", r.ArmMin);
     Acciaio(j, "bull_min", "bullone", e.BullMin);
     j.ChiudiOggetto();
 }

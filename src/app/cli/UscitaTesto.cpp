@@ -47,23 +47,14 @@ std::string Coefficiente(const RigaRiepilogo& r) {
 
 }  // namespace
 
-std::string TabellaTesto(const RisultatiCalc& r, const Parametri& u) {
+TabellaTesti TabellaRiepilogo(const RisultatiCalc& r, const Parametri& u) {
     const std::string f = EtichettaTra(u, GrForze), m = EtichettaTra(u, GrMomenti);
-    const std::string t = EtichettaTra(u, GrTensioni), l = EtichettaTra(u, GrLunghezze);
-    std::string out = "File: " + r.File + (r.Versione.empty() ? "" : " (" + r.Versione + ")") + "\n";
-    out += "Polo " + l + ": Xs=" + Mostra(u, GrLunghezze, static_cast<float>(r.Geometria.Xs)) +
-           " Ys=" + Mostra(u, GrLunghezze, static_cast<float>(r.Geometria.Ys)) + "\n";
-    out += "Limiti di Nd " + f + ": compressione " + Mostra(u, GrForze, r.Limiti.NmaxCompr) +
-           ", trazione " + Mostra(u, GrForze, r.Limiti.NmaxTraz) + "\n";
-    if (r.Controlli.Risultato() != 0)
-        for (const EsitoControllo& e : r.Controlli.Esiti)
-            if (!e.Superato) out += e.Messaggio + "\n";
-    out += "\n";
-
-    std::vector<std::vector<std::string>> righe;
-    righe.push_back({"Comb.", "N " + f, "Mx " + m, "My " + m, "Tipo", "V/P", "6compr " + t, "V/P",
-                     "6traz " + t, "arm", "6compr " + t, "arm", "6traz " + t, "Mr/M", "Evid",
-                     "Esito"});
+    const std::string t = EtichettaTra(u, GrTensioni);
+    TabellaTesti tab;
+    tab.Intestazioni = {"Comb.", "N " + f,      "Mx " + m, "My " + m,      "Tipo",
+                        "V/P",   "6compr " + t, "V/P",     "6traz " + t,   "arm",
+                        "6compr " + t, "arm",   "6traz " + t, "Mr/M",      "Evid",
+                        "Esito"};
     for (std::size_t i = 0; i < r.Riepilogo.Righe.size(); ++i) {
         const RigaRiepilogo& g = r.Riepilogo.Righe[i];
         std::vector<std::string> c(16);
@@ -106,8 +97,27 @@ std::string TabellaTesto(const RisultatiCalc& r, const Parametri& u) {
             if (g.WkMassima) c[15] += " (wk max)";
             if (g.RapportoMassimo) c[15] += " (rapporto max)";
         }
-        righe.push_back(c);
+        tab.Righe.push_back(c);
     }
+    return tab;
+}
+
+std::string TabellaTesto(const RisultatiCalc& r, const Parametri& u) {
+    const std::string f = EtichettaTra(u, GrForze);
+    const std::string l = EtichettaTra(u, GrLunghezze);
+    std::string out = "File: " + r.File + (r.Versione.empty() ? "" : " (" + r.Versione + ")") + "\n";
+    out += "Polo " + l + ": Xs=" + Mostra(u, GrLunghezze, static_cast<float>(r.Geometria.Xs)) +
+           " Ys=" + Mostra(u, GrLunghezze, static_cast<float>(r.Geometria.Ys)) + "\n";
+    out += "Limiti di Nd " + f + ": compressione " + Mostra(u, GrForze, r.Limiti.NmaxCompr) +
+           ", trazione " + Mostra(u, GrForze, r.Limiti.NmaxTraz) + "\n";
+    if (r.Controlli.Risultato() != 0)
+        for (const EsitoControllo& e : r.Controlli.Esiti)
+            if (!e.Superato) out += e.Messaggio + "\n";
+    out += "\n";
+
+    const TabellaTesti tab = TabellaRiepilogo(r, u);
+    std::vector<std::vector<std::string>> righe = tab.Righe;
+    righe.insert(righe.begin(), tab.Intestazioni);
     std::vector<std::size_t> larg(16, 0);
     for (const auto& riga : righe)
         for (std::size_t k = 0; k < riga.size(); ++k)

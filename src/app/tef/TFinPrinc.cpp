@@ -506,6 +506,33 @@ void TFinPrinc::Impagina() {
     }
 }
 
+QSize TFinPrinc::DimensioneDisegno() const {
+    const int sb = BarraStato->sizeHint().height();
+    return QSize(width(), std::max(1, height() - sb - AltezzaPannello - AltezzaPagine));
+}
+
+void TFinPrinc::DisegnaDisegno(QPainter& p) {
+    const QSize area = DimensioneDisegno();
+    p.save();
+    p.setClipRect(QRect(QPoint(0, 0), area));
+    p.fillRect(QRect(QPoint(0, 0), area), ColoriSezione::Sfondo);
+    p.translate(0, -AltezzaPagine);
+    OpzioniDisegno o;
+    o.Larghezza = width();
+    o.Altezza = height();
+    o.AltezzaBarraStato = BarraStato->sizeHint().height();
+    o.Griglia = macchina_.Griglia != 0;
+    o.Numerazione = macchina_.Numerazione != 0;
+    o.Geometria = &geom_;
+    DisegnaSezione(p, sez_, vista_, o);
+    if (macchina_.ModoVista == 101) {
+        OpzioniTensioni ot;
+        ot.Vista = QRectF(QPointF(2, AltezzaPagine + 2), QSizeF(area.width() - 4, area.height() - 4));
+        DisegnaTensioni(p, sez_, vista_, piano_, estremiPiano_, par_, ot);
+    }
+    p.restore();
+}
+
 void TFinPrinc::FormPaint() {
     if (!area_) return;
     Impagina();
@@ -538,8 +565,16 @@ void TFinPrinc::FormPaint() {
         o.Geometria = inserimento ? nullptr : &geom_;
         o.PoligonoEvidenziato = poligonoEvidenziato_;
         DisegnaSezione(p, sez_, vista_, o);
-        if (macchina_.ModoVista == 101)
-            DisegnaTensioni(p, sez_, vista_, piano_, estremiPiano_, par_);
+        if (macchina_.ModoVista == 101) {
+            // The stress labels stay inside the drawing area and off the floating SLE panel.
+            OpzioniTensioni ot;
+            ot.Vista = QRectF(QPointF(2, AltezzaPagine + 2), QPointF(w - 2, h - sb - AltezzaPannello));
+            if (const QWidget* pannello = findChild<QWidget*>("VerificaSLEDialog");
+                pannello && pannello->isVisible())
+                ot.Coperti.push_back(
+                    QRectF(mapFromGlobal(pannello->frameGeometry().topLeft()), pannello->frameGeometry().size()));
+            DisegnaTensioni(p, sez_, vista_, piano_, estremiPiano_, par_, ot);
+        }
     }
     contatori_ = ContaSelezioni(sez_);
     const StatoMenu menu = CalcolaMenu(sez_);

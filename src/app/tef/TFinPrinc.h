@@ -104,6 +104,10 @@ public:
 
     // --- repaint and enabling
     void FormPaint() override;
+    // The drawing area as the screen shows it (section, and the stresses in SLE mode), on
+    // any painter from (0, 0), for the pictures of the windows; and its size.
+    QSize DimensioneDisegno() const override;
+    void DisegnaDisegno(QPainter& p) override;
     void AbilitaComandi() override;
     void DisabilitaComandi() override;
 

@@ -7,6 +7,7 @@
 #include "model/LettoreTesto.h"
 #include "model/Limiti.h"
 #include "model/Numeri.h"
+#include "model/TestoMostrato.h"
 
 namespace tef {
 
@@ -79,10 +80,10 @@ float LeggiNumero(const std::string& testo) { return LeggiPrefissoReale(testo); 
 static int DecimaliValidi(int d) { return d < 0 ? 0 : (d > MaxDecimali ? MaxDecimali : d); }
 
 std::string Mostra(const Parametri& p, int gruppo, float valore) {
-    if (!GruppoValido(gruppo)) return TestoReale(valore, 2);
+    if (!GruppoValido(gruppo)) return TestoMostrato(valore, 2);
     const UnitaMisura& u = p.Unita[gruppo];
     float mostrato = valore * u.Fattore;
-    return TestoReale(mostrato, DecimaliValidi(u.Decimali));
+    return TestoMostrato(mostrato, DecimaliValidi(u.Decimali));
 }
 
 float Leggi(const Parametri& p, int gruppo, const std::string& testo) {

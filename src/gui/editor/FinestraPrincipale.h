@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include <QSize>
 #include <QString>
 
 #include "analysis/TensioniSLE.h"
@@ -13,6 +14,7 @@
 #include "model/Sezione.h"
 #include "model/Unita.h"
 
+class QPainter;
 class QWidget;
 
 namespace tef {
@@ -36,6 +38,10 @@ public:
     virtual void AbilitaComandi() = 0;
     virtual void DisabilitaComandi() = 0;
     virtual void FormPaint() = 0;
+    // The drawing area as the screen shows it (section, and the stresses in SLE mode), on
+    // any painter from (0, 0), for the pictures of the windows; and its size.
+    virtual QSize DimensioneDisegno() const = 0;
+    virtual void DisegnaDisegno(QPainter& p) = 0;
 
     // Message boxes and file dialogs.
     virtual InterfacciaUtente& Interfaccia() = 0;

@@ -9,6 +9,7 @@
 #include "analysis/MomentoCurvatura.h"
 #include "report/Capitoli.h"
 #include "report/ElementiRelazione.h"
+#include "verify/CollocaEtichette.h"
 
 namespace tef {
 
@@ -62,36 +63,42 @@ void Diagramma(FoglioRelazione& f, const Parametri& par, const MomentoCurvatura&
         f.Linea(X(p), 1280, X(p), Y(p));
     }
 
-    // Labels: the moment and the curvature of first yield and of rupture; where the two
-    // points lie close, a label moves off the other's place.
+    // Labels: the numbers of the points and the moment and the curvature of first yield and
+    // of rupture, each beside its point, inside the frame and off the axes, their titles,
+    // the curve, the verticals and one another.
     f.Carattere(6);
     const float h = f.AltezzaRiga();
-    EtichetteSenzaSovrapposizioni libere;
-    auto scrivi = [&](float x, float y, const QString& t, const QColor& colore, bool destra = false) {
-        const float w = f.LarghezzaTesto(t);
-        if (destra) x -= w;
-        y = std::max(y, 405.0f);  // not above the frame (a point high in the plot)
+    CollocaEtichette posti(Riquadro{258, 408, 1900 - 8 - 258, 1320 - 8 - 408});
+    posti.Occupa(Riquadro{1785, 1285, f.LarghezzaTesto(QString::fromUtf8("µ*1000")), h});
+    posti.Occupa(Riquadro{300, 420, f.LarghezzaTesto(Q(ConUnita("M (%s)", par, GrMomenti))), h});
+    posti.Occupa(Segmento{270, 1280, 1880, 1280});
+    posti.Occupa(Segmento{290, 1300, 290, 420});
+    {
+        double xa = 290, ya = 1280;
+        for (int r = 1; r < NumLivelliCurvatura; ++r) {
+            const PuntoMomentoCurvatura& p = dg.Punti[r];
+            if (!p.Trovato) continue;
+            posti.Occupa(Segmento{xa, ya, X(p), Y(p)});
+            const bool argento = r != 1 && r != NumLivelliCurvatura - 1;  // pale lines
+            posti.Occupa(Segmento{X(p), 1280, X(p), Y(p), argento ? 0.1 : 1});
+            xa = X(p);
+            ya = Y(p);
+        }
+    }
+    auto scrivi = [&](double x, double y, const QString& t, const QColor& colore) {
+        const Riquadro r = posti.Colloca(x, y, f.LarghezzaTesto(t), h, 10);
         f.ColoreTesto(colore);
-        f.Scrivi(x, libere.Sposta(x, y, w, h), t);
+        f.Scrivi(static_cast<float>(r.X), static_cast<float>(r.Y), t);
     };
     const PuntoMomentoCurvatura& p1 = dg.Punti[1];
-    if (p11.Trovato) {
-        const float x11 = X(p11), y11 = Y(p11);
-        scrivi(x11 - 5, y11 + 20, Q(TestoUnita(par, GrMomenti, p11.M)), C::Grigio, true);
-        scrivi(x11 - 110, 1245, Q(Testo5(1000 * p11.Curvatura)), C::Grigio);
-        scrivi(x11 + 5, y11 - 10 - h, "12", C::Blu);
+    scrivi(290, 1280, "1", C::Blu);
+    if (p11.Trovato) scrivi(X(p11), Y(p11), "12", C::Blu);
+    if (p1.Trovato) scrivi(X(p1), Y(p1), "2", C::Blu);
+    for (const PuntoMomentoCurvatura* p : {&p1, &p11}) {
+        if (!p->Trovato) continue;
+        scrivi(X(*p), Y(*p), Q(TestoUnita(par, GrMomenti, p->M)), C::Grigio);
+        scrivi(X(*p), 1280, Q(Testo5(1000 * p->Curvatura)), C::Grigio);
     }
-    if (p1.Trovato) {
-        const float x1 = X(p1), y1 = Y(p1);
-        const QString k1 = Q(Testo5(1000 * p1.Curvatura));
-        // Right of point 1 unless that is where the rupture curvature is written.
-        const bool aDestra = !p11.Trovato || x1 + 5 + f.LarghezzaTesto(k1) < X(p11) - 115;
-        scrivi(aDestra ? x1 + 5 : x1 - 5, 1245, k1, C::Grigio, !aDestra);
-        scrivi(x1 + 5, y1 - 10 - h, Q(TestoUnita(par, GrMomenti, p1.M)), C::Grigio);
-        scrivi(x1 - 30, y1 - 10 - h, "2", C::Blu);
-    }
-    f.ColoreTesto(C::Blu);
-    f.Scrivi(300, 1245, "1");
     f.FineRitaglio();
     f.ColoreTesto(C::Nero);
     f.Penna(C::Nero, 1);

@@ -67,9 +67,11 @@ void BoxSLU(FoglioRelazione& f, const Parametri& par, const Combinazione& comb,
     f.Scrivi(1960, 1285, Q(ConUnita("Nr (%s):", par, GrForze)));
     f.ScriviDestra(2480, 1285, Q(TestoUnita(par, GrForze, comb.N)));
     f.Scrivi(1960, 1345, Q(ConUnita("Mrx (%s):", par, GrMomenti)));
-    f.ScriviDestra(2480, 1345, cs.Trovato ? M(par, cs.Mrx) : nd);
+    // Without moments there is no load ray and no resisting point.
+    const QString senza = cs.Infinito ? QString("--") : nd;
+    f.ScriviDestra(2480, 1345, cs.HaValore() ? M(par, cs.Mrx) : senza);
     f.Scrivi(1960, 1405, Q(ConUnita("Mry (%s):", par, GrMomenti)));
-    f.ScriviDestra(2480, 1405, cs.Trovato ? M(par, cs.Mry) : nd);
+    f.ScriviDestra(2480, 1405, cs.HaValore() ? M(par, cs.Mry) : senza);
     f.Scrivi(1960, 1465, "Coeff. Sicur.");
     if (cs.Infinito) {
         f.ColoreTesto(C::Verde);
@@ -175,9 +177,15 @@ void CapitoloSLU(FoglioRelazione& f, ContestoRelazione& c) {
         const float ultima = TabellaDominio(
             f, par, rott, "Caratteristiche per singolo punto del dominio di rottura", "Mrx (%s)",
             "Mry (%s)", 1645);
+        // The first-yield table and the legend below it go together, so that the legend
+        // never begins a page of its own: title 40, band 40, 24 rows, 15 apart, 8 lines.
+        const float righeLegenda = 8;
+        const float y2 = f.Spazio(std::max(1645.0f + 850, ultima + 35 + 15),
+                                  40 + 40 + 35.0f * NumDirezioni + 15 + 35 * righeLegenda,
+                                  YTopSLU);
         const float ultima2 = TabellaDominio(
             f, par, snerv, "Caratteristiche per singolo punto del dominio di snervamento",
-            "Msx (%s)", "Msy (%s)", std::max(1645.0f + 850, ultima + 35 + 15));
+            "Msx (%s)", "Msy (%s)", y2);
         LegendaSimboli(
             f,
             {"SIMBOLOGIA:",

@@ -35,6 +35,28 @@ QPushButton* Bottone(QWidget* padre, const char* nome, const char* testo) {
     return b;
 }
 
+bool ImpostaStampantePredefinita(QWidget* padre, QPrinter& impostazioni) {
+    QPrintDialog d(&impostazioni, padre);
+    d.setWindowTitle("Imposta stampante");
+    d.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    return d.exec() == QDialog::Accepted;
+}
+
+// Every job on a printer of its own, in a clean state, with the settings chosen.
+void CopiaImpostazioni(const QPrinter& da, QPrinter& a) {
+    a.setOutputFormat(da.outputFormat());
+    if (da.outputFormat() == QPrinter::NativeFormat) a.setPrinterName(da.printerName());
+    a.setOutputFileName(da.outputFileName());
+    a.setPageLayout(da.pageLayout());
+    a.setCopyCount(da.copyCount());
+    a.setCollateCopies(da.collateCopies());
+    a.setColorMode(da.colorMode());
+    a.setDuplex(da.duplex());
+    a.setPageOrder(da.pageOrder());
+    a.setPrintRange(da.printRange());
+    a.setFromTo(da.fromPage(), da.toPage());
+}
+
 QString ScegliPdfPredefinito(QWidget* padre, const QString& proposta) {
     QFileDialog d(padre, "Salva PDF", proposta, "Documenti PDF (*.pdf)");
     d.setAcceptMode(QFileDialog::AcceptSave);
@@ -50,6 +72,7 @@ TStampaDialog::TStampaDialog(FinestraPrincipale& fin) : QDialog(fin.Widget()), f
     setWindowTitle("Stampa");
     setModal(true);
     ScegliPdf = ScegliPdfPredefinito;
+    ImpostaStampante = ImpostaStampantePredefinita;
 
     gruppo_ = new QGroupBox(" Cosa stampare ", this);
     Tutto = Casella(gruppo_, "Tutto", "Tutto");
@@ -159,16 +182,16 @@ void TStampaDialog::VerSintClick() {
     MostraCaselle();
 }
 
-QPrinter& TStampaDialog::Stampante() {
-    if (!stampante_) stampante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *stampante_;
+QPrinter& TStampaDialog::Impostazioni() {
+    if (!impostazioni_) impostazioni_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *impostazioni_;
 }
 
 void TStampaDialog::Button1Click() {
-    QPrintDialog d(&Stampante(), this);
-    d.setWindowTitle("Imposta stampante");
-    d.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    d.exec();
+    // The dialog works on a copy: Cancel leaves the settings as they were.
+    QPrinter scelta(QPrinter::HighResolution);
+    CopiaImpostazioni(Impostazioni(), scelta);
+    if (ImpostaStampante && ImpostaStampante(this, scelta)) CopiaImpostazioni(scelta, Impostazioni());
 }
 
 RichiestaRelazione TStampaDialog::Richiesta() const {
@@ -183,17 +206,30 @@ void TStampaDialog::Button2Click() {
     LeggiCaselle();
     caselle_.InputClick();
     if (!caselle_.Ok) return;
-    QPrinter& p = Stampante();
-    if (p.outputFormat() == QPrinter::NativeFormat && p.printerName().isEmpty()) {
-        fin_.Interfaccia().Messaggio(
-            this, "Nessuna stampante disponibile.\nPer avere la relazione usare \"Salva PDF...\".",
-            Icona::Errore);
+    const QPrinter& scelta = Impostazioni();
+    // Without a print system Qt offers PDF output with no file: that is no printer either.
+    const bool suFile =
+        scelta.outputFormat() == QPrinter::PdfFormat && !scelta.outputFileName().isEmpty();
+    if (!suFile && (scelta.outputFormat() != QPrinter::NativeFormat || scelta.printerName().isEmpty())) {
+        esito_ = EsitoRelazione{};
+        esito_.Errore = "nessuna stampante";
+        fin_.Interfaccia().Messaggio(this, "Nessuna stampante disponibile: usare Salva PDF.",
+                                     Icona::Errore);
         return;
     }
+    // A printer of this job only: whatever happens to it, the next job starts afresh.
+    QPrinter p(QPrinter::HighResolution);
+    CopiaImpostazioni(scelta, p);
     esito_ = StampaRelazione(p, fin_.Sez(), fin_.Par(), Richiesta());
     if (!esito_.Ok) {
-        fin_.Interfaccia().Messaggio(this, "Impossibile stampare la relazione: " + esito_.Errore + ".",
-                                     Icona::Errore);
+        fin_.Interfaccia().Messaggio(
+            this,
+            suFile ? "Impossibile scrivere il file\n" + scelta.outputFileName() +
+                         "\nScegliere un altro file con \"Imposta stampante...\" o usare Salva PDF."
+                   : "Impossibile stampare su \"" + scelta.printerName() +
+                         "\": usare Salva PDF o scegliere un'altra stampante con \"Imposta "
+                         "stampante...\".",
+            Icona::Errore);
         return;
     }
     accept();

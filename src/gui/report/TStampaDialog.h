@@ -50,18 +50,23 @@ public:
     // The file chooser of "Salva PDF..." (tests put their answer here); an empty result is
     // Cancel.
     std::function<QString(QWidget*, const QString& cartella)> ScegliPdf;
+    // The system's printer set-up dialog on the printer settings (tests put their choice
+    // here); false is Cancel.
+    std::function<bool(QWidget*, QPrinter&)> ImpostaStampante;
     // The outcome of the last print or PDF.
     const EsitoRelazione& UltimoEsito() const { return esito_; }
 
 private:
     void LeggiCaselle();    // widgets -> rules
     void MostraCaselle();   // rules -> widgets
-    QPrinter& Stampante();
+    // The settings chosen with "Imposta stampante..."; never printed on, so that a job that
+    // failed leaves nothing behind.
+    QPrinter& Impostazioni();
 
     FinestraPrincipale& fin_;
     CaselleStampa caselle_;
     EsitoRelazione esito_;
-    std::unique_ptr<QPrinter> stampante_;
+    std::unique_ptr<QPrinter> impostazioni_;
 
     QGroupBox* gruppo_ = nullptr;
     QCheckBox* Tutto = nullptr;

@@ -12,7 +12,10 @@
 #include "editor/TestoDisegno.h"
 #include "editor/TestoQt.h"
 #include "verify/DettaglioDominio.h"
+#include "model/Numeri.h"
+#include "model/TestoMostrato.h"
 #include "verify/Disegno3D.h"
+#include "verify/GrigliaTonda.h"
 #include "verify/Tratteggio.h"
 
 namespace tef {
@@ -124,32 +127,53 @@ void DisegnaPianoSLU(QPainter& p, const VerificaSLU& v, const Parametri& par,
         p.setPen(Nero);
         const std::vector<std::string> righe = v.MessaggioLimiti(par);
         for (std::size_t i = 0; i < righe.size(); ++i)
-            Scrivi(p, c.Riquadro.left() + 142 * u, c.Riquadro.top() + (94 + 20 * i) * u,
+            Scrivi(p, c.Riquadro.left() + 142 * u, c.Riquadro.top() + (94 + 20 * static_cast<double>(i)) * u,
                    Q(righe[i]));
         p.restore();
         return;
     }
-    const ScalaPiano sc =
-        ScalaDominio(v.DominioRottura(), c.Semilato, c.Origine.x(), c.Origine.y());
+    const ScalaPiano sc = ApplicaVista(
+        ScalaDominio(v.DominioRottura(), c.Semilato, c.Origine.x(), c.Origine.y()), c.Vista);
     const QRectF& L = c.Linee;
-    // 6. Grid every 0.2 R, values of the positive lines in grey.
-    for (int w = 1; w <= 5; ++w) {
-        const double m = 0.2 * w * sc.R;
-        p.setPen(QPen(Argento, 1 * u));
-        for (double s : {m, -m}) {
-            p.drawLine(QPointF(L.left(), sc.Y(s)), QPointF(L.right(), sc.Y(s)));
-            p.drawLine(QPointF(sc.X(s), L.bottom()), QPointF(sc.X(s), L.top()));
+    // Zoomed or moved, what falls outside the frame is cut off.
+    p.setClipRect(c.Riquadro.adjusted(1 * u, 1 * u, -1 * u, -1 * u));
+    // 6. Grid at round values of the user's moment unit (1, 2, 2.5, 5 × 10ⁿ), about five
+    // lines over the half side of the frame seen, values of the positive lines in grey.
+    const double fattore = std::fabs(static_cast<double>(par.Unita[GrMomenti].Fattore));
+    const double f = fattore > 0 ? fattore : 1;
+    const double passo = PassoTondo(c.Semilato / sc.Scala * f);
+    const int decimali =
+        std::max(DecimaliPasso(passo), std::clamp(par.Unita[GrMomenti].Decimali, 0, 6));
+    const double mxMin = (L.left() - sc.OX) / sc.Scala * f, mxMax = (L.right() - sc.OX) / sc.Scala * f;
+    const double myMin = (sc.OY - L.bottom()) / sc.Scala * f, myMax = (sc.OY - L.top()) / sc.Scala * f;
+    p.setFont(Carattere(c.TestoGriglia * u, false, c.Famiglia));
+    const QFontMetricsF fmGriglia(p.font());
+    for (long k = static_cast<long>(std::ceil(std::min(mxMin, myMin) / passo));
+         static_cast<double>(k) * passo <= std::max(mxMax, myMax) && k < 100000; ++k) {
+        if (k == 0) continue;
+        const double mu = static_cast<double>(k) * passo;
+        const double m = mu / f;
+        const QString t = Q(TestoMostrato(mu, decimali));
+        if (mu >= myMin && mu <= myMax) {
+            p.setPen(QPen(Argento, 1 * u));
+            p.drawLine(QPointF(L.left(), sc.Y(m)), QPointF(L.right(), sc.Y(m)));
+            if (mu > 0) {
+                p.setPen(Grigio);
+                Scrivi(p, L.left() + 2 * u, sc.Y(m) + 1 * u, t);
+            }
         }
-        const QString t = Q(Mostra(par, GrMomenti, static_cast<float>(m)));
-        p.setPen(Grigio);
-        p.setFont(Carattere(c.TestoGriglia * u, false, c.Famiglia));
-        const QFontMetricsF fm(p.font());
-        Scrivi(p, L.left() + 2 * u, sc.Y(m) + 1 * u, t);
-        p.save();
-        p.translate(sc.X(m) - 1 * u, L.bottom() - 2 * u);
-        p.rotate(-90);
-        Scrivi(p, 0, -fm.height(), t);
-        p.restore();
+        if (mu >= mxMin && mu <= mxMax) {
+            p.setPen(QPen(Argento, 1 * u));
+            p.drawLine(QPointF(sc.X(m), L.bottom()), QPointF(sc.X(m), L.top()));
+            if (mu > 0) {
+                p.setPen(Grigio);
+                p.save();
+                p.translate(sc.X(m) - 1 * u, L.bottom() - 2 * u);
+                p.rotate(-90);
+                Scrivi(p, 0, -fmGriglia.height(), t);
+                p.restore();
+            }
+        }
     }
     // 7. Axes with their moment-vector arrows.
     p.setPen(QPen(Nero, 1.2 * u));
@@ -169,6 +193,8 @@ void DisegnaPianoSLU(QPainter& p, const VerificaSLU& v, const Parametri& par,
     Dominio1(p, v.DominioRottura(), sc, Rosso, c.SpessoreRottura, c, true);
     Dominio1(p, v.DominioSnervamento(), sc, grigioSnerv, c.SpessoreSnervamento, c, false);
     if (c.Legende) {
+        p.save();
+        p.setClipping(false);  // the legends lie below the frame
         p.setFont(Carattere(12 * u, false, c.Famiglia));
         auto legenda = [&](QPointF a, const QColor& col, double sp, const QString& t) {
             p.setPen(QPen(col, sp * u));
@@ -186,6 +212,7 @@ void DisegnaPianoSLU(QPainter& p, const VerificaSLU& v, const Parametri& par,
             p.setPen(Rosso);
             Scrivi(p, a.x() + 12 * u, a.y(), "punto non convergente");
         }
+        p.restore();
     }
     // 10. The resisting point on the load ray, then the load point.
     const Combinazione& cb = v.Comb();

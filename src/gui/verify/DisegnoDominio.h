@@ -36,6 +36,7 @@ struct CornicePiano {
     QPointF LegendaRottura{10, 520};       // start of the legend line
     QPointF LegendaSnervamento{300, 520};
     QString Famiglia;  // font family of the texts; empty: the application's font
+    VistaPiano Vista;  // the user's zoom and pan (the window's); fitted on a page
 };
 
 // The plot of the chosen combination: frame, grid with its values, axes, the first-yield and

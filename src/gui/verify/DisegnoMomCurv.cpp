@@ -11,6 +11,7 @@
 
 #include "editor/TestoDisegno.h"
 #include "editor/TestoQt.h"
+#include "verify/CollocaEtichette.h"
 #include "verify/Disegno3D.h"
 #include "verify/DisegnoDominio.h"
 
@@ -91,37 +92,47 @@ void DisegnaDiagrammaMC(QPainter& p, const VerificaMomCurv& v, const Parametri& 
         if (d.Punti[r].Trovato) linea << P(r);
     p.setPen(QPen(Rosso, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(linea);
-    // Values of points 1 and 11 in grey (once when the two coincide, as where the concrete
-    // fails before any steel yields), numbers of the points in blue.
+    // Numbers of the points in blue, values of points 1 and 11 in grey (once when the two
+    // coincide, as where the concrete fails before any steel yields): each beside its point,
+    // inside the frame and off the axes, their titles, the lines and the other texts.
     const int ultimo = NumLivelliCurvatura - 1;
     const bool coincidono = d.Punti[1].Trovato && d.Punti[ultimo].Trovato &&
                             std::abs(P(1).x() - P(ultimo).x()) < 1 && std::abs(P(1).y() - P(ultimo).y()) < 1;
+    const QRectF cornice = RiquadroDiagrammaMC.adjusted(3, 3, -3, -3);
+    CollocaEtichette posti(Riquadro{cornice.x(), cornice.y(), cornice.width(), cornice.height()});
+    {
+        const QFontMetricsF fa(Carattere(11));
+        posti.Occupa(Riquadro{500, 560, fa.horizontalAdvance(QString::fromUtf8("µ*1000")), fa.height()});
+        posti.Occupa(Riquadro{30, 400, fa.horizontalAdvance(Q(TestoAsseMomenti(par))), fa.height()});
+    }
+    posti.Occupa(Segmento{16, 559, 534, 559});
+    posti.Occupa(Segmento{24, 569, 24, 400});
+    for (int i = 0; i + 1 < linea.size(); ++i)
+        posti.Occupa(Segmento{linea[i].x(), linea[i].y(), linea[i + 1].x(), linea[i + 1].y()});
+    for (int r = 1; r < NumLivelliCurvatura; ++r)
+        if (d.Punti[r].Trovato) {
+            const bool argento = r != 1 && r != NumLivelliCurvatura - 1;  // pale lines
+            posti.Occupa(Segmento{P(r).x(), s.OY, P(r).x(), P(r).y(), argento ? 0.1 : 1});
+        }
+    auto scrivi = [&](const QPointF& q, const QString& t, double distacco) {
+        const QFontMetricsF fm(p.font());
+        const Riquadro r = posti.Colloca(q.x(), q.y(), fm.horizontalAdvance(t), fm.height(), distacco);
+        Scrivi(p, r.X, r.Y, t);
+    };
+    p.setFont(Carattere(11, true));
+    p.setPen(Blu);
+    scrivi(QPointF(s.OX, s.OY), "1", 4);
+    if (d.Punti[ultimo].Trovato) scrivi(P(ultimo), "12", 4);
+    if (d.Punti[1].Trovato) scrivi(P(1), "2", 4);
     p.setFont(Carattere(10));
-    const QFontMetricsF fm(p.font());
     p.setPen(Grigio);
     for (int r : {1, ultimo}) {
         const PuntoMomentoCurvatura& pt = d.Punti[r];
         if (!pt.Trovato || (r == 1 && coincidono)) continue;
-        const QPointF q = P(r);
-        const QString m = Q(MostraValore(par, GrMomenti, pt.M));
-        const QString k = Q(TestoCurvatura(pt.Curvatura));
-        // Near the right edge the values go to the left of the point's line.
-        const double destra = RiquadroDiagrammaMC.right() - 4;
-        const double xm = q.x() + 4 + fm.horizontalAdvance(m) > destra ? q.x() - 4 - fm.horizontalAdvance(m)
-                                                                      : q.x() + 4;
-        const double xk = q.x() + 3 + fm.horizontalAdvance(k) > destra ? q.x() - 3 - fm.horizontalAdvance(k)
-                                                                      : q.x() + 3;
-        Scrivi(p, xm, q.y() - fm.height() - 1, m);
-        Scrivi(p, xk, 547, k);
+        scrivi(P(r), Q(MostraValore(par, GrMomenti, pt.M)), 4);
+        // The curvature at the foot of the point's line, above the axis.
+        scrivi(QPointF(P(r).x(), s.OY), Q(TestoCurvatura(pt.Curvatura)), 3);
     }
-    p.setFont(Carattere(11, true));
-    p.setPen(Blu);
-    Scrivi(p, 32, 546, "1");
-    if (d.Punti[ultimo].Trovato) Scrivi(p, P(ultimo).x() + 3, P(ultimo).y() - 6, "12");
-    if (coincidono)
-        Scrivi(p, P(1).x() + 3, P(1).y() + 8, "2");
-    else if (d.Punti[1].Trovato)
-        Scrivi(p, P(1).x() - 12, P(1).y() - 15, "2");
     p.restore();
 }
 

@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QPolygonF>
 
+#include "verify/CollocaEtichette.h"
 #include "verify/SovrapposizioneTensioni.h"
 #include "verify/Tratteggio.h"
 
@@ -93,6 +94,17 @@ void DisegnaTensioni(QPainter& p, const Sezione& s, const Vista& v, const PianoT
         f.setBold(true);
         p.setFont(f);
         const QFontMetricsF fm(f);
+        QRectF vista = o.Vista;
+        if (vista.isEmpty() && p.device())
+            vista = QRectF(0, 0, p.device()->width(), p.device()->height());
+        CollocaEtichette posti(Riquadro{vista.x(), vista.y(), vista.width(), vista.height()});
+        for (const QRectF& c : o.Coperti) posti.Occupa(Riquadro{c.x(), c.y(), c.width(), c.height()});
+        // The steel symbols stay readable: no label over a bar or a bolt.
+        for (const Armatura& a : s.Armature)
+            if (!a.Congelata)
+                posti.OccupaPunto(v.FinestraX(a.X), v.FinestraY(a.Y), RaggioBarra(a.Diametro, v) + 2 * u);
+        for (const Bullone& b : s.Bulloni)
+            if (!b.Congelato) posti.OccupaPunto(v.FinestraX(b.X), v.FinestraY(b.Y), 5 * u);
         for (const EtichettaTensione& e : EtichetteTensioni(s, estremi, par)) {
             const QColor colore = e.Genere == EtichettaTensione::Calcestruzzo
                                       ? ColoriTensioni::TestoCompressione
@@ -100,25 +112,22 @@ void DisegnaTensioni(QPainter& p, const Sezione& s, const Vista& v, const PianoT
                                       ? ColoriTensioni::TestoTrazione
                                       : ColoriTensioni::TestoAcciaio;
             const QString t = QString::fromStdString(e.Testo);
-            // Top-left corner of the text at the offset; a pale box keeps it readable over
-            // the hatch and the outlines.
-            // Beside a bar disc grown with the zoom, the offset grows with it.
-            double dx = e.DX * u, dy = e.DY * u;
-            if (e.Genere == EtichettaTensione::Barra) {
-                const double r = RaggioBarra(e.Diametro, v) + 3;
-                if (r > e.DX) {
-                    dx = r * u;
-                    dy = -r * u;
-                }
-            }
-            const QPointF a(std::trunc(v.FinestraX(e.Punto.X)) + dx,
-                            std::trunc(v.FinestraY(e.Punto.Y)) + dy);
-            const QRectF box(a.x() - 1 * u, a.y(), fm.horizontalAdvance(t) + 2 * u, fm.height());
+            // Beside its point at the usual offset where that place is free, else the nearest
+            // free place around it; a pale box keeps it readable over the hatch and the
+            // outlines. Beside a bar disc grown with the zoom, the offset grows with it.
+            double d = e.DX * u;
+            if (e.Genere == EtichettaTensione::Barra)
+                d = std::max(d, (RaggioBarra(e.Diametro, v) + 3) * u);
+            const double x = std::trunc(v.FinestraX(e.Punto.X));
+            const double y = std::trunc(v.FinestraY(e.Punto.Y));
+            const double l = fm.horizontalAdvance(t) + 2 * u, h = fm.height();
+            const Riquadro r = posti.Colloca(x, y, l, h, d);
+            const QRectF box(r.X, r.Y, r.L, r.A);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(255, 255, 255, 190));
             p.drawRect(box);
             p.setPen(colore);
-            p.drawText(QPointF(a.x(), a.y() + fm.ascent()), t);
+            p.drawText(QPointF(box.x() + 1 * u, box.y() + fm.ascent()), t);
         }
     }
     p.restore();

@@ -4,7 +4,10 @@
 // stresses written beside their points.
 #pragma once
 
+#include <vector>
+
 #include <QColor>
+#include <QRectF>
 
 #include "analysis/TensioniSLE.h"
 #include "editor/Vista.h"
@@ -32,11 +35,17 @@ struct OpzioniTensioni {
     double Unita = 1;
     int AltezzaTesto = 11;  // label font, pixels (times Unita)
     bool Etichette = true;
+    // Where the labels must stay (device units); empty: the painter's whole device.
+    QRectF Vista;
+    // Parts of the view covered by something else (a floating panel): no label there.
+    std::vector<QRectF> Coperti;
 };
 
 // Draws the overlay of the plane over a section already drawn with the same view. The labels
 // are those of the extremes record (CalcolaEstremiSLE of the same plane), so they give the
-// same stresses as the SLE window's table. A plane without a solution draws nothing.
+// same stresses as the SLE window's table. A plane without a solution draws nothing. Each
+// label goes beside its point, inside the view and off the other labels, the bars and bolts
+// and the covered parts.
 void DisegnaTensioni(QPainter& p, const Sezione& s, const Vista& v, const PianoTensioni& piano,
                      const EstremiSLE& estremi, const Parametri& par,
                      const OpzioniTensioni& o = {});

@@ -9,6 +9,7 @@ namespace tef {
 
 void RegistraFinestreVerifica(FinestraPrincipale& f) {
     auto* soll = new TSollDialog(f.Widget());
+    soll->Interfaccia = [&f]() -> InterfacciaUtente& { return f.Interfaccia(); };
     auto* sle = new TVerificaSLEDialog(f);
     auto* slu = new TVerificaSLUDialog(f);
     // Sollecitazioni1Click: the model changes only at OK; then the buttons follow the new

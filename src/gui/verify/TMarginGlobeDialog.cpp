@@ -1,6 +1,8 @@
 #include "verify/TMarginGlobeDialog.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include "editor/TestoQt.h"
 #include "verify/ControlliAnalisi.h"
 #include "verify/Disegno3D.h"
+#include "verify/SalvaImmagine.h"
 
 namespace tef {
 
@@ -66,13 +69,43 @@ TMarginGlobeDialog::TMarginGlobeDialog(FinestraPrincipale& principale)
     Panel1 = PannelloValore(this, "Panel1", QRect(12, 598, 250, 26));
     Panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Panel1->setContentsMargins(6, 0, 4, 0);
-    Panel1->setToolTip("Durata del calcolo del dominio 3D (ms)");
+    Panel1->setToolTip("Durata del calcolo del dominio 3D");
 
     Button1 = new QPushButton("Chiudi", this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(450, 598, 94, 26);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    Adatta = new QPushButton("Adatta", this);
+    Adatta->setObjectName("Adatta");
+    Adatta->setGeometry(350, 598, 94, 26);
+    Adatta->setAutoDefault(false);
+    Adatta->setToolTip("Riporta la superficie a riempire il riquadro");
+    connect(Adatta, &QPushButton::clicked, this, [this] { AdattaClick(); });
+
+    menu_ = new QMenu(this);
+    menu_->setObjectName("MenuGlobo");
+    const QRectF r = RiquadroGlobo.adjusted(-1, -1, 1, 1);
+    VoceSalvaImmagine(menu_, this, "dominio_3d", r.size().toSize(),
+                      [this, r](QPainter& p) {
+                          p.translate(-r.topLeft());
+                          DisegnaGlobo(p);
+                      },
+                      "Dominio di rottura 3D");
+}
+
+void TMarginGlobeDialog::AdattaClick() {
+    if (ver_.Esiste()) {
+        const Inquadratura a = ver_.InquadraFigura(vista_);
+        vista_.Z = a.Z;
+        origine_ = a.Origine;
+    }
+    update();
+}
+
+void TMarginGlobeDialog::contextMenuEvent(QContextMenuEvent* e) {
+    if (!RiquadroGlobo.contains(e->pos())) return;
+    menu_->popup(e->globalPos());
 }
 
 void TMarginGlobeDialog::FormActivate() {
@@ -80,12 +113,15 @@ void TMarginGlobeDialog::FormActivate() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ver_.Calcola(fin_.Sez(), FiliDisponibili());
     QApplication::restoreOverrideCursor();
-    // Until the user zooms, the surface is centred and fitted in the picture.
-    if (ver_.Esiste() && !vista_.Zoomata()) {
+    // Until the user zooms, the surface is centred and fitted in the picture; a new section
+    // is fitted whatever zoom the wheel left.
+    const std::uint64_t firma = FirmaSezione(fin_.Sez());
+    if (ver_.Esiste() && (!vista_.Zoomata() || firma != firma_)) {
         const Inquadratura a = ver_.InquadraFigura(vista_);
         vista_.Z = a.Z;
         origine_ = a.Origine;
     }
+    if (ver_.Esiste()) firma_ = firma;
     const TestiMarginGlobe t = ver_.Testi(fin_.Par());
     Label1->setText(Q(t.Label1));
     Label2->setText(Q(t.Label2));
@@ -110,6 +146,10 @@ void TMarginGlobeDialog::MarginGlobe1Click() {
 
 void TMarginGlobeDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    DisegnaGlobo(p);
+}
+
+void TMarginGlobeDialog::DisegnaGlobo(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing, true);
     CorniceFigura(p, RiquadroGlobo);
     if (!ver_.Esiste()) {

@@ -3,10 +3,14 @@
 // resisting moments, the two axial limits and the time the computation took.
 #pragma once
 
+#include <cstdint>
+
 #include "verify/VerificaMarginGlobe.h"
 #include "verify/FinestraVista3D.h"
 
 class QLabel;
+class QMenu;
+class QPainter;
 class QPushButton;
 
 namespace tef {
@@ -22,6 +26,9 @@ public:
     void MarginGlobe1Click();
     // CalcolaMarginGlobe, the labels and the panel.
     void FormActivate();
+    void AdattaClick();  // "Adatta": the surface centred and fitted into its picture again
+    // The picture as the window paints it, for "Salva immagine...".
+    void DisegnaGlobo(QPainter& p) const;
 
     const VerificaMarginGlobe& Verifica() const { return ver_; }
     // Where the model origin is drawn in the picture.
@@ -29,6 +36,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     FinestraPrincipale& fin_;
@@ -46,6 +54,9 @@ private:
     QLabel* Label10 = nullptr;
     QLabel* Panel1 = nullptr;
     QPushButton* Button1 = nullptr;
+    QPushButton* Adatta = nullptr;
+    QMenu* menu_ = nullptr;
+    std::uint64_t firma_ = 0;  // the section whose picture was fitted last
 };
 
 }  // namespace tef

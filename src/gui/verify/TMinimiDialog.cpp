@@ -15,6 +15,7 @@
 
 #include "editor/FinestraPrincipale.h"
 #include "editor/TestoQt.h"
+#include "verify/CopiaTabella.h"
 #include "verify/ControlliAnalisi.h"
 
 namespace tef {
@@ -70,6 +71,7 @@ QTableWidget* Tabella(const char* nome, const QStringList& titoli, const std::ve
         w += larghezze[c];
     }
     t->setFixedWidth(w + 16);
+    AbilitaCopiaTabella(t, QString("minimi_") + nome);
     return t;
 }
 

@@ -1,6 +1,9 @@
 #include "verify/TMomCurvDialog.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
@@ -9,7 +12,10 @@
 #include "editor/FinestraPrincipale.h"
 #include "editor/TestoQt.h"
 #include "verify/ControlliAnalisi.h"
+#include "analysis/TabelleRisultati.h"
+#include "verify/CopiaTabella.h"
 #include "verify/DisegnoMomCurv.h"
+#include "verify/SalvaImmagine.h"
 #include "verify/TDettCurvDialog.h"
 #include "verify/VociCombinazioni.h"
 
@@ -53,8 +59,49 @@ TMomCurvDialog::TMomCurvDialog(FinestraPrincipale& principale) : FinestraVista3D
     Button1->setGeometry(450, 583, 94, 26);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    Adatta = new QPushButton("Adatta", this);
+    Adatta->setObjectName("Adatta");
+    Adatta->setGeometry(270, 583, 74, 26);
+    Adatta->setAutoDefault(false);
+    Adatta->setToolTip("Riporta la superficie 3D a riempire il riquadro");
+    connect(Adatta, &QPushButton::clicked, this, [this] { AdattaClick(); });
 
     dett_ = new TDettCurvDialog(this);
+
+    // Right button: the points of the diagram as a table, the two pictures.
+    menu_ = new QMenu(this);
+    menu_->setObjectName("MenuMomCurv");
+    VociTabella(menu_, "punti momento-curvatura", "momento_curvatura",
+                [this] { return TabellaMomentoCurvatura(ver_.Diagramma(), fin_.Par()); });
+    menu_->addSeparator();
+    const QRectF d = RiquadroDiagrammaMC.adjusted(-1, -1, 1, 1);
+    VoceSalvaImmagine(menu_, this, "diagramma_momento_curvatura", d.size().toSize(),
+                      [this, d](QPainter& p) {
+                          p.translate(-d.topLeft());
+                          DisegnaDiagrammaMC(p, ver_, fin_.Par());
+                      },
+                      "Diagramma momenti-curvature");
+    menu_->actions().last()->setText("Salva immagine del diagramma...");
+    const QRectF t = RiquadroSuperficieMC.adjusted(-1, -1, 1, 1);
+    VoceSalvaImmagine(menu_, this, "superficie_momento_curvatura", t.size().toSize(),
+                      [this, t](QPainter& p) {
+                          p.translate(-t.topLeft());
+                          DisegnaSuperficieMC(p, ver_, vista_, fin_.Par());
+                      },
+                      "Superficie momenti-curvature");
+    menu_->actions().last()->setText("Salva immagine della superficie 3D...");
+    menu_->actions().last()->setObjectName("SalvaImmagine3D");
+}
+
+void TMomCurvDialog::AdattaClick() {
+    if (ver_.Esiste()) vista_.Z = ver_.ZoomFigura(vista_);
+    update();
+}
+
+void TMomCurvDialog::contextMenuEvent(QContextMenuEvent* e) {
+    for (QAction* a : menu_->actions())
+        if (!a->isSeparator()) a->setEnabled(ver_.Esiste());
+    menu_->popup(e->globalPos());
 }
 
 void TMomCurvDialog::Apri() {
@@ -78,8 +125,11 @@ void TMomCurvDialog::FormActivate() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ver_.Calcola(fin_.Sez(), numero, FiliDisponibili());
     QApplication::restoreOverrideCursor();
-    // Until the user zooms, each combination's surface is fitted into the picture.
-    if (ver_.Esiste() && !vista_.Zoomata()) vista_.Z = ver_.ZoomFigura(vista_);
+    // Until the user zooms, each combination's surface is fitted into the picture; the
+    // user's zoom lasts for the combinations of one section, a new section is fitted.
+    const std::uint64_t firma = FirmaSezione(fin_.Sez());
+    if (ver_.Esiste() && (!vista_.Zoomata() || firma != firma_)) vista_.Z = ver_.ZoomFigura(vista_);
+    if (ver_.Esiste()) firma_ = firma;
     Label2->setText(Q(ver_.TestoLabel2(par)));
     Panel1->setText(Q(ver_.TestoDuttilita()));
     Button2->setEnabled(ver_.Esiste());

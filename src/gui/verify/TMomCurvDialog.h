@@ -4,11 +4,14 @@
 // direction, shows the curvature ductility and opens the detail window of the diagram points.
 #pragma once
 
+#include <cstdint>
+
 #include "verify/VerificaMomCurv.h"
 #include "verify/FinestraVista3D.h"
 
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace tef {
@@ -28,12 +31,14 @@ public:
     // FormActivate: Label2, the levels and the diagram of the chosen combination, Panel1.
     void FormActivate();
     void Button2Click();  // "Dettagli"
+    void AdattaClick();   // "Adatta": the surface fitted into its picture again
 
     const VerificaMomCurv& Verifica() const { return ver_; }
     TDettCurvDialog* Dettagli() const { return dett_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     FinestraPrincipale& fin_;
@@ -43,6 +48,9 @@ private:
     QLabel* Panel1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
+    QPushButton* Adatta = nullptr;
+    QMenu* menu_ = nullptr;
+    std::uint64_t firma_ = 0;  // the section whose picture was fitted last
     TDettCurvDialog* dett_ = nullptr;
 };
 

@@ -1,4 +1,6 @@
+#include "editor/InterfacciaUtente.h"
 #include "editor/TestoQt.h"
+#include "verify/CopiaTabella.h"
 #include "verify/TSollDialog.h"
 
 #include <cmath>
@@ -8,6 +10,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -228,10 +231,7 @@ TSollDialog::TSollDialog(QWidget* padre) : QDialog(padre), par_(ParametriDefault
     Button5->setObjectName("Button5");
     Button5->setGeometry(495, 470, 128, 30);
     Button5->setDefault(true);
-    connect(Button5, &QPushButton::clicked, this, [this] {
-        LeggiCellaCorrente();
-        accept();
-    });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     auto* Button6 = new QPushButton("Cancel", this);
     Button6->setObjectName("Button6");
     Button6->setGeometry(632, 470, 128, 30);
@@ -255,6 +255,17 @@ TSollDialog::TSollDialog(QWidget* padre) : QDialog(padre), par_(ParametriDefault
          &TSollDialog::Cancellarigadelcursore1Click);
     PopupMenu1->addSeparator()->setVisible(false);
     voce("Incolladaclipboard1", "Incolla da clipboard", &TSollDialog::Button4Click);
+    PopupMenu1->addSeparator();
+    QAction* copia = PopupMenu1->addAction("Copia");
+    copia->setObjectName("Copia");
+    copia->setShortcut(QKeySequence::Copy);
+    connect(copia, &QAction::triggered, this, [this] { CopiaClick(false); });
+    QAction* tutta = PopupMenu1->addAction("Copia tutta la tabella");
+    tutta->setObjectName("CopiaTutta");
+    connect(tutta, &QAction::triggered, this, [this] { CopiaClick(true); });
+    QAction* esporta = PopupMenu1->addAction("Esporta CSV...");
+    esporta->setObjectName("EsportaCsv");
+    connect(esporta, &QAction::triggered, this, [this] { EsportaCsvClick(); });
     connect(SollTab, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         const QModelIndex i = SollTab->indexAt(p);
         if (i.isValid() && i.column() > 0) SollTab->setCurrentCell(i.row(), i.column());
@@ -307,17 +318,38 @@ void TSollDialog::Carica(const Sezione& s, const Parametri& par) {
     SollTab->scrollToTop();
 }
 
-void TSollDialog::Conferma(Sezione& s) {
+bool TSollDialog::Conferma(Sezione& s) {
     LeggiGriglia();
-    tab_.Conferma(s, par_);
+    const TabellaSoll::CellaErrata e = tab_.Conferma(s, par_);
+    if (e.Presente()) SegnalaCella(e);
+    return !e.Presente();
+}
+
+void TSollDialog::Button5Click() {
+    LeggiCellaCorrente();
+    const TabellaSoll::CellaErrata e = tab_.PrimaCellaErrata();
+    if (e.Presente()) {
+        SegnalaCella(e);
+        return;
+    }
+    accept();
+}
+
+void TSollDialog::SegnalaCella(const TabellaSoll::CellaErrata& c) {
+    SollTab->setCurrentCell(c.Riga - 1, c.Colonna);
+    Ui().Messaggio(this, Q(TabellaSoll::MessaggioCella(c)), Icona::Errore);
+}
+
+InterfacciaUtente& TSollDialog::Ui() {
+    static InterfacciaUtente predefinita;
+    return Interfaccia ? Interfaccia() : predefinita;
 }
 
 bool TSollDialog::Esegui(Sezione& s, const Parametri& par) {
     Carica(s, par);
     SollTab->setFocus();
     if (exec() != QDialog::Accepted) return false;
-    Conferma(s);
-    return true;
+    return Conferma(s);
 }
 
 void TSollDialog::Button1Click(int colonna) {
@@ -330,8 +362,9 @@ void TSollDialog::Button4Click() {
     const QString testo = QApplication::clipboard()->text();
     if (testo.isEmpty()) return;
     LeggiCellaCorrente();
-    tab_.Incolla(testo.toStdString());
+    const TabellaSoll::EsitoIncolla e = tab_.Incolla(testo.toStdString());
     MostraTabella();
+    if (!e.Ok && !e.Messaggio.empty()) Ui().Messaggio(this, Q(e.Messaggio), Icona::Errore);
 }
 
 void TSollDialog::SollTabKeyDown(int tasto, bool muovi) {
@@ -372,6 +405,12 @@ bool TSollDialog::eventFilter(QObject* o, QEvent* e) {
                 return true;
             }
             break;
+        case Qt::Key_C:
+            if (k->modifiers() & Qt::ControlModifier) {
+                CopiaClick(false);
+                return true;
+            }
+            break;
         default:
             break;
         }
@@ -379,8 +418,34 @@ bool TSollDialog::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
+TabellaTesti TSollDialog::Testi(bool soloSelezione) const {
+    TabellaTesti t = TestiTabella(SollTab, soloSelezione);
+    const auto selezionate = SollTab->selectedRanges();
+    const bool cella = selezionate.size() == 1 && selezionate[0].rowCount() == 1 &&
+                       selezionate[0].columnCount() == 1;
+    if (soloSelezione && !selezionate.isEmpty() && !cella) return t;
+    // The whole table: its rows up to the last combination.
+    t = TestiTabella(SollTab, false);
+    int ultima = 0;
+    for (int r = 1; r < TabellaSoll::Righe; ++r)
+        if (!tab_.RigaLibera(r)) ultima = r;
+    t.Righe.resize(static_cast<std::size_t>(ultima));
+    return t;
+}
+
+void TSollDialog::CopiaClick(bool tutta) {
+    LeggiCellaCorrente();
+    CopiaNegliAppunti(Testi(!tutta));
+}
+
+void TSollDialog::EsportaCsvClick() {
+    LeggiCellaCorrente();
+    EsportaCsv(this, Testi(false), "combinazioni");
+}
+
 void TSollDialog::Azzeratabella1Click() {
     LeggiCellaCorrente();
+    if (Ui().Domanda(this, "Azzerare tutte le righe della tabella?") != Risposta::Si) return;
     tab_.Azzera(par_);
     MostraTabella();
 }

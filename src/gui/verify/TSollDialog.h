@@ -2,10 +2,13 @@
 // the 50 rows of a TabellaSoll; the model changes only at OK.
 #pragma once
 
+#include <functional>
+
 #include <QDialog>
 
 #include "model/Sezione.h"
 #include "model/Unita.h"
+#include "model/TabellaCsv.h"
 #include "verify/TabellaSoll.h"
 
 class QLabel;
@@ -15,6 +18,8 @@ class QPushButton;
 class QTableWidget;
 
 namespace tef {
+
+class InterfacciaUtente;
 
 class TSollDialog : public QDialog {
     Q_OBJECT
@@ -27,7 +32,14 @@ public:
 
     // The steps of Esegui without the modal loop (the tests drive the window between them).
     void Carica(const Sezione& s, const Parametri& par);
-    void Conferma(Sezione& s);
+    // False, with the cell named to the user and the model unchanged, while a cell does not
+    // hold one number.
+    bool Conferma(Sezione& s);
+    // "OK": closes the window only when every cell can be read.
+    void Button5Click();
+
+    // Where the window's messages and questions go (the main window's by default).
+    std::function<InterfacciaUtente&()> Interfaccia;
 
     TabellaSoll& Tabella() { return tab_; }
     QTableWidget* Griglia() const { return SollTab; }
@@ -42,6 +54,10 @@ public:
     void Inseriscerigaprimadelcursore1Click();
     void Copiarigasoprailcursore1Click();
     void Cancellarigadelcursore1Click();
+    // "Copia" (Ctrl+C) and "Copia tutta la tabella": the rows in use (or the selected cells)
+    // with their headings, TAB-separated; "Esporta CSV...": the same to a file.
+    void CopiaClick(bool tutta);
+    void EsportaCsvClick();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -51,6 +67,11 @@ private:
     void LeggiCellaCorrente();
     void LeggiGriglia();
     int RigaCursore() const;  // 1..50
+    // Names a cell that is not a number and puts the cursor on it.
+    void SegnalaCella(const TabellaSoll::CellaErrata& c);
+    InterfacciaUtente& Ui();
+    // The rows up to the last that holds a combination (or the selection) with the headings.
+    TabellaTesti Testi(bool soloSelezione) const;
     QLineEdit* EditorAperto() const;  // the editor of the cell being edited, if any
 
     TabellaSoll tab_;

@@ -1,7 +1,10 @@
 #include "verify/TVerSintDialog.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -9,6 +12,7 @@
 #include "analysis/Geometria.h"
 #include "editor/FinestraPrincipale.h"
 #include "editor/TestoQt.h"
+#include "verify/CopiaTabella.h"
 #include "verify/TabellaVerifiche.h"
 
 namespace tef {
@@ -23,6 +27,15 @@ Qt::Alignment Allineamento(int colonna) {
 }
 
 }  // namespace
+
+QColor ColoreEvidenza(int evidenza) {
+    switch (evidenza) {
+    case EvidenzaCls: return QColor(128, 0, 0);
+    case EvidenzaBarre: return QColor(0, 0, 255);
+    case EvidenzaSicurezza: return QColor(255, 0, 0);
+    default: return QColor(0, 0, 0);
+    }
+}
 
 TVerSintDialog::TVerSintDialog(FinestraPrincipale& principale) : QDialog(principale.Widget()), fin_(principale) {
     setObjectName("VerSintDialog");
@@ -62,12 +75,27 @@ TVerSintDialog::TVerSintDialog(FinestraPrincipale& principale) : QDialog(princip
     const int w = larghezza + TabVer->verticalScrollBar()->sizeHint().width() + 2 * TabVer->frameWidth();
     TabVer->setGeometry(8, 8, w, 400);
 
+    // The legend of the marks, in their colours, as in the report.
+    const char* testi[3] = {
+        "*** massima tensione di compressione nel calcestruzzo (SLE)",
+        "*** massima tensione di trazione nelle barre di armatura (SLE)",
+        "*** minimo coefficiente di sicurezza a rottura (SLU)"};
+    for (int k = 0; k < 3; ++k) {
+        Legenda[k] = new QLabel(QString::fromUtf8(testi[k]), this);
+        Legenda[k]->setObjectName(QString("Legenda%1").arg(k + 1));
+        QPalette pl = Legenda[k]->palette();
+        pl.setColor(QPalette::WindowText, ColoreEvidenza(k + 1));
+        Legenda[k]->setPalette(pl);
+        Legenda[k]->setGeometry(8, 414 + 16 * k, w - 110, 16);
+    }
+
     Button1 = new QPushButton("Chiudi", this);
     Button1->setObjectName("Button1");
-    Button1->setGeometry(8 + w - 94, 416, 94, 26);
+    Button1->setGeometry(8 + w - 94, 440, 94, 26);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    setFixedSize(w + 16, 450);
+    setFixedSize(w + 16, 474);
+    AbilitaCopiaTabella(TabVer, "riepilogo_verifiche");
 }
 
 void TVerSintDialog::Riempi() {
@@ -83,19 +111,38 @@ void TVerSintDialog::Riempi() {
     const std::vector<RigaTabVer> righe = RigheTabVer(riepilogo_, par);
     TabVer->setRowCount(static_cast<int>(righe.size()));
     for (int r = 0; r < static_cast<int>(righe.size()); ++r) {
-        const bool marcata = !righe[r][ColonneTabVer - 1].empty();
+        // The whole row in the colour of its mark, as the report prints it.
+        const int evidenza = riepilogo_.Righe[static_cast<std::size_t>(r)].Evidenza;
         for (int c = 0; c < ColonneTabVer; ++c) {
             auto* it = new QTableWidgetItem(Q(righe[r][c]));
             it->setTextAlignment(Allineamento(c));
-            if (c == ColonneTabVer - 1 && marcata) {
+            if (evidenza != NessunaEvidenza) {
+                it->setForeground(ColoreEvidenza(evidenza));
                 QFont g = it->font();
                 g.setBold(true);
                 it->setFont(g);
-                it->setForeground(QColor(200, 0, 0));
             }
             TabVer->setItem(r, c, it);
         }
     }
+    // Each heading fits its column: two lines at most, split where it has a blank.
+    const QFontMetrics fm(TabVer->horizontalHeader()->font());
+    int larghezza = 0;
+    for (int c = 0; c < ColonneTabVer; ++c) {
+        int w = LarghezzeTabVer[c];
+        for (const QString& parola : intestazioni[c].split(' ', Qt::SkipEmptyParts))
+            w = std::max(w, fm.horizontalAdvance(parola) + 8);
+        for (int r = 0; r < TabVer->rowCount(); ++r)
+            if (const QTableWidgetItem* it = TabVer->item(r, c))
+                w = std::max(w, QFontMetrics(it->font()).horizontalAdvance(it->text()) + 6);
+        TabVer->setColumnWidth(c, w);
+        larghezza += w;
+    }
+    const int wt = larghezza + TabVer->verticalScrollBar()->sizeHint().width() + 2 * TabVer->frameWidth();
+    TabVer->setGeometry(8, 8, wt, 400);
+    for (QLabel* l : Legenda) l->resize(wt - 110, l->height());
+    Button1->move(8 + wt - 94, Button1->y());
+    setFixedSize(wt + 16, height());
     TabVer->setCurrentCell(-1, -1);
     if (!righe.empty()) TabVer->scrollToTop();
 }

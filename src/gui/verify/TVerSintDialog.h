@@ -3,10 +3,12 @@
 // combinations.
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 
 #include "analysis/Riepilogo.h"
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -32,6 +34,11 @@ private:
     RiepilogoVerifiche riepilogo_;
     QTableWidget* TabVer = nullptr;
     QPushButton* Button1 = nullptr;
+    QLabel* Legenda[3] = {};
 };
+
+// The colour of a summary row by its mark, as the report prints it: black, maroon (highest
+// concrete compression), blue (highest bar tension), red (lowest safety coefficient).
+QColor ColoreEvidenza(int evidenza);
 
 }  // namespace tef

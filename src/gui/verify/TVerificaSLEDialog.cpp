@@ -13,6 +13,8 @@
 #include "analysis/Geometria.h"
 #include "editor/FinestraPrincipale.h"
 #include "editor/TestoQt.h"
+#include "verify/CopiaTabella.h"
+#include "verify/SalvaImmagine.h"
 #include "verify/VociCombinazioni.h"
 
 namespace tef {
@@ -78,9 +80,16 @@ TVerificaSLEDialog::TVerificaSLEDialog(FinestraPrincipale& principale)
     Button1->setObjectName("Button1");
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    Immagine = new QPushButton("Immagine...", this);
+    Immagine->setObjectName("SalvaImmagine");
+    Immagine->setToolTip("Salva immagine della sezione con le tensioni (PNG o SVG)");
+    Immagine->setAutoDefault(false);
+    connect(Immagine, &QPushButton::clicked, this, [this] { SalvaImmagineClick(); });
 
     Riempi(TabComb, IntestazioneEstremi());
     Riempi(TabInvil, IntestazioneEstremi());
+    AbilitaCopiaTabella(TabComb, "estremi_sle_combinazione");
+    AbilitaCopiaTabella(TabInvil, "estremi_sle_inviluppo");
     Impagina();
     principale.Widget()->installEventFilter(this);
 }
@@ -105,18 +114,24 @@ void TVerificaSLEDialog::Impagina() {
     }
     const int f = TabComb->frameWidth();
     const QSize tabella(lt + 2 * f, 5 * AltezzaRiga + 2 * f);
-    int w = std::max(LarghezzaPannello, tabella.width() + 16);
-    for (QLabel* l : {Sollecitazioni1, Sollecitazioni2, Label3})
-        w = std::max(w, QFontMetrics(l->font()).horizontalAdvance(l->text()) + 12);
+    // The panel floats over the drawing: it keeps its width, long lines of the actions wrap
+    // (only a table whose numbers need it widens the panel).
+    const int w = std::max(LarghezzaPannello, tabella.width() + 16);
     const int interno = w - 12;
     Label1->setGeometry(8, 8, 84, 22);
     CombAttiva->setGeometry(92, 8, w - 100, 22);
-    Sollecitazioni1->setGeometry(8, 34, interno, 15);
-    Sollecitazioni2->setGeometry(8, 50, interno, 15);
+    int y = 34;
+    for (QLabel* l : {Sollecitazioni1, Sollecitazioni2}) {
+        l->setWordWrap(true);
+        const int h = std::max(15, l->heightForWidth(interno));
+        l->setGeometry(8, y, interno, h);
+        y += h + 1;
+    }
+    y += 3;
     TabComb->setFixedSize(tabella);
-    TabComb->move(8, 70);
-    EsitoComb->setGeometry(8, 70, tabella.width(), tabella.height());
-    int y = 70 + tabella.height() + 6;
+    TabComb->move(8, y);
+    EsitoComb->setGeometry(8, y, tabella.width(), tabella.height());
+    y += tabella.height() + 6;
     Label3->setGeometry(8, y, interno, 15);
     y += 17;
     TabInvil->setFixedSize(tabella);
@@ -131,7 +146,8 @@ void TVerificaSLEDialog::Impagina() {
         NotaInviluppo->hide();
     }
     y = std::max(y + 4, 288);
-    Button1->setGeometry((w - 85) / 2, y, 85, 24);
+    Immagine->setGeometry(8, y, 96, 24);
+    Button1->setGeometry(w - 8 - 85, y, 85, 24);
     setFixedSize(w, std::max(AltezzaPannello, y + 29));
 }
 
@@ -237,8 +253,17 @@ void TVerificaSLEDialog::CombAttivaChange() {
     fin_.FormPaint();
 }
 
+void TVerificaSLEDialog::SalvaImmagineClick() {
+    SalvaImmagine(this, "tensioni_sle_comb_" + QString::number(ver_.Scelta()),
+                  fin_.DimensioneDisegno(), [this](QPainter& p) { fin_.DisegnaDisegno(p); },
+                  "Tensioni SLE");
+}
+
 void TVerificaSLEDialog::Button1Click() {
     fin_.Macchina().ModoVista = 0;
+    // The status bar drops the stress read-out at once, not at the pointer's next move (the
+    // plane is kept, only read again).
+    fin_.ImpostaTensioni(ver_.Piano(), ver_.Estremi());
     hide();
     fin_.AbilitaComandi();
     fin_.FormPaint();

@@ -29,6 +29,10 @@ public:
     void CombAttivaChange();
     // "Chiudi": SLE mode off, the panel closed, the commands back as their rules give them.
     void Button1Click();
+    // "Immagine...": the section with its stresses as the main window draws it, to PNG or
+    // SVG.
+    void SalvaImmagineClick();
+
 
     const VerificaSLE& Verifica() const { return ver_; }
 
@@ -56,6 +60,7 @@ private:
     QTableWidget* TabInvil = nullptr;
     QLabel* NotaInviluppo = nullptr;  // combinations left out of the envelope
     QPushButton* Button1 = nullptr;
+    QPushButton* Immagine = nullptr;
 };
 
 }  // namespace tef

@@ -1,16 +1,24 @@
 #include "verify/TVerificaSLUDialog.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPushButton>
 
 #include "editor/FinestraPrincipale.h"
 #include "editor/TestoQt.h"
+#include "analysis/TabelleRisultati.h"
 #include "verify/ControlliAnalisi.h"
+#include "verify/CopiaTabella.h"
 #include "verify/DisegnoDominio.h"
+#include "verify/SalvaImmagine.h"
 #include "verify/TDettaglioDialog.h"
 #include "verify/VociCombinazioni.h"
 
@@ -85,6 +93,12 @@ TVerificaSLUDialog::TVerificaSLUDialog(FinestraPrincipale& principale)
     Button3->setGeometry(150, 572, 150, 26);
     Button3->setAutoDefault(false);
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    Adatta = new QPushButton("Adatta", this);
+    Adatta->setObjectName("Adatta");
+    Adatta->setGeometry(306, 572, 70, 26);
+    Adatta->setAutoDefault(false);
+    Adatta->setToolTip("Rotella: zoom attorno al cursore; pulsante centrale: sposta la vista");
+    connect(Adatta, &QPushButton::clicked, this, [this] { AdattaClick(); });
     Button1 = new QPushButton("Chiudi", this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(494, 572, 87, 26);
@@ -93,6 +107,73 @@ TVerificaSLUDialog::TVerificaSLUDialog(FinestraPrincipale& principale)
 
     dettRottura_ = new TDettRotturaDialog(this);
     dettSnerv_ = new TDettSnervDialog(this);
+
+    // Right button on the plot: fit, the points of the two domains as tables, the picture.
+    menuPiano_ = new QMenu(this);
+    menuPiano_->setObjectName("MenuPiano");
+    menuPiano_->addAction("Adatta", this, [this] { AdattaClick(); });
+    menuPiano_->addSeparator();
+    VociTabella(menuPiano_, "punti dominio di rottura", "dominio_rottura", [this] {
+        return TabellaPuntiDominio(ver_.DominioRottura(), true, fin_.Par());
+    });
+    VociTabella(menuPiano_, "punti dominio di snervamento", "dominio_snervamento", [this] {
+        return TabellaPuntiDominio(ver_.DominioSnervamento(), false, fin_.Par());
+    });
+    menuPiano_->addSeparator();
+    VoceSalvaImmagine(menuPiano_, this, "dominio_slu", RiquadroPiano.size() + QSize(0, 30),
+                      [this](QPainter& p) {
+                          p.translate(-RiquadroPiano.left(), -RiquadroPiano.top());
+                          DisegnaPiano(p);
+                      },
+                      "Dominio di rottura");
+}
+
+void TVerificaSLUDialog::DisegnaPiano(QPainter& p) const {
+    CornicePiano c;
+    c.Vista = ver_.Vista();
+    DisegnaPianoSLU(p, ver_, fin_.Par(), c);
+}
+
+void TVerificaSLUDialog::AdattaClick() {
+    ver_.Vista() = VistaPiano{};
+    for (QLabel* l : {MrxDom, MryDom, Nrc, Nrt, xycompr, xytraz}) l->hide();
+    update();
+}
+
+void TVerificaSLUDialog::wheelEvent(QWheelEvent* e) {
+    const QPointF q = e->position();
+    if (!ver_.DominioEsiste() || !RiquadroPiano.contains(q.toPoint())) return;
+    const double passi = e->angleDelta().y() / 120.0;
+    if (passi == 0) return;
+    ZoomAttorno(ver_.Vista(), ver_.ScalaAdattata(), q.x(), q.y(), std::pow(1.25, passi));
+    FormMouseMove(q.toPoint().x(), q.toPoint().y());
+    update();
+}
+
+void TVerificaSLUDialog::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton && RiquadroPiano.contains(e->position().toPoint())) {
+        spostando_ = true;
+        ultimo_ = e->position();
+        setCursor(Qt::ClosedHandCursor);
+        return;
+    }
+    QDialog::mousePressEvent(e);
+}
+
+void TVerificaSLUDialog::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton && spostando_) {
+        spostando_ = false;
+        setCursor(Qt::CrossCursor);
+        return;
+    }
+    QDialog::mouseReleaseEvent(e);
+}
+
+void TVerificaSLUDialog::contextMenuEvent(QContextMenuEvent* e) {
+    if (!RiquadroPiano.contains(e->pos())) return;
+    for (QAction* a : menuPiano_->actions())
+        if (!a->isSeparator() && a->objectName() != "SalvaImmagine") a->setEnabled(ver_.DominioEsiste());
+    menuPiano_->popup(e->globalPos());
 }
 
 void TVerificaSLUDialog::Apri() {
@@ -137,7 +218,7 @@ void TVerificaSLUDialog::AggiornaPannelli() {
 
 void TVerificaSLUDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    DisegnaPianoSLU(p, ver_, fin_.Par());
+    DisegnaPiano(p);
 }
 
 void TVerificaSLUDialog::FormMouseMove(int x, int y) {
@@ -159,6 +240,14 @@ void TVerificaSLUDialog::FormMouseMove(int x, int y) {
 }
 
 void TVerificaSLUDialog::mouseMoveEvent(QMouseEvent* e) {
+    if (spostando_) {
+        const QPointF d = e->position() - ultimo_;
+        ultimo_ = e->position();
+        ver_.Vista().DX += d.x();
+        ver_.Vista().DY += d.y();
+        update();
+        return;
+    }
     const QPoint p = e->position().toPoint();
     FormMouseMove(p.x(), p.y());
 }

@@ -10,6 +10,8 @@
 #include "verify/VerificaSLU.h"
 
 class QComboBox;
+class QMenu;
+class QPainter;
 class QLabel;
 class QPushButton;
 
@@ -34,6 +36,9 @@ public:
     void FormMouseMove(int x, int y);
     void Button2Click();  // "Dettagli Rottura"
     void Button3Click();  // "Dettagli Snervamento"
+    void AdattaClick();   // "Adatta": the domains fitted to the frame again
+    // The plot as the window paints it (frame, domains, points), for "Salva immagine...".
+    void DisegnaPiano(QPainter& p) const;
 
     const VerificaSLU& Verifica() const { return ver_; }
     TDettRotturaDialog* DettRottura() const { return dettRottura_; }
@@ -42,6 +47,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     void AggiornaPannelli();
@@ -63,6 +72,10 @@ private:
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
+    QPushButton* Adatta = nullptr;
+    QMenu* menuPiano_ = nullptr;
+    bool spostando_ = false;
+    QPointF ultimo_;
     TDettRotturaDialog* dettRottura_ = nullptr;
     TDettSnervDialog* dettSnerv_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/Numeri.h"
+#include "model/TestoMostrato.h"
 
 namespace tef {
 
@@ -186,11 +187,7 @@ ScalaDisegno AdattaSezione(const Sezione& s, float larghezza, float altezza, flo
 
 std::string TestoNumero(double valore, int decimali) {
     if (!std::isfinite(valore)) return "n.d.";
-    std::string t = TestoReale(valore, decimali);
-    if (!t.empty() && t[0] == '-' &&
-        t.find_first_not_of("0.", 1) == std::string::npos)
-        t.erase(0, 1);
-    return t;
+    return TestoMostrato(valore, decimali);
 }
 
 std::string TestoUnita(const Parametri& par, int gruppo, float valore) {

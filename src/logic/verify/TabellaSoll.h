@@ -16,12 +16,26 @@ public:
     static constexpr int Righe = MaxCombinazioni + 1;  // row 0: headings
     static constexpr int Colonne = 5;                  // Comb., N, Mx, My, Tipo
     static constexpr int ColN = 1, ColMx = 2, ColMy = 3, ColTipo = 4;
-    // A pasted text is read up to this many characters, a pasted value up to this many.
-    static constexpr std::size_t MaxTestoIncollato = 3999;
+    // A pasted text longer than this, or a value longer than that, is refused.
+    static constexpr std::size_t MaxTestoIncollato = 100000;
     static constexpr std::size_t MaxValoreIncollato = 99;
 
     struct Posizione {
         int Riga = 1, Colonna = 1;
+    };
+
+    // A cell that does not hold one number: its row (1..50), column (1..4) and text.
+    struct CellaErrata {
+        int Riga = 0, Colonna = 0;
+        std::string Testo;
+        bool Presente() const { return Riga > 0; }
+    };
+
+    // The outcome of a paste: the rows written, or why nothing was.
+    struct EsitoIncolla {
+        bool Ok = false;
+        int Righe = 0;
+        std::string Messaggio;  // empty when Ok
     };
 
     // Headings, row numbers, 50 zero rows, then the stored combinations in user units.
@@ -29,8 +43,12 @@ public:
     // The 50 rows read in order (cells in user units back to internal ones, Tipo as read,
     // not yet clamped).
     std::array<Combinazione, MaxCombinazioni> Righe50(const Parametri& par) const;
+    // The first cell, row by row, that does not hold one number (a type that is not an
+    // integer included); none when every cell can be read.
+    CellaErrata PrimaCellaErrata() const;
     // OK: the rows handed to ImpostaCombinazioni (clamps Tipo, drops all-zero rows, packs).
-    void Conferma(Sezione& s, const Parametri& par) const;
+    // Refused, with the model unchanged, while a cell does not hold one number.
+    CellaErrata Conferma(Sezione& s, const Parametri& par) const;
 
     // "+/-" under column 1, 2 or 3: every row's value negated, written with the column's
     // decimals (no unit conversion).
@@ -48,10 +66,12 @@ public:
     void CopiaRigaSopra(int y);
     void CancellaRiga(int y, const Parametri& par);
 
-    // Paste of a spreadsheet block (values separated by TAB, lines by CR LF) into the free
-    // rows from the first one on; rows already filled are passed over. False when nothing
-    // could be pasted (no free row).
-    bool Incolla(const std::string& testo);
+    // Paste of a spreadsheet block of four columns (N, Mx, My, type; values separated by TAB,
+    // lines ended by CR LF, LF or CR) into the free rows from the first one on; rows already
+    // filled are passed over. All or nothing: a line that has not four values, a value that
+    // is not one number, or more lines than free rows leave the table as it was, and the
+    // message says where.
+    EsitoIncolla Incolla(const std::string& testo);
 
     // A row whose N, Mx and My cells all read as zero.
     bool RigaLibera(int riga) const;
@@ -61,9 +81,19 @@ public:
 
     // The type cell as the table reads it: optional sign and decimal digits, else 0.
     static int LeggiTipo(const std::string& testo);
+    // A value cell: one number with "." or "," as its decimal point (blanks around it
+    // ignored, an empty cell is 0). False for anything else, "1.234,5" and "1,234.5"
+    // included: a thousands separator is not guessed.
+    static bool LeggiValore(const std::string& testo, float& valore);
+    // A type cell: an integer (written "1", "1.0" or "1,0"); false for anything else.
+    static bool LeggiValoreTipo(const std::string& testo, int& tipo);
+    // "Riga %d, colonna %s: ..." naming the cell for the user.
+    static std::string MessaggioCella(const CellaErrata& c);
 
 private:
     void RigaZero(int riga, const Parametri& par);
+    // A value cell in internal units (user value / factor); 0 when it is not a number.
+    static float LeggiUtente(const Parametri& par, int gruppo, const std::string& testo);
     static int Gruppo(int colonna) { return colonna == ColN ? GrForze : GrMomenti; }
 
     std::array<std::array<std::string, Colonne>, Righe> celle_;

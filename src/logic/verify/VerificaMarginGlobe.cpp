@@ -31,7 +31,9 @@ TestiMarginGlobe VerificaMarginGlobe::Testi(const Parametri& par) const {
     t.Label7 = "Traz. " + f + ": " + valore(GrForze, l.NmaxTraz);
     t.Label1 = "Mrx " + m + ": " + valore(GrMomenti, l.MrxTraz);
     t.Label9 = "Mry " + m + ": " + valore(GrMomenti, l.MryTraz);
-    t.Panel1 = calcolato_ ? "Tempo elaborazione: " + TestoG(g_.Millisecondi) : std::string();
+    // Seconds, with their unit: three decimals show the milliseconds.
+    t.Panel1 = calcolato_ ? "Tempo elaborazione: " + TestoReale(g_.Millisecondi / 1000.0, 3) + " s"
+                          : std::string();
     return t;
 }
 

@@ -20,7 +20,7 @@ struct TestiMarginGlobe {
     // " Valori limite di Nd ": compression (blue), tension (red)
     std::string Label6, Label8, Label10;  // "Compr. (%s): …", "Mrx (%s): …", "Mry (%s): …"
     std::string Label7, Label1, Label9;   // "Traz. (%s): …", "Mrx (%s): …", "Mry (%s): …"
-    std::string Panel1;                   // "Tempo elaborazione: %g"
+    std::string Panel1;                   // "Tempo elaborazione: %.3f s"
 };
 
 class VerificaMarginGlobe {

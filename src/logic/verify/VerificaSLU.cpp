@@ -1,5 +1,6 @@
 #include "verify/VerificaSLU.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -34,6 +35,25 @@ ScalaPiano ScalaDominio(const Dominio& rottura, double semilato, double ox, doub
     return s;
 }
 
+ScalaPiano ApplicaVista(const ScalaPiano& base, const VistaPiano& v) {
+    ScalaPiano s = base;
+    // Zoom about the fitted origin, then the shift.
+    s.Scala = base.Scala * v.Zoom;
+    s.OX = base.OX + v.DX;
+    s.OY = base.OY + v.DY;
+    return s;
+}
+
+void ZoomAttorno(VistaPiano& v, const ScalaPiano& base, double cx, double cy, double fattore) {
+    const ScalaPiano prima = ApplicaVista(base, v);
+    if (!(prima.Scala > 0) || !(fattore > 0)) return;
+    const double mx = (cx - prima.OX) / prima.Scala, my = (prima.OY - cy) / prima.Scala;
+    v.Zoom = std::clamp(v.Zoom * fattore, 0.05, 1000.0);
+    const double scala = base.Scala * v.Zoom;
+    v.DX = cx - mx * scala - base.OX;
+    v.DY = cy + my * scala - base.OY;
+}
+
 void VerificaSLU::Apri(const Sezione& s) {
     numeri_ = NumeriCombinazioni(s, 1);
     scelta_ = 0;
@@ -60,6 +80,7 @@ bool VerificaSLU::Calcola(Sezione& s, int numero, int fili) {
     rottura_ = Dominio{};
     coeff_ = EsitoCoefficiente{};
     scala_ = ScalaPiano{};
+    vista_ = VistaPiano{};  // each combination's domains fitted to the frame
     if (!esiste_) return true;
     snervamento_ = CalcolaDominio(s, polo, comb_.N, Snervamento, fili);
     rottura_ = CalcolaDominio(s, polo, comb_.N, Rottura, fili);
@@ -91,10 +112,12 @@ std::string VerificaSLU::TestoSoll(const Parametri& par) const {
 }
 
 std::string VerificaSLU::TestoMRx(const Parametri& par) const {
+    if (coeff_.Infinito) return "--";
     return coeff_.Trovato ? Mostra(par, GrMomenti, static_cast<float>(coeff_.Mrx)) : "n.d.";
 }
 
 std::string VerificaSLU::TestoMRy(const Parametri& par) const {
+    if (coeff_.Infinito) return "--";
     return coeff_.Trovato ? Mostra(par, GrMomenti, static_cast<float>(coeff_.Mry)) : "n.d.";
 }
 
@@ -132,7 +155,7 @@ PuntoPuntato CercaPunto(const Dominio& rottura, const Dominio& snervamento,
 
 PuntoPuntato VerificaSLU::PuntoSotto(int px, int py) const {
     if (!esiste_) return {};
-    return CercaPunto(rottura_, snervamento_, scala_, px, py);
+    return CercaPunto(rottura_, snervamento_, Scala(), px, py);
 }
 
 LetturaDominio TestiLettura(const PuntoDominio& p, bool rottura, const Parametri& par) {

@@ -30,6 +30,18 @@ struct ScalaPiano {
     double X(double mx) const { return OX + Scala * mx; }
     double Y(double my) const { return OY - Scala * my; }
 };
+// The user's zoom and pan of the plot over its fitted scale: 1 and no shift when fitted.
+struct VistaPiano {
+    double Zoom = 1;
+    double DX = 0, DY = 0;  // pixels the origin moved
+    bool Adattata() const { return Zoom == 1 && DX == 0 && DY == 0; }
+};
+// The fitted scale seen through the zoom and the pan.
+ScalaPiano ApplicaVista(const ScalaPiano& base, const VistaPiano& v);
+// Zooms by `fattore` keeping the moment under (cx, cy) where it is; the zoom stays within
+// 1/20 .. 1000 of the fitted scale.
+void ZoomAttorno(VistaPiano& v, const ScalaPiano& base, double cx, double cy, double fattore);
+
 // The SLU window's plot: half side 216 pixels (452 / 2 − 10) about (294, 282).
 ScalaPiano ScalaDominio(const Dominio& rottura, double semilato = 216, double ox = 294,
                         double oy = 282);
@@ -94,17 +106,24 @@ public:
     const Dominio& DominioRottura() const { return rottura_; }
     const Dominio& DominioSnervamento() const { return snervamento_; }
     const EsitoCoefficiente& Coefficiente() const { return coeff_; }
-    const ScalaPiano& Scala() const { return scala_; }
+    // The scale of the plot as drawn: fitted to the rupture domain, then the user's zoom and
+    // pan; the read-out under the mouse follows it.
+    ScalaPiano Scala() const { return ApplicaVista(scala_, vista_); }
+    const ScalaPiano& ScalaAdattata() const { return scala_; }
+    VistaPiano& Vista() { return vista_; }
+    const VistaPiano& Vista() const { return vista_; }
 
-    // The resisting point is drawn (a side of the domain meets the load ray).
-    bool PuntoResistente() const { return esiste_ && coeff_.Trovato; }
+    // The resisting point is drawn (a side of the domain meets the load ray). Without
+    // moments there is no ray, hence no resisting point.
+    bool PuntoResistente() const { return esiste_ && coeff_.HaValore(); }
     // The four lines shown instead of the domains outside the axial limits (three when no
     // bar or bolt is active); empty when the domains exist.
     std::vector<std::string> MessaggioLimiti(const Parametri& par) const;
 
     // "N=%.*f (%s) - Mx=%.*f (%s) - My=%.*f (%s)".
     std::string TestoSoll(const Parametri& par) const;
-    // MRx, MRy: the resisting moments; "n.d." when there is no resisting point.
+    // MRx, MRy: the resisting moments; "n.d." when there is no resisting point, "--" when
+    // the load has no moments (no ray: the coefficient is "infinito").
     std::string TestoMRx(const Parametri& par) const;
     std::string TestoMRy(const Parametri& par) const;
     std::string TestoCoeff() const { return TestoCoefficiente(coeff_); }
@@ -132,6 +151,7 @@ private:
     Dominio rottura_, snervamento_;
     EsitoCoefficiente coeff_;
     ScalaPiano scala_;
+    VistaPiano vista_;
 };
 
 // "Momenti di rottura (%s):" with the moment label.

@@ -156,4 +156,45 @@ std::vector<Punto3> PuntiDaInquadrare(const std::vector<Quadrilatero>& q, const 
     return r;
 }
 
+namespace {
+
+// FNV-1a over the bytes of each value.
+class Impronta {
+public:
+    template <class T>
+    void Aggiungi(const T& v) {
+        const auto* b = reinterpret_cast<const unsigned char*>(&v);
+        for (std::size_t i = 0; i < sizeof v; ++i) h_ = (h_ ^ b[i]) * 1099511628211ull;
+    }
+    std::uint64_t Valore() const { return h_; }
+
+private:
+    std::uint64_t h_ = 1469598103934665603ull;
+};
+
+}  // namespace
+
+std::uint64_t FirmaSezione(const Sezione& s) {
+    Impronta h;
+    h.Aggiungi(s.NumPoligoni());
+    for (const Poligono& q : s.Poligoni) {
+        const int n = std::clamp(q.NumVertici, 0, MaxVertici);
+        h.Aggiungi(n);
+        for (int i = 0; i < n; ++i) {
+            h.Aggiungi(q.X[i]);
+            h.Aggiungi(q.Y[i]);
+        }
+        for (float v : {q.Omog, q.Fd, q.Epsc0, q.Epscu, q.Incrudimento}) h.Aggiungi(v);
+        h.Aggiungi(q.Traz);
+        h.Aggiungi(q.Legame);
+    }
+    h.Aggiungi(s.NumArmature());
+    for (const Armatura& a : s.Armature)
+        for (float v : {a.X, a.Y, a.Diametro, static_cast<float>(a.Congelata)}) h.Aggiungi(v);
+    h.Aggiungi(s.NumBulloni());
+    for (const Bullone& b : s.Bulloni)
+        for (float v : {b.X, b.Y, b.Area, static_cast<float>(b.Congelato)}) h.Aggiungi(v);
+    return h.Valore();
+}
+
 }  // namespace tef

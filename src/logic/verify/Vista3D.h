@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+#include <cstdint>
+
 #include "analysis/MarginGlobe.h"
 #include "analysis/MomentoCurvatura.h"
 
@@ -77,6 +79,10 @@ private:
     bool rotazione_ = false;
     int ultimoX_ = 0, ultimoY_ = 0;
 };
+
+// A fingerprint of what the 3D pictures are drawn from (polygons with their materials, bars
+// and bolts): a new section gets a fitted picture, whatever zoom the wheel left.
+std::uint64_t FirmaSezione(const Sezione& s);
 
 // A quadrilateral of a surface, its corners in model space (u, v, w).
 using Quadrilatero = std::array<Punto3, 4>;

@@ -1,0 +1,108 @@
+#include "analysis/TabelleRisultati.h"
+
+#include <algorithm>
+
+#include "model/Numeri.h"
+#include "model/TestoMostrato.h"
+
+namespace tef {
+
+namespace {
+
+std::string ConUnita(const char* nome, const Parametri& par, int gruppo) {
+    return std::string(nome) + " " + EtichettaTra(par, gruppo);
+}
+
+}  // namespace
+
+TabellaTesti TabellaCombinazioni(const Sezione& s, const Parametri& par) {
+    TabellaTesti t;
+    t.Intestazioni = {"Comb.", ConUnita("N", par, GrForze), ConUnita("Mx", par, GrMomenti),
+                      ConUnita("My", par, GrMomenti), "Tipo"};
+    const int n = std::clamp(s.NumCombinazioni, 0, MaxCombinazioni);
+    for (int i = 0; i < n; ++i) {
+        const Combinazione& c = s.Combinazioni[i];
+        t.Righe.push_back({TestoIntero(i + 1), Mostra(par, GrForze, c.N),
+                           Mostra(par, GrMomenti, c.Mx), Mostra(par, GrMomenti, c.My),
+                           TestoIntero(c.Tipo)});
+    }
+    return t;
+}
+
+TabellaTesti TabellaPuntiDominio(const Dominio& d, bool rottura, const Parametri& par) {
+    TabellaTesti t;
+    t.Intestazioni = {"Num.",
+                      ConUnita(rottura ? "Mrx" : "Msx", par, GrMomenti),
+                      ConUnita(rottura ? "Mry" : "Msy", par, GrMomenti),
+                      ConUnita("Nc", par, GrForze),
+                      ConUnita("xc", par, GrLunghezze),
+                      ConUnita("yc", par, GrLunghezze),
+                      ConUnita("Nt", par, GrForze),
+                      ConUnita("xt", par, GrLunghezze),
+                      ConUnita("yt", par, GrLunghezze),
+                      "epsc",
+                      "epss"};
+    for (int k = 0; k < NumDirezioni; ++k) {
+        const PuntoDominio& p = d.Punti[k];
+        t.Righe.push_back({TestoIntero(k + 1), Mostra(par, GrMomenti, p.Mx),
+                           Mostra(par, GrMomenti, p.My), Mostra(par, GrForze, p.Nc),
+                           Mostra(par, GrLunghezze, p.xc), Mostra(par, GrLunghezze, p.yc),
+                           Mostra(par, GrForze, p.Nt), Mostra(par, GrLunghezze, p.xt),
+                           Mostra(par, GrLunghezze, p.yt), TestoMostrato(p.epsc, 5),
+                           TestoMostrato(p.epss, 5)});
+    }
+    return t;
+}
+
+TabellaTesti TabellaMomentoCurvatura(const DiagrammaMC& d, const Parametri& par) {
+    TabellaTesti t;
+    t.Intestazioni = {"Num.",
+                      ConUnita("M", par, GrMomenti),
+                      "\xC2\xB5*1000",
+                      ConUnita("Mx", par, GrMomenti),
+                      ConUnita("My", par, GrMomenti),
+                      ConUnita("Nc", par, GrForze),
+                      ConUnita("xc", par, GrLunghezze),
+                      ConUnita("yc", par, GrLunghezze),
+                      ConUnita("Nt", par, GrForze),
+                      ConUnita("xt", par, GrLunghezze),
+                      ConUnita("yt", par, GrLunghezze),
+                      "epsc",
+                      "epss"};
+    for (int r = 0; r < NumLivelliCurvatura; ++r) {
+        const PuntoMomentoCurvatura& p = d.Punti[static_cast<std::size_t>(r)];
+        t.Righe.push_back({TestoIntero(r + 1), Mostra(par, GrMomenti, p.M),
+                           TestoMostrato(1000.0 * p.Curvatura, 5), Mostra(par, GrMomenti, p.Mrx),
+                           Mostra(par, GrMomenti, p.Mry), Mostra(par, GrForze, p.Nc),
+                           Mostra(par, GrLunghezze, p.xc), Mostra(par, GrLunghezze, p.yc),
+                           Mostra(par, GrForze, p.Nt), Mostra(par, GrLunghezze, p.xt),
+                           Mostra(par, GrLunghezze, p.yt), TestoMostrato(p.epsc, 5),
+                           TestoMostrato(p.epss, 5)});
+    }
+    return t;
+}
+
+TabellaTesti TabellaEstremiSLE(const EstremiSLE& e, const Parametri& par) {
+    TabellaTesti t;
+    t.Intestazioni = {"Estremo", "Poligono", "Vertice", "Barra", "Bullone",
+                      ConUnita("Tensione", par, GrTensioni)};
+    auto vertice = [&](const char* nome, const EstremoVertice& v) {
+        if (!v.Trovato()) return;
+        t.Righe.push_back({nome, TestoIntero(v.Poligono + 1), TestoIntero(v.Vertice + 1), "", "",
+                           Mostra(par, GrTensioni, v.Valore)});
+    };
+    auto acciaio = [&](const char* nome, const EstremoAcciaio& a, bool bullone) {
+        if (!a.Trovato()) return;
+        const std::string n = TestoIntero(a.Indice + 1);
+        t.Righe.push_back({nome, "", "", bullone ? "" : n, bullone ? n : "",
+                           Mostra(par, GrTensioni, a.Valore)});
+    };
+    vertice("cls compr. max", e.ClsMax);
+    vertice("poligono teso min", e.TrazMin);
+    acciaio("armatura max", e.ArmMax, false);
+    acciaio("armatura min", e.ArmMin, false);
+    acciaio("bullone min", e.BullMin, true);
+    return t;
+}
+
+}  // namespace tef
