@@ -73,7 +73,8 @@ Parametri ParametriDefault() {
     return p;
 }
 
-float LeggiNumero(const std::string& testo) { return LeggiPrefissoReale(testo); }
+// A field holds one number: a lone decimal comma ("30,5") is its decimal point.
+float LeggiNumero(const std::string& testo) { return LeggiPrefissoReale(PuntoDecimale(testo)); }
 
 static int DecimaliValidi(int d) { return d < 0 ? 0 : (d > MaxDecimali ? MaxDecimali : d); }
 
@@ -81,7 +82,7 @@ std::string Mostra(const Parametri& p, int gruppo, float valore) {
     if (!GruppoValido(gruppo)) return TestoReale(valore, 2);
     const UnitaMisura& u = p.Unita[gruppo];
     float mostrato = valore * u.Fattore;
-    return TestoReale(mostrato, DecimaliValidi(u.Decimali));
+    return SenzaMenoZero(TestoReale(mostrato, DecimaliValidi(u.Decimali)));
 }
 
 float Leggi(const Parametri& p, int gruppo, const std::string& testo) {

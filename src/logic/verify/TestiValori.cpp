@@ -4,16 +4,6 @@
 
 namespace tef {
 
-namespace {
-
-std::string SenzaMenoZero(std::string t) {
-    if (t.size() > 1 && t[0] == '-' && t.find_first_not_of("0.", 1) == std::string::npos)
-        t.erase(0, 1);
-    return t;
-}
-
-}  // namespace
-
 std::string MostraValore(const Parametri& par, int gruppo, float valore) {
     return SenzaMenoZero(Mostra(par, gruppo, valore));
 }
