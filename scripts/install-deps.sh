@@ -3,7 +3,8 @@
 # only those that are missing. Safe to run again and again.
 set -eu
 packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev poppler-utils xvfb xauth fonts-liberation python3 python3-ezdxf)
+          libbenchmark-dev poppler-utils xvfb xauth fonts-liberation python3 python3-ezdxf
+          qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
