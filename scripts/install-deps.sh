@@ -4,7 +4,7 @@
 set -eu
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev clang-format ccache poppler-utils xvfb xauth fonts-liberation
-          python3 python3-ezdxf)
+          python3 python3-ezdxf qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

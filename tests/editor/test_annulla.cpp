@@ -451,7 +451,63 @@ TEST(Annulla, RoundTripThroughEveryOperation) {
     EXPECT_EQ(s.NumBulloni(), 0);
     EXPECT_FALSE(b.pila.PilaVuota());
     // Everything back.
+    const Sezione fine = s;
     const int passi = b.AnnullaTutto();
     EXPECT_GE(passi, 30);
     Uguali(s, inizio, 1e-3f);
+
+    // Redo: every step again, to the end of the edits; then the undo once more takes all
+    // back, the stack being the one before the first undo.
+    ASSERT_EQ(b.m.Ripristino.Passi(), static_cast<std::size_t>(passi));
+    for (int k = 0; k < passi; ++k) {
+        ASSERT_TRUE(b.m.Ripristino.Disponibile(s, b.pila)) << k;
+        b.m.Esegui("SpRedo");
+    }
+    EXPECT_FALSE(b.m.Ripristino.Disponibile(s, b.pila));
+    Uguali(s, fine, 1e-3f);
+    EXPECT_EQ(b.AnnullaTutto(), passi);
+    Uguali(s, inizio, 1e-3f);
+}
+
+// Redo goes back as far as undo went, and no farther than the next edit: an edit after an
+// undo drops what could be redone; moving the selection does not.
+TEST(Annulla, RedoUntilTheNextEdit) {
+    BancoTrasformazioni b;
+    Sezione& s = b.s;
+    b.m.Esegui("SpInsertArm");
+    b.Scrivi("10,10");
+    b.m.FineComando();
+    b.m.Esegui("SpInsertArm");
+    b.Scrivi("20,10");
+    b.Scrivi("30,10");
+    b.m.FineComando();
+    ASSERT_EQ(s.NumArmature(), 3);
+    b.m.Esegui("SpRedo");  // nothing to redo
+    EXPECT_EQ(s.NumArmature(), 3);
+
+    b.m.Esegui("SpUndo");
+    ASSERT_EQ(s.NumArmature(), 1);
+    s.Armature[0].Selezionata = 1;  // a selection is not an edit
+    ASSERT_TRUE(b.m.Ripristino.Disponibile(s, b.pila));
+    b.m.Esegui("SpRedo");
+    ASSERT_EQ(s.NumArmature(), 3);
+    EXPECT_FLOAT_EQ(s.Armature[2].X, 30);
+    EXPECT_EQ(s.Modificato, 1);
+
+    b.m.Esegui("SpUndo");
+    b.m.Esegui("SpUndo");
+    ASSERT_EQ(s.NumArmature(), 0);
+    b.m.Esegui("SpRedo");
+    ASSERT_EQ(s.NumArmature(), 1);
+    // A new bar: the second step can no longer come back.
+    b.m.Esegui("SpInsertArm");
+    b.Scrivi("50,50");
+    b.m.FineComando();
+    EXPECT_FALSE(b.m.Ripristino.Disponibile(s, b.pila));
+    b.m.Esegui("SpRedo");
+    ASSERT_EQ(s.NumArmature(), 2);
+    EXPECT_FLOAT_EQ(s.Armature[1].X, 50);
+    // Its undo works as before.
+    b.m.Esegui("SpUndo");
+    EXPECT_EQ(s.NumArmature(), 1);
 }

@@ -238,6 +238,47 @@ TEST(ComandiArmature, BarsOnALine) {
     }
 }
 
+// The line dialog opens with what was confirmed last, for bars and bolts apart; the spacing
+// follows a change of the length unit.
+TEST(ComandiArmature, LineDialogKeepsTheLastValues) {
+    BancoGeneratori b;
+    std::vector<RichiestaPassoArm> viste;
+    int volta = 0;
+    b.passoArm = [&](RichiestaPassoArm& r) {
+        viste.push_back(r);
+        if (volta++ == 0) {
+            r.Passo = "12,5";
+            r.NBarre = 7;
+            r.ArmVert = false;
+        }
+        return true;
+    };
+    b.m.Esegui("SpLinearArm");
+    b.Scrivi("0,0");
+    b.Scrivi("100,0");
+    b.Scrivi("0,50");
+    b.Scrivi("100,50");
+    ASSERT_EQ(viste.size(), 2u);
+    EXPECT_EQ(viste[1].Passo, "12.5");
+    EXPECT_EQ(viste[1].NBarre, 7);
+    EXPECT_FALSE(viste[1].ArmVert);
+    b.m.FineComando();
+    b.par.Unita[GrLunghezze].Fattore = 10;  // mm
+    b.par.Unita[GrLunghezze].Decimali = 0;
+    b.m.Esegui("SpLinearArm");
+    b.Scrivi("0,0");
+    b.Scrivi("1000,0");
+    ASSERT_EQ(viste.size(), 3u);
+    EXPECT_EQ(viste[2].Passo, "125");
+    b.m.FineComando();
+    b.m.Esegui("SpLinearBull");
+    b.Scrivi("0,0");
+    b.Scrivi("1000,0");
+    ASSERT_EQ(viste.size(), 4u);
+    EXPECT_EQ(viste[3].Passo, "200");  // the bolts' own default, 20 cm
+    EXPECT_EQ(viste[3].NBarre, 3);
+}
+
 TEST(ComandiArmature, LineRefusals) {
     BancoGeneratori b;
     b.passoArm = [](RichiestaPassoArm& r) {

@@ -83,7 +83,6 @@ TEST(FinestraScambio, ImportaDXFReplacesTheSectionAndEmptiesTheUndoStack) {
     FinestraProva f(d.path());
     SezioneInCorso(f);
     f.Trova<QComboBox>("DiamArm")->setCurrentText("16");
-    const QString titolo = f.w.windowTitle();
     f.ui->Risposte = {Risposta::No};
     f.ui->FileApri = Disegno;
     f.Trova<QToolButton>("SpImportaDXF")->click();
@@ -107,7 +106,7 @@ TEST(FinestraScambio, ImportaDXFReplacesTheSectionAndEmptiesTheUndoStack) {
     EXPECT_NEAR(s.Armature[3].Area, 2.010624, 1e-6);  // 0.007854 * 16²
     EXPECT_EQ(s.Modificato, 1);
     EXPECT_EQ(s.NomeFile, "Nuovo.tef");
-    EXPECT_EQ(f.w.windowTitle(), titolo);
+    EXPECT_EQ(f.w.windowTitle(), "Quorvane 5.0 - [Nuovo.tef]");
     // No undo record may address the replaced polygon; the undo button follows.
     EXPECT_TRUE(f.w.Pila().PilaVuota());
     EXPECT_FALSE(f.Trova<QToolButton>("SpUndo")->isEnabled());
@@ -117,6 +116,42 @@ TEST(FinestraScambio, ImportaDXFReplacesTheSectionAndEmptiesTheUndoStack) {
     EXPECT_TRUE(f.Trova<QToolButton>("SpZoomPrec")->isEnabled());
     if (!qEnvironmentVariableIsEmpty("TEF_PNG_DIR"))
         f.w.grab().save(qEnvironmentVariable("TEF_PNG_DIR") + "/importa_dxf.png");
+}
+
+// An imported drawing is a new, unnamed project: "Salva" asks for a name and the project
+// that was open is never written over.
+TEST(FinestraScambio, ImportaDXFAfterAnOpenProjectIsANewUnnamedProject) {
+    QTemporaryDir d;
+    const QString progetto = d.filePath("trave.tef");
+    {
+        Sezione s;
+        AggiungiArmatura(s, 1, 1, 12);
+        ASSERT_TRUE(ScriviProgetto(s, progetto.toStdString()).Ok);
+    }
+    const std::string prima = Leggi(progetto);
+    FinestraProva f(d.path());
+    f.ui->FileApri = progetto;
+    f.w.Apri();
+    ASSERT_EQ(f.w.Sez().NomeFile, progetto.toStdString());
+
+    f.ui->FileApri = Disegno;
+    f.Trova<QToolButton>("SpImportaDXF")->click();
+    ASSERT_EQ(f.w.Sez().NumPoligoni(), 1);
+    EXPECT_EQ(f.w.Sez().NomeFile, "Nuovo.tef");
+    EXPECT_EQ(f.w.windowTitle(), "Quorvane 5.0 - [Nuovo.tef]");
+
+    // "Salva" opens the save dialog; cancelled, nothing is written.
+    f.ui->FileSalva.clear();
+    f.Trova<QToolButton>("SpSalva")->click();
+    EXPECT_EQ(Leggi(progetto), prima);
+    EXPECT_EQ(f.w.Sez().Modificato, 1);
+    // Saved under a chosen name, the new file holds the drawing; the project is untouched.
+    f.ui->FileSalva = d.filePath("dxf.tef");
+    f.Trova<QToolButton>("SpSalva")->click();
+    EXPECT_EQ(Leggi(progetto), prima);
+    Sezione letta;
+    ASSERT_TRUE(LeggiProgetto(f.ui->FileSalva.toStdString(), letta).Ok);
+    EXPECT_EQ(letta.NumPoligoni(), 1);
 }
 
 TEST(FinestraScambio, ImportaDXFThatFailsOrIsCancelledKeepsTheSection) {

@@ -187,9 +187,15 @@ TEST(FinestraPoligoni, ClassSteelBoxAndTheHatchOnTheCanvas) {
     EXPECT_EQ(s.Poligoni[1].Traz, 1);
     EXPECT_EQ(s.Poligoni[1].Omog, 15);
     EXPECT_EQ(ContaColore(f.w.Immagine(), oliva), 0);
-    // The steel box keeps its state for the next opening.
+    // The steel box shows what each polygon is: ticked for the steel one only.
     d->Carica();
+    auto* scegli = Figlio<QComboBox>(d, "ScegliPoli");
+    scegli->setCurrentIndex(1);
     EXPECT_TRUE(Figlio<QCheckBox>(d, "Prof1")->isChecked());
+    scegli->setCurrentIndex(0);
+    EXPECT_FALSE(Figlio<QCheckBox>(d, "Prof1")->isChecked());
+    EXPECT_EQ(s.Poligoni[0].Legame, 4);
+    EXPECT_EQ(s.Poligoni[1].Legame, 8);
     d->reject();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/LeggiPunto.h"
+#include "editor/ValidaDimensioni.h"
 
 using namespace tef;
 
@@ -75,6 +76,27 @@ TEST(LeggiPunto, DistanceAlongTheMouse) {
     ASSERT_TRUE(p);
     EXPECT_FLOAT_EQ(p->X, -10);
     EXPECT_FLOAT_EQ(p->Y, 0);
+}
+
+// A field of one number reads "30,5" as 30.5 (where a point is typed the comma stays the
+// separator of x and y: "30,5" is the point (30, 5)).
+TEST(LeggiPunto, OneNumberFieldTakesTheDecimalComma) {
+    double v = 0;
+    ASSERT_TRUE(LeggiReale("30,5", v));
+    EXPECT_DOUBLE_EQ(v, 30.5);
+    ASSERT_TRUE(LeggiReale("30.5", v));
+    EXPECT_DOUBLE_EQ(v, 30.5);
+    for (const char* t : {"1,2,3", "1.5,2", ",5", "5,", "30,5x"})
+        EXPECT_FALSE(LeggiReale(t, v)) << '"' << t << '"';
+    Banco b;
+    const auto p = LeggiPunto("30,5", {0, 0}, b.c);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_FLOAT_EQ(p->X, 30);
+    EXPECT_FLOAT_EQ(p->Y, 5);
+
+    float cm = 0;
+    ASSERT_TRUE(LeggiLunghezza("30,5", 1, false, cm));
+    EXPECT_FLOAT_EQ(cm, 30.5f);
 }
 
 TEST(LeggiPunto, UnreadableEntriesGiveNoPoint) {

@@ -185,7 +185,7 @@ TEST(Poligono, RubberBandReadsOutTheDistanceFromTheLastPoint) {
     b.m.Esegui("SpInsertPolig");
     b.Scrivi("0,0");
     b.Muovi(b.PX(30), b.PY(40));
-    EXPECT_EQ(b.f.Etichette[10], "dist:50.0, dx:30.0, dy:40.0");
+    EXPECT_EQ(b.f.Etichette[10], "dist:50.0, dx:30.0, dy:40.0 cm");
     EXPECT_EQ(b.f.Suggerimento, b.f.Etichette[10]);
     ASSERT_EQ(b.m.overlay.Elastico.size(), 1u);
     const ElementoOverlay& e = b.m.overlay.Elastico[0];

@@ -218,7 +218,7 @@ TEST(ComandiVista, TheFirstPointFollowsTheWheel) {
     const Punto2 dopo = b.v.Modello(b.m.PrimoPunto.X, b.m.PrimoPunto.Y);
     EXPECT_NEAR(dopo.X, primo.X, 1e-3);
     EXPECT_NEAR(dopo.Y, primo.Y, 1e-3);
-    EXPECT_FLOAT_EQ(b.v.Scala, 1.05f);
+    EXPECT_FLOAT_EQ(b.v.Scala, 1.25f);
     EXPECT_FALSE(b.prec.Disponibile());  // the wheel pushes no view
 }
 

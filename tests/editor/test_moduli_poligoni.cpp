@@ -155,7 +155,7 @@ TEST(ModuloPoligoni, ShownAndStoredAgainChangesNoPolygonInAnyUnits) {
             Parametri p;
             ImpostaUnita(p, u);
             ModuloPoligoni m;
-            m.Prof = acciaio;  // the box keeps its state between polygons
+            m.Prof = acciaio;  // whatever the box showed before, each polygon shows its own
             for (int k = 0; k < s.NumPoligoni(); ++k) {
                 m.Mostra(s.Poligoni[k], p);
                 std::string errore;
@@ -163,6 +163,22 @@ TEST(ModuloPoligoni, ShownAndStoredAgainChangesNoPolygonInAnyUnits) {
             }
             StessoModello(s, prima, u.Tensioni);
         }
+}
+
+// The steel box is ticked for a steel polygon only, whatever it showed for the one before.
+TEST(ModuloPoligoni, SteelBoxFollowsThePolygonShown) {
+    Sezione s = UnPoligono();
+    const int acciaio = AggiungiPoligono(s, TipoPoligono::Profilo);
+    ASSERT_EQ(s.Poligoni[acciaio].Legame, LegameAcciaio);
+    const Parametri p = ParametriDefault();
+    ModuloPoligoni m;
+    m.Mostra(s.Poligoni[acciaio], p);
+    EXPECT_TRUE(m.Prof);
+    EXPECT_FALSE(m.LegameAbilitato);
+    m.Mostra(s.Poligoni[0], p);
+    EXPECT_FALSE(m.Prof);
+    EXPECT_TRUE(m.ClasseAbilitata);
+    EXPECT_EQ(m.EtichettaLegame, EtichettaLegameCls);
 }
 
 // ---------------------------------------------------------------- concrete law table

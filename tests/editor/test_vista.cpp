@@ -81,13 +81,21 @@ TEST(Vista, WheelSteps) {
         float prima;
         bool giu;
         float dopo;
-    } casi[] = {{0.21f, false, 0.16f}, {0.2f, false, 0.19f}, {0.01f, false, 0.01f},
-                {1.0f, true, 1.05f},   {0.05f, false, 0.04f}};
+    } casi[] = {{1.0f, true, 1.25f},   {1.0f, false, 0.8f},     {0.2f, false, 0.16f},
+                {0.01f, false, 0.008f}, {1e-4f, false, 1e-4f},  {1e4f, true, 1e4f}};
     for (const Caso& c : casi) {
         Vista v;
         v.Scala = c.prima;
         ZoomRotella(v, c.giu, 300, 200);
-        EXPECT_NEAR(v.Scala, c.dopo, 1e-6) << c.prima;
+        EXPECT_NEAR(v.Scala, c.dopo, 1e-6 * c.dopo) << c.prima;
+    }
+    // The same ratio at every zoom: a step out takes back a step in.
+    for (float s : {0.003f, 0.2f, 7.5f}) {
+        Vista v;
+        v.Scala = s;
+        ZoomRotella(v, false, 300, 200);
+        ZoomRotella(v, true, 300, 200);
+        EXPECT_NEAR(v.Scala, s, 1e-6 * s);
     }
 }
 

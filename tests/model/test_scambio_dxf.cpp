@@ -501,9 +501,10 @@ TEST(EsportaDXF, TemplateEndsWithTheOpenGroupCode) {
     for (const std::string& r : righe) EXPECT_NE(r, "ENTITIES");
 }
 
-// Export then import gives the same polygons; bars go out as blocks, which the import
-// does not read back (it reads points).
-TEST(EsportaDXF, ExportedFileImportsToTheSamePolygons) {
+// Export then import gives the same polygons and bars: the bars go out as blocks BARRA
+// scaled 0.05 x diameter and come back with diameter 20 mm x scale, whatever the default
+// diameter of the points; a frozen bar is not written.
+TEST(EsportaDXF, ExportedFileImportsToTheSamePolygonsAndBars) {
     CartellaProva dir;
     Sezione s;
     int p = AggiungiPoligono(s);
@@ -514,6 +515,10 @@ TEST(EsportaDXF, ExportedFileImportsToTheSamePolygons) {
     AggiungiVertice(s, p, 10, 20);
     AggiungiVertice(s, p, 20, 20);
     AggiungiArmatura(s, 4, 4, 20);
+    AggiungiArmatura(s, 36, 4, 12);
+    AggiungiArmatura(s, 20, 50.25f, 26);
+    const int congelata = AggiungiArmatura(s, 30, 30, 16);
+    s.Armature[static_cast<std::size_t>(congelata)].Congelata = 1;
     s.NomeFile = dir / "Pilastro.tef";
     const std::string uscita = PercorsoDXF(s.NomeFile);
     EsitoFile e = EsportaDXF(s, Modello, uscita);
@@ -530,7 +535,48 @@ TEST(EsportaDXF, ExportedFileImportsToTheSamePolygons) {
             EXPECT_EQ(r.Poligoni[i].Y[k], s.Poligoni[i].Y[k]);
         }
     }
-    EXPECT_EQ(r.NumArmature(), 0);
+    // (x, y, diameter in mm, area 0.007854 d² in cm²)
+    const float barre[3][4] = {{4, 4, 20, 3.1416f}, {36, 4, 12, 1.131f}, {20, 50.25f, 26, 5.3093f}};
+    ASSERT_EQ(r.NumArmature(), 3);
+    for (int k = 0; k < 3; ++k) {
+        const Armatura& a = r.Armature[static_cast<std::size_t>(k)];
+        EXPECT_FLOAT_EQ(a.X, barre[k][0]) << k;
+        EXPECT_FLOAT_EQ(a.Y, barre[k][1]) << k;
+        EXPECT_NEAR(a.Diametro, barre[k][2], 1e-4) << k;
+        EXPECT_NEAR(a.Area, barre[k][3], 1e-3) << k;
+        EXPECT_EQ(a.Congelata, 0);
+    }
+}
+
+// Only an INSERT of the block BARRA on the layer ARMATURE is a bar; its diameter is 20 mm
+// times the scale, 20 mm when the scale is missing; a scale of zero is refused.
+TEST(ImportaDXF, InsertOfTheBarBlockIsABar) {
+    const std::string dxf = Unisci({
+        "0", "SECTION", "2", "ENTITIES",
+        "0", "INSERT", "8", "ARMATURE", "2", "BARRA", "10", "5.0", "20", "6.0", "41", "0.8", "42", "0.8",
+        "0", "INSERT", "8", "ARMATURE", "2", "BARRA", "10", "15.0", "20", "6.0",
+        "0", "INSERT", "8", "QUOTE", "2", "BARRA", "10", "25.0", "20", "6.0", "41", "0.8",
+        "0", "INSERT", "8", "ARMATURE", "2", "FRECCIA", "10", "35.0", "20", "6.0", "41", "0.8",
+        "0", "ENDSEC", "0", "EOF"});
+    Sezione s;
+    EsitoFile e = ImportaDXFDaTesto(dxf, 12, s);
+    ASSERT_TRUE(e.Ok) << e.Messaggio;
+    ASSERT_EQ(s.NumArmature(), 2);
+    EXPECT_FLOAT_EQ(s.Armature[0].X, 5);
+    EXPECT_FLOAT_EQ(s.Armature[0].Y, 6);
+    EXPECT_NEAR(s.Armature[0].Diametro, 16, 1e-4);
+    EXPECT_FLOAT_EQ(s.Armature[1].X, 15);
+    EXPECT_NEAR(s.Armature[1].Diametro, 20, 1e-4);
+
+    const std::string zero = Unisci({
+        "0", "SECTION", "2", "ENTITIES",
+        "0", "INSERT", "8", "ARMATURE", "2", "BARRA", "10", "5.0", "20", "6.0", "41", "0.0",
+        "0", "ENDSEC", "0", "EOF"});
+    Sezione z;
+    e = ImportaDXFDaTesto(zero, 12, z);
+    EXPECT_FALSE(e.Ok);
+    EXPECT_NE(e.Messaggio.find("BARRA"), std::string::npos) << e.Messaggio;
+    EXPECT_EQ(z.NumArmature(), 0);
 }
 
 namespace {

@@ -108,10 +108,41 @@ TEST(Unita, TypedNumbersReadLikeAtofWithDecimalPoint) {
         float valore;
     } casi[] = {
         {"14.11", 14.11f}, {"  -2.5e2 kN", -250}, {"+3", 3},   {".5", 0.5f},
-        {"12,5", 12},      {"abc", 0},            {"", 0},     {"-", 0},
+        {"12,5", 12.5f},   {"abc", 0},            {"", 0},     {"-", 0},
         {"1e", 1},         {"nan", 0},            {"inf", 0},  {"1e99", 0},
     };
     for (const auto& c : casi) EXPECT_EQ(LeggiNumero(c.testo), c.valore) << '"' << c.testo << '"';
+}
+
+// A field holds one number: the Italian decimal comma is the decimal point there, and only
+// a lone comma between digits is read so.
+TEST(Unita, DecimalCommaOfAOneNumberField) {
+    const struct {
+        const char* testo;
+        const char* letto;
+    } casi[] = {
+        {"30,5", "30.5"}, {" -0,25 ", " -0.25 "}, {"1,2,3", "1,2,3"}, {"1.5,2", "1.5,2"},
+        {",5", ",5"},     {"5,", "5,"},           {"a,b", "a,b"},     {"12", "12"},
+    };
+    for (const auto& c : casi) EXPECT_EQ(PuntoDecimale(c.testo), c.letto) << '"' << c.testo << '"';
+    EXPECT_FLOAT_EQ(LeggiNumero("0,00102"), 0.00102f);
+}
+
+// A small negative value rounded to zero is shown as "0", never "-0".
+TEST(Unita, NoNegativeZeroIsShown) {
+    const struct {
+        const char* testo;
+        const char* mostrato;
+    } casi[] = {
+        {"dist:22.0, dx:22.0, dy:-0.0", "dist:22.0, dx:22.0, dy:0.0"},
+        {"-0", "0"}, {"(-0.00)", "(0.00)"}, {"-0.001", "-0.001"}, {"-10.0", "-10.0"},
+        {"1e-05", "1e-05"}, {"-0e5", "-0e5"}, {"p.medio 3-0", "p.medio 3-0"}, {"a -0.0 b", "a 0.0 b"},
+    };
+    for (const auto& c : casi) EXPECT_EQ(SenzaMenoZero(c.testo), c.mostrato) << c.testo;
+    const Parametri p = ParametriDefault();  // cm with one decimal
+    EXPECT_EQ(Mostra(p, GrLunghezze, -0.001f), "0.0");
+    EXPECT_EQ(Mostra(p, GrLunghezze, -0.04f), "0.0");
+    EXPECT_EQ(Mostra(p, GrLunghezze, -0.06f), "-0.1");
 }
 
 TEST(Unita, FactorsSnapInsideEveryBand) {

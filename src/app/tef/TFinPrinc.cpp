@@ -4,18 +4,25 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabBar>
@@ -94,7 +101,7 @@ TFinPrinc::TFinPrinc(const OpzioniFinestra& opzioni, QWidget* padre)
     };
     macchina_.Dlg.InsDelta = [this](RichiestaLato& r) { return dlgDelta_->Esegui(r); };
     CollegaFinestreGeneratori(this, macchina_.Dlg.Gen);
-    CollegaFinestreTrasformazioni(this, macchina_.Dlg.Tra);
+    CollegaFinestreTrasformazioni(this, macchina_.Dlg.Tra, [this] { return ZonaSelezione(); });
     RegistraComandiEditor(macchina_);
 
     RegistraAzione("SpNuovo", [this] { Nuovo(); });
@@ -134,14 +141,32 @@ TFinPrinc::TFinPrinc(const OpzioniFinestra& opzioni, QWidget* padre)
     timerLato_->setSingleShot(true);
     connect(timerLato_, &QTimer::timeout, this, [this] { area_->EvidenziaLato(false); });
 
+    CreaScorciatoie();
+
+    // Keys typed anywhere in the window while a command waits for a point go to the point
+    // field, whatever was clicked last (the drawing, a tab, a button).
+    qApp->installEventFilter(this);
+
     PageControl1->setCurrentIndex(0);
-    resize(1100, 760);
     setMinimumSize(820, 480);
+    // The first window fits the screen (at 150 % a 1100 x 760 window is taller than a
+    // 1080-pixel screen); later runs take back the size and place the user left.
+    QSize iniziale(1100, 760);
+    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+        const QSize libero = schermo->availableGeometry().size() - QSize(16, 40);
+        if (libero.width() >= minimumWidth() && libero.height() >= minimumHeight())
+            iniziale = iniziale.boundedTo(libero);
+    }
+    resize(iniziale);
+    LeggiGeometria();
     AbilitaComandi();
     FormPaint();
 }
 
-TFinPrinc::~TFinPrinc() { macchina_.ImpostaFinestra(nullptr); }
+TFinPrinc::~TFinPrinc() {
+    qApp->removeEventFilter(this);
+    macchina_.ImpostaFinestra(nullptr);
+}
 
 // ---------------------------------------------------------------- construction
 
@@ -346,6 +371,9 @@ void TFinPrinc::CreaPannello() {
 
     SpUndo = CreaBottone(Panel1, "SpUndo", QString(), "Annulla l'ultima operazione");
     SpUndo->setIconSize(QSize(20, 20));
+    SpRedo = CreaBottone(Panel1, "SpRedo", QString(),
+                         "Ripristina l'operazione annullata (Ctrl+Y, Ctrl+Maiusc+Z)");
+    SpRedo->setIconSize(QSize(20, 20));
     Semaforo = new QLabel(Panel1);
     Semaforo->setObjectName("Semaforo");
     Semaforo->setToolTip("Controllo input sezione");
@@ -355,6 +383,8 @@ void TFinPrinc::CreaPannello() {
     BarraStato = new QStatusBar(this);
     BarraStato->setObjectName("BarraStato");
     BarraStato->setSizeGripEnabled(false);
+    // The drawing lies under the whole window: the status bar paints its own background.
+    BarraStato->setAutoFillBackground(true);
     pannelloStato_ = new QLabel(BarraStato);
     pannelloStato_->setObjectName("PannelloCoordinate");
     pannelloStato_->setFixedWidth(220);
@@ -392,6 +422,84 @@ void TFinPrinc::CreaMenu() {
     }
 }
 
+QRect TFinPrinc::ZonaSelezione() const {
+    QRect zona;
+    auto aggiungi = [&](float x, float y) {
+        const QPoint p(vista_.PixelX(x), vista_.PixelY(y));
+        zona = zona.united(QRect(p - QPoint(6, 6), QSize(13, 13)));
+    };
+    for (const Poligono& q : sez_.Poligoni)
+        for (int i = 0; i < q.NumVertici; ++i)
+            if (q.SelVert[i]) aggiungi(q.X[i], q.Y[i]);
+    for (const Armatura& a : sez_.Armature)
+        if (a.Selezionata) aggiungi(a.X, a.Y);
+    for (const Bullone& b : sez_.Bulloni)
+        if (b.Selezionato) aggiungi(b.X, b.Y);
+    if (zona.isEmpty()) return zona;
+    return QRect(mapToGlobal(zona.topLeft()), zona.size());
+}
+
+const std::vector<Scorciatoia>& TFinPrinc::Scorciatoie() {
+    static const std::vector<Scorciatoia> tabella = {
+        {"Ctrl+N", "SpNuovo"},        {"Ctrl+O", "SpApri"},   {"Ctrl+S", "SpSalva"},
+        {"Ctrl+Shift+S", "SpSalvaConNome"}, {"Ctrl+P", "SpStampa"}, {"F1", "Aiuto"},
+        {"Ctrl+Y", "SpRedo"},         {"Ctrl+Shift+Z", "SpRedo"},
+    };
+    return tabella;
+}
+
+void TFinPrinc::CreaScorciatoie() {
+    for (const Scorciatoia& sc : Scorciatoie()) {
+        auto* a = new QShortcut(QKeySequence(QString::fromLatin1(sc.Tasti)), this);
+        a->setObjectName(QString("Scorciatoia") + sc.Comando);
+        a->setContext(Qt::WindowShortcut);
+        const QString comando = QString::fromLatin1(sc.Comando);
+        connect(a, &QShortcut::activated, this, [this, comando] {
+            if (comando == "Aiuto") {
+                MostraAiuto();
+                return;
+            }
+            // A key does what its button does, and only when the button could be pressed.
+            auto* b = findChild<QToolButton*>(comando);
+            if (b && !b->isEnabled()) return;
+            Esegui(comando);
+        });
+    }
+}
+
+void TFinPrinc::MostraAiuto() {
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8(TitoloMessaggi),
+                    QString::fromUtf8(TestoAiuto()), QMessageBox::Ok, this);
+    box.setObjectName("Aiuto");
+    box.setTextFormat(Qt::RichText);
+    box.exec();
+}
+
+const char* TFinPrinc::TestoAiuto() {
+    return "<b>Inserimento dei punti</b> (campo in basso, INVIO per confermare)"
+           "<table cellspacing=4>"
+           "<tr><td>xx,yy</td><td>coordinate X,Y assolute</td></tr>"
+           "<tr><td>@xx,yy</td><td>coordinate dX,dY relative all'ultimo punto</td></tr>"
+           "<tr><td>dd&lt;aa</td><td>distanza dd e angolo aa (gradi, antiorario da X)</td></tr>"
+           "<tr><td>@dd&lt;aa</td><td>come sopra, relativo all'ultimo punto</td></tr>"
+           "<tr><td>=x,y</td><td>vertice x del contorno y</td></tr>"
+           "<tr><td>dd</td><td>distanza lungo la direzione del mouse</td></tr>"
+           "</table>"
+           "<p>Nei campi di un solo valore la virgola vale come punto decimale (30,5 = 30.5).</p>"
+           "<b>Tasti</b><table cellspacing=4>"
+           "<tr><td>Esc</td><td>termina il comando / deseleziona tutto</td></tr>"
+           "<tr><td>F8</td><td>Ortho</td></tr><tr><td>F6</td><td>Griglia</td></tr>"
+           "<tr><td>Canc</td><td>cancella le entità selezionate</td></tr>"
+           "<tr><td>Ctrl+Z</td><td>annulla l'ultima operazione</td></tr>"
+           "<tr><td>Ctrl+Y / Ctrl+Maiusc+Z</td><td>ripristina l'operazione annullata</td></tr>"
+           "<tr><td>Ctrl+N / Ctrl+O</td><td>nuovo / apri</td></tr>"
+           "<tr><td>Ctrl+S / Ctrl+Maiusc+S</td><td>salva / salva con nome</td></tr>"
+           "<tr><td>Ctrl+P</td><td>stampa</td></tr>"
+           "<tr><td>Rotella</td><td>zoom attorno al cursore; tasto centrale: spostamento</td></tr>"
+           "<tr><td>Tasto destro</td><td>termina il comando / menu delle entità selezionate</td></tr>"
+           "</table>";
+}
+
 void TFinPrinc::RegistraAzione(const QString& nome, std::function<void()> azione) {
     azioni_[nome.toStdString()] = std::move(azione);
     if (macchina_.StatoComando == 0 && PageControl1) AbilitaComandi();
@@ -405,6 +513,8 @@ void TFinPrinc::Esegui(const QString& nome) {
     const std::string n = nome.toStdString();
     auto a = azioni_.find(n);
     if (a != azioni_.end()) {
+        // A selection window waiting for its second click gives way to the button.
+        macchina_.AbbandonaSelezioneFinestra();
         if (macchina_.StatoComando == 0) a->second();
         return;
     }
@@ -440,6 +550,7 @@ void TFinPrinc::AbilitaComandi() {
         return;
     }
     ApplicaAbilitazioni(tef::AbilitaComandi(sez_, {pila_.PilaVuota(), prec_.Disponibile()}));
+    SpRedo->setEnabled(macchina_.Ripristino.Disponibile(sez_, pila_));
     for (QPushButton* b : NomeFile) b->setEnabled(true);
     for (const char* n : {"SpDist", "SpArea"})
         if (auto* b = findChild<QToolButton*>(n)) b->setChecked(false);
@@ -448,6 +559,7 @@ void TFinPrinc::AbilitaComandi() {
 
 void TFinPrinc::DisabilitaComandi() {
     ApplicaAbilitazioni(tef::DisabilitaComandi());
+    SpRedo->setEnabled(false);
     for (QPushButton* b : NomeFile) b->setEnabled(false);
     NascondiEtichette();
 }
@@ -493,8 +605,9 @@ void TFinPrinc::Impagina() {
     Panel1->setGeometry(0, h - sb - AltezzaPannello, w, AltezzaPannello);
     BarraStato->setGeometry(0, h - sb, w, sb);
     // The entry panel is w - 545 wide and ends before the undo button.
-    InsPunto->setGeometry(490, 2, std::max(120, w - 545), AltezzaPannello - 4);
-    SpUndo->setGeometry(w - 50, 3, 28, 28);
+    InsPunto->setGeometry(490, 2, std::max(120, w - 574), AltezzaPannello - 4);
+    SpUndo->setGeometry(w - 79, 3, 28, 28);
+    SpRedo->setGeometry(w - 50, 3, 28, 28);
     Semaforo->setGeometry(w - 20, 2, 17, 30);
     QLabel* etichette[4] = {Label10, Label11, Label12, Label13};
     for (int k = 0; k < 4; ++k) {
@@ -541,7 +654,8 @@ void TFinPrinc::FormPaint() {
     QImage& img = area_->Immagine();
     if (img.size() != size()) img = QImage(size(), QImage::Format_RGB32);
     img.fill(palette().color(QPalette::Window));
-    const QRect ritaglio(QPoint(2, AltezzaPagine + 2), QPoint(w - 2, h - 2));
+    // The section and its overlay stay between the tabs and the bottom panel.
+    const QRect ritaglio(QPoint(2, AltezzaPagine + 2), QPoint(w - 2, h - sb - AltezzaPannello - 1));
     area_->ImpostaRitaglio(ritaglio);
     {
         QPainter p(&img);
@@ -621,7 +735,7 @@ void TFinPrinc::Errore(const std::string& testo) { ui_->Messaggio(this, Q(testo)
 Risposta TFinPrinc::Domanda(const std::string& testo) { return ui_->Domanda(this, Q(testo)); }
 
 void TFinPrinc::MostraInsPunto(const std::optional<std::string>& prompt) {
-    if (prompt) Label1->setText(Q(*prompt));
+    if (prompt) ImpostaPrompt(*prompt);
     Punto->clear();
     InsPunto->show();
     Punto->setFocus();
@@ -629,10 +743,17 @@ void TFinPrinc::MostraInsPunto(const std::optional<std::string>& prompt) {
 
 void TFinPrinc::NascondiInsPunto() {
     InsPunto->hide();
+    // The read-outs of the command that ended say nothing any more.
+    NascondiEtichette();
+    testoStato_->clear();
     setFocus();
 }
 
-void TFinPrinc::ImpostaPrompt(const std::string& prompt) { Label1->setText(Q(prompt)); }
+void TFinPrinc::ImpostaPrompt(const std::string& prompt) {
+    Label1->setText(Q(prompt));
+    // The whole prompt ("Centro armature:"), the point field taking what is left.
+    Label1->setMinimumWidth(std::max(72, Label1->fontMetrics().horizontalAdvance(Label1->text()) + 6));
+}
 
 void TFinPrinc::MostraEtichetta(int numero, const std::string& testo) {
     QLabel* etichette[4] = {Label10, Label11, Label12, Label13};
@@ -743,7 +864,47 @@ void TFinPrinc::keyPressEvent(QKeyEvent* e) {
                                 (e->modifiers() & Qt::ControlModifier) != 0});
 }
 
+bool TFinPrinc::PerIlPunto(QObject* o, QKeyEvent* k) const {
+    if (o == Punto || !InsPunto->isVisible() || !o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (w->window() != this) return false;
+    // The diameter boxes take their own typing.
+    for (QWidget* proprio : {static_cast<QWidget*>(DiamArm), static_cast<QWidget*>(DiamBull)})
+        if (w == proprio || proprio->isAncestorOf(w)) return false;
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return !k->text().isEmpty() && k->text().at(0).isPrint();
+    }
+}
+
 bool TFinPrinc::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Show && o != this && o->isWidgetType()) {
+        // A dialog at least as wide as its caption, so that the title bar reads whole.
+        auto* d = qobject_cast<QDialog*>(o);
+        if (d && !qobject_cast<QMessageBox*>(d) && !d->windowTitle().isEmpty()) {
+            QFont f = d->font();
+            f.setBold(true);
+            const int serve = QFontMetrics(f).horizontalAdvance(d->windowTitle()) + 150;
+            if (d->width() < serve) d->resize(serve, d->height());
+        }
+    }
+    if (e->type() == QEvent::KeyPress && PerIlPunto(o, static_cast<QKeyEvent*>(e))) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(),
+                        static_cast<quint16>(k->count()));
+        Punto->setFocus();
+        QApplication::sendEvent(Punto, &copia);
+        return true;
+    }
     if (o == Punto && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const Tasto t = TastoDi(k);
@@ -829,10 +990,14 @@ Risposta TFinPrinc::ChiediSalvataggio() {
 void TFinPrinc::SostituitoModello() {
     // Records of the undo stack name entities of the section that was replaced.
     pila_.Svuota();
+    macchina_.Ripristino.Svuota();
     macchina_.overlay.Svuota();
     macchina_.PoligonoCorrente = -1;
     macchina_.UltimoPunto = Punto2{};
     sez_.Modificato = 0;
+    NascondiEtichette();
+    testoStato_->clear();
+    area_->EvidenziaLato(false);
 }
 
 void TFinPrinc::Nuovo() {
@@ -883,6 +1048,7 @@ void TFinPrinc::Apri() {
 }
 
 void TFinPrinc::ApriRecente(int k) {
+    macchina_.AbbandonaSelezioneFinestra();
     if (k < 1 || k > 4 || NomeFile[k - 1]->isHidden() || macchina_.StatoComando != 0) return;
     if (sez_.Modificato && ChiediSalvataggio() == Risposta::Annulla) return;
     std::vector<std::string> voci;
@@ -946,7 +1112,25 @@ void TFinPrinc::closeEvent(QCloseEvent* e) {
         return;
     }
     ScriviRecenti();
+    ScriviGeometria();
     e->accept();
+}
+
+QString TFinPrinc::PercorsoGeometria() const {
+    return QDir(cartellaImpostazioni_).filePath("Tef-finestra.ini");
+}
+
+void TFinPrinc::LeggiGeometria() {
+    if (!QFileInfo::exists(PercorsoGeometria())) return;
+    QSettings impostazioni(PercorsoGeometria(), QSettings::IniFormat);
+    const QByteArray g = impostazioni.value("FinestraPrincipale/Geometria").toByteArray();
+    if (!g.isEmpty()) restoreGeometry(g);
+}
+
+void TFinPrinc::ScriviGeometria() {
+    QSettings impostazioni(PercorsoGeometria(), QSettings::IniFormat);
+    impostazioni.setValue("FinestraPrincipale/Geometria", saveGeometry());
+    impostazioni.sync();
 }
 
 }  // namespace tef

@@ -9,8 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -51,6 +53,13 @@ struct OpzioniFinestra {
     QString CartellaDati;
 };
 
+// A key of the main window and the button (objectName) whose action it runs; "Aiuto" is
+// the help page.
+struct Scorciatoia {
+    const char* Tasti;  // as QKeySequence reads it: "Ctrl+Shift+S"
+    const char* Comando;
+};
+
 class TFinPrinc : public QWidget, public FinestraComandi, public FinestraPrincipale {
     Q_OBJECT
 public:
@@ -76,6 +85,15 @@ public:
     // The polygon the polygon-properties window edits, hatched on the canvas (-1 none).
     void EvidenziaPoligono(int indice) override { poligonoEvidenziato_ = indice; }
 
+    // Where the selected vertices, bars and bolts are on the screen (global coordinates).
+    QRect ZonaSelezione() const;
+
+    // --- keys
+    static const std::vector<Scorciatoia>& Scorciatoie();
+    // The help page (F1): the typed point forms and the keys.
+    void MostraAiuto();
+    static const char* TestoAiuto();
+
     // --- file commands
     void Nuovo();
     void Apri();
@@ -97,6 +115,8 @@ public:
     QString PercorsoRecenti() const;
     QString PercorsoParametri() const override;
     QStringList Recenti() const;  // the visible recent-file buttons, top to bottom
+    // Size and place of the window between runs, beside the other settings files.
+    QString PercorsoGeometria() const;
 
     // --- stress overlay of the SLE window (view mode 101): the plane shown last
     void ImpostaTensioni(const PianoTensioni& piano, const EstremiSLE& estremi) override;
@@ -139,6 +159,7 @@ private:
     void CreaPagine();
     void CreaPannello();
     void CreaMenu();
+    void CreaScorciatoie();
     QToolButton* CreaBottone(QWidget* padre, const char* nome, const QString& testo,
                              const QString& suggerimento, bool interruttore = false);
     void Esegui(const QString& nome);
@@ -158,7 +179,11 @@ private:
     void ScriviCoordinate(const QPoint& p);
     bool ScriviProgettoFinestra(const QString& percorso);
     void ScriviRecenti();
+    void LeggiGeometria();
+    void ScriviGeometria();
     static Tasto TastoDi(QKeyEvent* e);
+    // A key pressed on a widget of this window that belongs in the point field.
+    bool PerIlPunto(QObject* o, QKeyEvent* k) const;
 
     // model and editor state (owned for the life of the window)
     Sezione sez_;
@@ -194,6 +219,7 @@ private:
     QLabel* Mom_um = nullptr;
     QLabel* Tens_um = nullptr;
     QToolButton* SpUndo = nullptr;
+    QToolButton* SpRedo = nullptr;
     QLabel* Semaforo = nullptr;
     QLabel* Label10 = nullptr;
     QLabel* Label11 = nullptr;

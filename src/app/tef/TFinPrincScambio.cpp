@@ -36,7 +36,7 @@ void TFinPrinc::ImportaDXF() {
     // The points of the drawing become bars of the default diameter.
     const QString testoDiametro = DiamArm->currentText().trimmed();
     float diametro = 0;
-    if (!LeggiRealeEsatto(testoDiametro.toStdString(), diametro) || !(diametro > 0) ||
+    if (!LeggiRealeEsatto(PuntoDecimale(testoDiametro.toStdString()), diametro) || !(diametro > 0) ||
         !std::isfinite(0.007854f * diametro * diametro)) {
         ui_->Messaggio(this, QString("Diametro armature non valido: \"%1\"").arg(testoDiametro),
                        Icona::Errore);
@@ -52,6 +52,10 @@ void TFinPrinc::ImportaDXF() {
                        Icona::Errore);
         return;
     }
+    // The drawing is a new section, not the project that was open: "Salva" asks for a name
+    // and never writes over the file of the section that was replaced.
+    sez_.NomeFile = "Nuovo.tef";
+    setWindowTitle("Quorvane 5.0 - [Nuovo.tef]");
     SostituitoDaImportazione();
 }
 

@@ -3,11 +3,14 @@
 #include <QStringList>
 
 #include "tef/TFinPrinc.h"
+#include "tef/TraduzioniQt.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("TefQuorvane");
     QApplication::setOrganizationName("TefQuorvane");
+    // Qt's file, print and message dialogs speak Italian like the rest of the program.
+    tef::CaricaTraduzioniQt(app);
     tef::TFinPrinc finestra;
     // The whole command line is the path of the project (a path with blanks need not be
     // quoted).

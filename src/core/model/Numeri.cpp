@@ -68,6 +68,49 @@ bool LeggiInteroEsatto(std::string_view parola, int32_t& valore) {
     return true;
 }
 
+std::string PuntoDecimale(std::string_view testo) {
+    std::string t(testo);
+    const std::size_t v = t.find(',');
+    if (v == std::string::npos || t.find(',', v + 1) != std::string::npos ||
+        t.find('.') != std::string::npos)
+        return t;
+    auto cifra = [&](std::size_t i) {
+        return i < t.size() && t[i] >= '0' && t[i] <= '9';
+    };
+    if (v == 0 || !cifra(v - 1) || !cifra(v + 1)) return t;
+    t[v] = '.';
+    return t;
+}
+
+std::string SenzaMenoZero(std::string testo) {
+    auto cifra = [](char c) { return c >= '0' && c <= '9'; };
+    auto lettera = [&](char c) {
+        return cifra(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.';
+    };
+    std::size_t i = 0;
+    while (i < testo.size()) {
+        // A minus sign that starts a number, not one inside a word, a range or an exponent.
+        if (testo[i] != '-' || i + 1 >= testo.size() || !cifra(testo[i + 1]) ||
+            (i > 0 && lettera(testo[i - 1]))) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        bool zero = true;
+        while (j < testo.size() && (cifra(testo[j]) || testo[j] == '.')) {
+            if (cifra(testo[j]) && testo[j] != '0') zero = false;
+            ++j;
+        }
+        const bool esponente = j < testo.size() && (testo[j] == 'e' || testo[j] == 'E');
+        if (zero && !esponente) {
+            testo.erase(i, 1);
+            continue;
+        }
+        i = j;
+    }
+    return testo;
+}
+
 float LeggiPrefissoReale(std::string_view testo) {
     std::size_t i = 0;
     while (i < testo.size() && (testo[i] == ' ' || testo[i] == '\t' || testo[i] == '\n' ||

@@ -118,10 +118,13 @@ private:
     bool Chiudi(const Entita& e, bool troncata) {
         if (e.Tipo == "LWPOLYLINE") return Polilinea(e, troncata);
         if (e.Tipo == "POINT") return Punto(e, troncata);
+        if (e.Tipo == "INSERT") return Blocco(e, troncata);
         return true;
     }
     bool Polilinea(const Entita& e, bool troncata);
     bool Punto(const Entita& e, bool troncata);
+    bool Blocco(const Entita& e, bool troncata);
+    bool NuovaBarra(const Entita& e, float x, float y, float diametro);
 
     float diametro_;
     Sezione& n_;
@@ -177,7 +180,7 @@ EsitoFile LettoreDxf::Leggi(const std::string& testo) {
             corrente.Riga = ultimaRiga_;
             corrente.Gruppi.clear();
             aperta = true;
-            dati = v == "LWPOLYLINE" || v == "POINT";
+            dati = v == "LWPOLYLINE" || v == "POINT" || v == "INSERT";
         } else if (aperta && dati) {
             corrente.Gruppi.push_back({codice, std::string(v), ultimaRiga_});
         }
@@ -292,12 +295,45 @@ bool LettoreDxf::Punto(const Entita& e, bool troncata) {
     }
     float x = 0, y = 0;
     if (!Reale(*gx, x, Campo::Coordinata) || !Reale(*gy, y, Campo::Coordinata)) return false;
+    return NuovaBarra(e, x, y, diametro_);
+}
+
+bool LettoreDxf::NuovaBarra(const Entita& e, float x, float y, float diametro) {
     if (n_.NumArmature() >= MaxArmatureFile)
         return Errore(e.Riga, "troppi punti (armature) nel disegno (massimo " +
                                   std::to_string(MaxArmatureFile) + ")");
-    if (!Spazio(n_.Armature) || AggiungiArmatura(n_, x, y, diametro_) < 0)
+    if (!Spazio(n_.Armature) || AggiungiArmatura(n_, x, y, diametro) < 0)
         return Memoria(e.Riga, MsgMemoriaBarre);
     return true;
+}
+
+// A bar as the export writes it: an INSERT of the block BARRA on the layer ARMATURE, the
+// block being drawn for a 20 mm bar, so that its scale gives the diameter. Inserts of
+// other blocks or on other layers are drawing details and are skipped.
+bool LettoreDxf::Blocco(const Entita& e, bool troncata) {
+    const Gruppo *gx = nullptr, *gy = nullptr, *gs = nullptr;
+    std::string_view blocco, strato;
+    for (const Gruppo& g : e.Gruppi) {
+        if (g.Codice == 2 && blocco.empty()) blocco = g.Valore;
+        if (g.Codice == 8 && strato.empty()) strato = g.Valore;
+        if (g.Codice == 10 && !gx) gx = &g;
+        if (g.Codice == 20 && !gy) gy = &g;
+        if (g.Codice == 41 && !gs) gs = &g;
+    }
+    if (blocco != "BARRA" || strato != "ARMATURE") return true;
+    if (!gx || !gy) {
+        if (troncata) return FineAnticipata(e);
+        return Errore(e.Riga, "barra (blocco BARRA) senza coordinate X e Y");
+    }
+    float x = 0, y = 0, scala = 1;
+    if (!Reale(*gx, x, Campo::Coordinata) || !Reale(*gy, y, Campo::Coordinata)) return false;
+    if (gs && !Reale(*gs, scala, Campo::Coefficiente)) return false;
+    const double diametro = 20.0 * std::fabs(static_cast<double>(scala));
+    if (!(diametro > 0) || !InCampoFloat(0.007854 * diametro * diametro))
+        return Errore(gs ? gs->Riga : e.Riga,
+                      "scala della barra (blocco BARRA) non valida: " +
+                          Citazione(gs ? gs->Valore : std::string("0")));
+    return NuovaBarra(e, x, y, static_cast<float>(diametro));
 }
 
 void Riga(std::string& out, std::string_view testo) {

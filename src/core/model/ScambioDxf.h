@@ -16,7 +16,9 @@ constexpr const char* NomeModelloDxf = "Tef-dxf.tfx";  // the template, beside t
 // Reads the DXF file as (group code, value) pairs. Everything before the line "ENTITIES"
 // is skipped; in the entities every LWPOLYLINE becomes a concrete polygon (its 10/20
 // vertices in order; a bulge 42 turns the side to the next vertex into 8 chords) and every
-// POINT a bar of diameter `diametroBarre` (mm); other entities are skipped; reading stops
+// POINT a bar of diameter `diametroBarre` (mm); an INSERT of the block "BARRA" on the layer
+// "ARMATURE" (what EsportaDXF writes) is a bar of diameter 20 mm x its scale (group 41);
+// other entities are skipped; reading stops
 // at the end of the section, at EOF or at the end of the file.
 // On success `s` is reset as by AzzeraSezione (AccProf and ParCls kept), filled, NomeFile
 // kept and Modificato = 1. On failure (file not found, truncated or damaged file, a

@@ -75,7 +75,8 @@ Parametri ParametriDefault() {
     return p;
 }
 
-float LeggiNumero(const std::string& testo) { return LeggiPrefissoReale(testo); }
+// A field holds one number: a lone decimal comma ("30,5") is its decimal point.
+float LeggiNumero(const std::string& testo) { return LeggiPrefissoReale(PuntoDecimale(testo)); }
 
 static int DecimaliValidi(int d) { return d < 0 ? 0 : (d > MaxDecimali ? MaxDecimali : d); }
 

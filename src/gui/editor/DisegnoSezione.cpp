@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include <QFont>
 #include <QFontMetrics>
@@ -9,6 +10,7 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QRect>
 
 #include "editor/TestoDisegno.h"
 
@@ -81,7 +83,8 @@ void Barre(QPainter& p, const Sezione& s, const Vista& v) {
         const QColor col = a.Congelata ? Argento : Blu;
         // The disc is 2 pixels in radius, or the bar's own size when the zoom makes it larger.
         const int r = std::max(2, static_cast<int>(a.Diametro / 20.0f / v.Scala));
-        const QRect box(c.x() - r, c.y() - r, 2 * r, 2 * r);
+        const QRectF box(c.x() - r + 0.5, c.y() - r + 0.5, 2 * r, 2 * r);
+        p.setRenderHint(QPainter::Antialiasing, r > 2);
         p.setPen(QPen(col, 1));
         p.setBrush(col);
         p.drawEllipse(box);
@@ -90,6 +93,7 @@ void Barre(QPainter& p, const Sezione& s, const Vista& v) {
         p.drawArc(box, 90 * 16, 90 * 16);   // upper-left quarter
         p.setPen(QPen(Nero, 1));
         p.drawArc(box, 270 * 16, 90 * 16);  // lower-right quarter
+        p.setRenderHint(QPainter::Antialiasing, false);
     }
 }
 
@@ -123,13 +127,28 @@ void Numerazione(QPainter& p, const Sezione& s, const Vista& v) {
         }
     p.setFont(Carattere(13, true));
     p.setPen(Nero);
+    // Polygon labels at their centroids; a label that would cover one already written (two
+    // polygons with the same centroid, a void centred in its outline) goes below it.
+    std::vector<QRect> scritte;
     for (int k = 0; k < s.NumPoligoni(); ++k) {
         float xg = 0, yg = 0;
         if (!BaricentroContorno(s.Poligoni[k], xg, yg)) continue;
         const QPoint c = Px(v, xg, yg);
         const QString t = QString("p.%1").arg(k + 1);
         QFontMetrics fm(p.font());
-        Scrivi(p, c.x() - fm.horizontalAdvance(t) / 2, c.y() - fm.height() / 2, t);
+        QRect r(c.x() - fm.horizontalAdvance(t) / 2, c.y() - fm.height() / 2,
+                fm.horizontalAdvance(t), fm.height());
+        for (int tentativi = 0; tentativi < 50; ++tentativi) {
+            bool libero = true;
+            for (const QRect& q : scritte)
+                if (q.intersects(r)) {
+                    libero = false;
+                    r.moveTop(q.bottom() + 1);
+                }
+            if (libero) break;
+        }
+        scritte.push_back(r);
+        Scrivi(p, r.left(), r.top(), t);
     }
     auto etichette = [&](float x, float y, int numero, const QString& diam, bool congelato) {
         const QPoint c = Px(v, x, y);
@@ -229,7 +248,10 @@ void DisegnaSezione(QPainter& p, const Sezione& s, const Vista& v, const Opzioni
         if (q.Traz == 1) riempi = ColoriSezione::Trazione;
         if (q.Omog <= 0) riempi = o.SfondoVuoti;
         p.setBrush(riempi);
-        p.drawPolygon(poly);
+        // Smooth outlines: the 1-pixel pen runs through the pixel centres.
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.drawPolygon(QPolygonF(poly).translated(0.5, 0.5));
+        p.setRenderHint(QPainter::Antialiasing, false);
         if (k == o.PoligonoEvidenziato) {
             p.setBrush(QBrush(Oliva, Qt::BDiagPattern));
             p.drawPolygon(poly);

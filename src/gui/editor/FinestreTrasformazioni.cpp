@@ -8,6 +8,7 @@
 
 #include "editor/PannelloDistanza.h"
 #include "editor/TCopiaContornoDialog.h"
+#include "editor/PosizioneDialogo.h"
 #include "editor/TModifCoordDialog.h"
 #include "editor/TOffDialog.h"
 #include "editor/TRaccordaDialog.h"
@@ -25,7 +26,8 @@ void AccantoA(QWidget* finestra, QWidget* d) {
 
 }  // namespace
 
-void CollegaFinestreTrasformazioni(QWidget* finestra, DialoghiTrasformazioni& d) {
+void CollegaFinestreTrasformazioni(QWidget* finestra, DialoghiTrasformazioni& d,
+                                   std::function<QRect()> zonaSelezione) {
     auto* selezione = new TSelezPoliDialog(finestra);
     auto* copia = new TCopiaContornoDialog(finestra);
     auto* scambio = new TScambiaPoligoniDialog(finestra);
@@ -38,12 +40,17 @@ void CollegaFinestreTrasformazioni(QWidget* finestra, DialoghiTrasformazioni& d)
     d.CopiaContorno = [copia](RichiestaCopiaContorno& r) { return copia->Esegui(r); };
     d.Scambia = [scambio](RichiestaScambio& r) { return scambio->Esegui(r); };
     d.Offset = [offset](RichiestaOffset& r) { return offset->Esegui(r); };
-    d.ModifCoord = [finestra, coordinate](RichiestaModifCoord& r) {
-        AccantoA(finestra, coordinate);
+    // Beside the selected vertices, so that their marks stay in sight.
+    auto accanto = [finestra, zonaSelezione](QWidget* dialogo) {
+        AccantoA(finestra, dialogo);
+        if (zonaSelezione) MettiAccanto(dialogo, zonaSelezione());
+    };
+    d.ModifCoord = [accanto, coordinate](RichiestaModifCoord& r) {
+        accanto(coordinate);
         return coordinate->Esegui(r);
     };
-    d.Raccordo = [finestra, raccordo](RichiestaRaccordo& r) {
-        AccantoA(finestra, raccordo);
+    d.Raccordo = [accanto, raccordo](RichiestaRaccordo& r) {
+        accanto(raccordo);
         return raccordo->Esegui(r);
     };
     d.PannelloDistanza = [pannello](const LettureDistanza* l) {

@@ -3,12 +3,19 @@
 // its panel InsDist and to the measuring buttons of the window.
 #pragma once
 
+#include <functional>
+
+#include <QRect>
+
 #include "editor/RichiesteTrasformazioni.h"
 
 class QWidget;
 
 namespace tef {
 
-void CollegaFinestreTrasformazioni(QWidget* finestra, DialoghiTrasformazioni& d);
+// `zonaSelezione` gives the place of the selected entities on the screen (global
+// coordinates): the coordinate and fillet dialogs open beside it.
+void CollegaFinestreTrasformazioni(QWidget* finestra, DialoghiTrasformazioni& d,
+                                   std::function<QRect()> zonaSelezione = {});
 
 }  // namespace tef

@@ -496,6 +496,16 @@ const std::map<std::string, Pittore>& Pittori() {
              p.setPen(Qt::NoPen);
              p.drawPolygon(QPolygonF({QPointF(1, 8), QPointF(8, 3), QPointF(8, 11)}));
          }},
+        {"SpRedo", [](QPainter& p) {  // the undo arrow mirrored
+             p.translate(20, 0);
+             p.scale(-1, 1);
+             p.setPen(QPen(QColor(0, 90, 170), 2));
+             p.setBrush(Qt::NoBrush);
+             p.drawArc(QRectF(4, 5, 13, 11), -90 * 16, 240 * 16);
+             p.setBrush(QColor(0, 90, 170));
+             p.setPen(Qt::NoPen);
+             p.drawPolygon(QPolygonF({QPointF(1, 8), QPointF(8, 3), QPointF(8, 11)}));
+         }},
     };
     return m;
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -11,11 +13,32 @@
 
 namespace tef {
 
+namespace {
+
+// A message box at least as wide as its caption, so that the title bar reads whole.
+void LargoComeIlTitolo(QMessageBox& box) {
+    QFont f = box.font();
+    f.setBold(true);
+    const int serve = QFontMetrics(f).horizontalAdvance(box.windowTitle()) + 150;
+    if (auto* g = qobject_cast<QGridLayout*>(box.layout()))
+        g->addItem(new QSpacerItem(serve, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                   g->rowCount(), 0, 1, g->columnCount());
+}
+
+// One file a line with its whole name, wide enough for the names of a project folder.
+void VistaDettagli(QFileDialog& d) {
+    d.setViewMode(QFileDialog::Detail);
+    d.resize(760, 480);
+}
+
+}  // namespace
+
 void InterfacciaUtente::Messaggio(QWidget* padre, const QString& testo, Icona icona) {
     const QMessageBox::Icon i = icona == Icona::Errore        ? QMessageBox::Critical
                                 : icona == Icona::Avviso      ? QMessageBox::Warning
                                                               : QMessageBox::Information;
     QMessageBox box(i, QString::fromUtf8(TitoloMessaggi), testo, QMessageBox::Ok, padre);
+    LargoComeIlTitolo(box);
     box.exec();
 }
 
@@ -24,6 +47,7 @@ Risposta InterfacciaUtente::Domanda(QWidget* padre, const QString& testo) {
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, padre);
     box.button(QMessageBox::Yes)->setText("Sì");
     box.button(QMessageBox::Cancel)->setText("Annulla");
+    LargoComeIlTitolo(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Risposta::Si;
@@ -39,6 +63,7 @@ QString InterfacciaUtente::ApriFile(QWidget* padre, const QString& cartella, con
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFile);
     d.setDefaultSuffix("tef");
+    VistaDettagli(d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
     return d.selectedFiles().first();
 }
@@ -50,6 +75,7 @@ QString InterfacciaUtente::SalvaFile(QWidget* padre, const QString& cartella,
     d.setDefaultSuffix("tef");
     // The program asks its own question about an existing file.
     d.setOption(QFileDialog::DontConfirmOverwrite, true);
+    VistaDettagli(d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
     return d.selectedFiles().first();
 }
@@ -61,6 +87,7 @@ QString InterfacciaUtente::ApriFileImporta(QWidget* padre, const QString& titolo
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFile);
     d.setDefaultSuffix(estensione);
+    VistaDettagli(d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
     return d.selectedFiles().first();
 }

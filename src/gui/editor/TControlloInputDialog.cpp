@@ -53,6 +53,7 @@ TControlloInputDialog::TControlloInputDialog(FinestraPrincipale& fin) : QDialog(
         d->setStyleSheet("font-weight: bold;");
         messaggi_[k] = Etichetta(controlli, QString(), nullptr);
         messaggi_[k]->setObjectName(QString("Messaggio%1").arg(k + 1));
+        // Long messages wrap; the dialog grows to hold every line (Esegui).
         messaggi_[k]->setWordWrap(true);
         messaggi_[k]->setMinimumWidth(420);
         griglia->addWidget(luci_[k], k, 0, Qt::AlignTop);
@@ -99,6 +100,13 @@ void TControlloInputDialog::Carica() {
 
 void TControlloInputDialog::Esegui() {
     Carica();
+    // Each message gets the height of all its lines at the width it is given.
+    for (QLabel* m : messaggi_) m->setMinimumHeight(0);
+    layout()->activate();
+    adjustSize();
+    for (QLabel* m : messaggi_) m->setMinimumHeight(m->heightForWidth(m->width()));
+    layout()->activate();
+    adjustSize();
     exec();
 }
 

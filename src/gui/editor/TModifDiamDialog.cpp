@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "editor/PulsantiDialogo.h"
+#include "model/Numeri.h"
+#include "model/Sezione.h"
 
 namespace tef {
 
@@ -33,6 +35,22 @@ TModifDiamDialog::TModifDiamDialog(QWidget* padre) : QDialog(padre) {
     auto* l = new QVBoxLayout(this);
     l->addLayout(form);
     l->addWidget(PulsantiOkAnnulla(this));
+    connect(DiamFin, &QComboBox::currentTextChanged, this, [this] { MostraAreaNetta(); });
+}
+
+void TModifDiamDialog::MostraAreaNetta() {
+    // The net area of the new bolt diameter beside its box.
+    float d = 0;
+    const int k = LeggiRealeEsatto(PuntoDecimale(DiamFin->currentText().trimmed().toStdString()), d)
+                      ? IndiceDiametroBullone(d)
+                      : -1;
+    if (k < 0) {
+        AreaNetta->setText("Area netta");
+        return;
+    }
+    AreaNetta->setText(QString::asprintf("Area netta (%.3f cm² invece di %.3f cm²)",
+                                         static_cast<double>(AreeBulloni[static_cast<std::size_t>(k)].Netta),
+                                         static_cast<double>(AreeBulloni[static_cast<std::size_t>(k)].Lorda)));
 }
 
 void TModifDiamDialog::Prepara(const RichiestaModifDiam& r) {
@@ -44,6 +62,7 @@ void TModifDiamDialog::Prepara(const RichiestaModifDiam& r) {
     DiamFin->setCurrentText(QString::fromStdString(r.DiamFin));
     AreaNetta->setChecked(r.AreaNetta);
     AreaNetta->setVisible(r.Bulloni);
+    MostraAreaNetta();
 }
 
 bool TModifDiamDialog::Esegui(RichiestaModifDiam& r) {

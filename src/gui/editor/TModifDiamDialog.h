@@ -19,6 +19,7 @@ public:
     void Prepara(const RichiestaModifDiam& r);
 
 private:
+    void MostraAreaNetta();
     QLabel* Label1;
     QLabel* Label2;
     QComboBox* DiamIni;

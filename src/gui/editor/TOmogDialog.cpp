@@ -13,6 +13,7 @@
 
 #include "editor/ControlliFinestre.h"
 #include "editor/FinestraPrincipale.h"
+#include "editor/PosizioneDialogo.h"
 #include "editor/InterfacciaUtente.h"
 #include "materials/Catalogo.h"
 #include "materials/Legami.h"
@@ -212,7 +213,24 @@ void TOmogDialog::ScegliPoliChange(int indice) {
 void TOmogDialog::Esegui() {
     Carica();
     fin_.FormPaint();
+    Accanto();
     exec();
+}
+
+void TOmogDialog::Accanto() {
+    const Sezione& s = fin_.Sez();
+    if (corrente_ < 0 || corrente_ >= s.NumPoligoni()) return;
+    const Poligono& q = s.Poligoni[static_cast<std::size_t>(corrente_)];
+    const Vista& v = fin_.Macchina().VistaCorrente();
+    QRect zona;
+    for (int i = 0; i < q.NumVertici; ++i)
+        zona = zona.united(QRect(QPoint(v.PixelX(q.X[i]), v.PixelY(q.Y[i])), QSize(1, 1)));
+    if (zona.isEmpty()) return;
+    // Only the part of the polygon inside the window can be seen.
+    QWidget* w = fin_.Widget();
+    zona = zona.intersected(w->rect());
+    if (zona.isEmpty()) return;
+    MettiAccanto(this, QRect(w->mapToGlobal(zona.topLeft()), zona.size()));
 }
 
 bool TOmogDialog::Chiudi() {

@@ -30,6 +30,8 @@ public:
     const ModuloPoligoni& Modulo() const { return modulo_; }
 
 private:
+    // Moves the window beside the polygon it edits.
+    void Accanto();
     void ScegliPoliChange(int indice);
     void Reazione();
     void MostraPoligono();

@@ -484,7 +484,11 @@ void ComandoLineaArmature::Completa(MacchinaComandi& m, Punto2 A, Punto2 B) {
     r.Titolo = bullone ? "Bulloni su una linea" : "Armature su una linea";
     r.EtichettaPasso = EtichettaUnita(bullone ? "Passo bulloni (%s):" : "Passo armature (%s):",
                                       m.Par().Unita[GrLunghezze].Etichetta);
-    r.Passo = TestoLunghezza(m.Par(), 20);
+    Ultima& ultima = ultima_[bullone ? 1 : 0];
+    r.Passo = TestoLunghezza(m.Par(), ultima.PassoCm);
+    r.PassoCost = ultima.PassoCost;
+    r.NBarre = ultima.NBarre;
+    r.ArmVert = ultima.ArmVert;
     std::optional<std::vector<Punto2>> pos;
     for (;;) {
         if (!m.Dlg.Gen.PassoArm || !m.Dlg.Gen.PassoArm(r)) break;
@@ -497,6 +501,10 @@ void ComandoLineaArmature::Completa(MacchinaComandi& m, Punto2 A, Punto2 B) {
             f.Errore(MsgValoreNonValido("Num. barre (oltre i vertici):", true));
             continue;
         }
+        ultima.PassoCost = r.PassoCost;
+        if (r.PassoCost) ultima.PassoCm = p;
+        ultima.NBarre = r.NBarre;
+        ultima.ArmVert = r.ArmVert;
         if (r.PassoCost && p == 0) p = 2;
         pos = PosizioniLinea(A, B, r.PassoCost, p, r.NBarre, r.ArmVert);
         if (!pos) f.Errore(A.X == B.X && A.Y == B.Y ? MsgLineaNulla : MsgTroppeArmature);

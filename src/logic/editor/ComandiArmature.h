@@ -51,6 +51,17 @@ public:
         return std::string("2° punto:");
     }
     void Completa(MacchinaComandi& m, Punto2 primo, Punto2 secondo) override;
+
+private:
+    // What the dialog held when it was last confirmed, for bars [0] and bolts [1]: it opens
+    // with it for the rest of the run (the spacing in cm, shown in the current unit).
+    struct Ultima {
+        bool PassoCost = true;
+        float PassoCm = 20;
+        int NBarre = 3;
+        bool ArmVert = true;
+    };
+    Ultima ultima_[2];
 };
 
 class ComandoCopiaArmature : public ComandoDuePunti {

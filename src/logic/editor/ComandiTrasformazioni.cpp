@@ -432,7 +432,20 @@ void LinkVertici(MacchinaComandi& m) {
 }
 
 void Annulla1Click(MacchinaComandi& m) {
-    AnnullaPasso(m.Sez(), m.Pila());
+    m.Ripristino.PrimaDiAnnullare(m.Sez(), m.Pila());
+    const EsitoAnnulla e = AnnullaPasso(m.Sez(), m.Pila());
+    // The repaint orients the polygons: the model the redo compares with is the one after it.
+    m.Finestra().Ridisegna();
+    m.Ripristino.DopoAnnullato(m.Sez(), m.Pila(), e.Applicati + e.Scartati > 0);
+    m.Finestra().AbilitaComandi();
+}
+
+void Ripristina1Click(MacchinaComandi& m) {
+    if (!m.Ripristino.Ripristina(m.Sez(), m.Pila())) {
+        m.Finestra().Beep();
+        return;
+    }
+    m.Modifica();
     m.Finestra().Ridisegna();
     m.Finestra().AbilitaComandi();
 }
@@ -477,6 +490,7 @@ void RegistraComandiTrasformazioni(MacchinaComandi& m) {
     Azione(m, "Linkrigidotravertici1", LinkVertici);
     Azione(m, "Annullaoperazione1", Annulla1Click);
     Azione(m, "SpUndo", Annulla1Click);
+    Azione(m, "SpRedo", Ripristina1Click);
 }
 
 }  // namespace tef

@@ -4,6 +4,8 @@
 #include <locale>
 #include <sstream>
 
+#include "model/Numeri.h"
+
 namespace tef {
 
 namespace {
@@ -15,9 +17,9 @@ std::string Ripulisci(const std::string& t) {
     return t.substr(a, b - a + 1);
 }
 
-}  // namespace
-
-bool LeggiReale(const std::string& testo, double& valore) {
+// One number with "." as decimal point: the parts of a typed point, where the comma
+// separates x from y.
+bool LeggiRealeStretto(const std::string& testo, double& valore) {
     const std::string t = Ripulisci(testo);
     if (t.empty()) return false;
     std::istringstream in(t);
@@ -26,6 +28,12 @@ bool LeggiReale(const std::string& testo, double& valore) {
     if (in.fail() || !std::isfinite(valore)) return false;
     in >> std::ws;
     return in.eof();
+}
+
+}  // namespace
+
+bool LeggiReale(const std::string& testo, double& valore) {
+    return LeggiRealeStretto(PuntoDecimale(testo), valore);
 }
 
 bool LeggiIntero(const std::string& testo, long& valore) {
@@ -64,7 +72,7 @@ std::optional<Punto2> LeggiPunto(const std::string& testoGrezzo, Punto2 base,
     if (sep == std::string::npos) {
         // Distance along the mouse from the last point.
         double d = 0;
-        if (!LeggiReale(corpo, d)) return std::nullopt;
+        if (!LeggiRealeStretto(corpo, d)) return std::nullopt;
         const float dist = static_cast<float>(d) / L;
         const float sx0 = c.VistaCorrente.FinestraX(base.X), sy0 = c.VistaCorrente.FinestraY(base.Y);
         const float ddx = c.CursoreX - sx0, ddy = sy0 - c.CursoreY;
@@ -79,7 +87,7 @@ std::optional<Punto2> LeggiPunto(const std::string& testoGrezzo, Punto2 base,
     }
 
     double a = 0, b = 0;
-    if (!LeggiReale(corpo.substr(0, sep), a) || !LeggiReale(corpo.substr(sep + 1), b))
+    if (!LeggiRealeStretto(corpo.substr(0, sep), a) || !LeggiRealeStretto(corpo.substr(sep + 1), b))
         return std::nullopt;
     Punto2 p;
     if (corpo[sep] == ',') {

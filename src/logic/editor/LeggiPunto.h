@@ -28,7 +28,8 @@ struct ContestoPunto {
 // number is out of range, or the distance form has no direction (cursor on the base).
 std::optional<Punto2> LeggiPunto(const std::string& testo, Punto2 base, const ContestoPunto& c);
 
-// A whole text read as one number ("." decimal point, blanks around allowed).
+// A whole text read as one number ("." decimal point, blanks around allowed; a field holds
+// one number, so a lone decimal comma, "30,5", reads as 30.5).
 bool LeggiReale(const std::string& testo, double& valore);
 bool LeggiIntero(const std::string& testo, long& valore);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "editor/Selezione.h"
+#include "model/Numeri.h"
 
 namespace tef {
 
@@ -19,7 +20,7 @@ template <typename... A>
 std::string F(const char* formato, A... a) {
     char buf[512];
     std::snprintf(buf, sizeof buf, formato, a...);
-    return buf;
+    return SenzaMenoZero(buf);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "editor/LeggiPunto.h"
 #include "editor/ModificaLato.h"
 #include "editor/PuliziaPoligoni.h"
+#include "model/Numeri.h"
 
 namespace tef {
 
@@ -19,7 +20,7 @@ constexpr Colore Celeste{166, 202, 240};  // sky blue
 std::string Formato(const char* f, int dec, float a) {
     char buf[64];
     std::snprintf(buf, sizeof buf, f, dec, static_cast<double>(a));
-    return buf;
+    return SenzaMenoZero(buf);
 }
 
 }  // namespace
@@ -98,7 +99,17 @@ bool MacchinaComandi::Disponibile(const std::string& nome) const {
     return azioni_.count(nome) > 0 || perControllo_.count(nome) > 0;
 }
 
+bool MacchinaComandi::AbbandonaSelezioneFinestra() {
+    if (StatoComando != 2) return false;
+    StatoComando = 0;
+    overlay.Svuota();
+    fin_->NascondiEtichette();
+    fin_->Ridisegna();
+    return true;
+}
+
 bool MacchinaComandi::Esegui(const std::string& nome) {
+    if (Disponibile(nome)) AbbandonaSelezioneFinestra();
     auto a = azioni_.find(nome);
     if (a != azioni_.end()) {
         a->second(*this);
@@ -192,8 +203,10 @@ void MacchinaComandi::LetturaDistanza(Punto2 da, Punto2 a) {
                   static_cast<double>(d * u.Fattore), u.Decimali,
                   static_cast<double>(dx * u.Fattore), u.Decimali,
                   static_cast<double>(dy * u.Fattore));
-    fin_->MostraEtichetta(10, buf);
-    fin_->ImpostaSuggerimento(buf);
+    // The read-out carries its unit.
+    const std::string testo = SenzaMenoZero(buf) + " " + u.Etichetta;
+    fin_->MostraEtichetta(10, testo);
+    fin_->ImpostaSuggerimento(testo);
 }
 
 void MacchinaComandi::BandaLime(Punto2 da, Punto2 a) {
@@ -379,10 +392,7 @@ void MacchinaComandi::TastoFinestra(Tasto t, Modificatori) {
             SelezionaTutto(sez_, 0);
             fin_->Ridisegna();
         } else if (StatoComando == 2) {
-            StatoComando = 0;
-            overlay.Svuota();
-            fin_->NascondiEtichette();
-            fin_->Ridisegna();
+            AbbandonaSelezioneFinestra();
         } else if (StatoComando != 1) {
             FineComando();
         }
@@ -390,9 +400,11 @@ void MacchinaComandi::TastoFinestra(Tasto t, Modificatori) {
     case Tasto::CtrlZ:
         // Undo only when no command runs: a running command must never lose its entity.
         // In SLE mode (101) the model stays as the stresses were computed for it.
+        AbbandonaSelezioneFinestra();
         if (StatoComando == 0 && ModoVista != 101) Esegui("Annullaoperazione1");
         return;
     case Tasto::Canc:
+        AbbandonaSelezioneFinestra();
         if (StatoComando == 0 && ModoVista != 101) Esegui("CancellaVert");
         return;
     default:

@@ -45,6 +45,7 @@
 #include "editor/PilaAnnulla.h"
 #include "editor/RichiesteGeneratori.h"
 #include "editor/RichiesteTrasformazioni.h"
+#include "editor/Ripristina.h"
 #include "editor/Selezione.h"
 #include "editor/Vista.h"
 #include "model/Sezione.h"
@@ -156,8 +157,12 @@ public:
     void RegistraAzione(const std::string& nome, std::function<void(MacchinaComandi&)> azione);
     bool Disponibile(const std::string& nome) const;
     // Starts the command of a control or runs its action; false when nothing is registered
-    // under the name or a command is already running.
+    // under the name or a command is already running. A pending selection window (state 2)
+    // is given up first: a button pressed before its second click acts at once.
     bool Esegui(const std::string& nome);
+    // Gives up a selection window waiting for its second corner (state 2); true when there
+    // was one.
+    bool AbbandonaSelezioneFinestra();
     Comando* ComandoDiStato(int stato) const;
 
     // --- events
@@ -229,6 +234,7 @@ public:
     int ModoVista = 0;      // 101 while the SLE window shows a stress plane
     Punto2 Cursore;         // last mouse position, window pixels
     Overlay overlay;
+    PilaRipristina Ripristino;  // the undo steps that can be redone
 
 private:
     // F8 (Ortho) and F6 (grid) switch in the window and in the point box alike; true when

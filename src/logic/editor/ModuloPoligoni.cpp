@@ -29,6 +29,9 @@ void ModuloPoligoni::Mostra(const Poligono& p, const Parametri& par) {
     ScriviNumero(Epsc0, p.Epsc0, 5);
     ScriviNumero(Epscu, p.Epscu, 5);
     AutomEps = p.AutomEps != 0;
+    // The steel box shows what the polygon is: ticked for a steel polygon (the
+    // elastic-plastic law) only.
+    Prof = p.Legame == LegameAcciaio;
     Abilitazioni();
 }
 

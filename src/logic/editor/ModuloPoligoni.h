@@ -25,8 +25,8 @@ public:
     int Legame = 0;        // index of the law list
     Casella Epsc0, Epscu;  // "%.5f"
     bool AutomEps = true;
-    // The steel box belongs to the window: it keeps its state between polygons and
-    // openings.
+    // The steel box: ticked when the polygon shown is steel; ticking it makes the polygon
+    // steel when stored.
     bool Prof = false;
 
     // Enabled controls and the law caption.

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/Numeri.h"
+
 namespace tef {
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 std::string Due(float v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
-    return buf;
+    return SenzaMenoZero(buf);
 }
 
 void Pannello(MacchinaComandi& m, const LettureDistanza* l) {

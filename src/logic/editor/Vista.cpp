@@ -4,6 +4,15 @@
 
 namespace tef {
 
+namespace {
+
+// Ratio of the scale between two wheel steps, and the bounds of the scale (cm per pixel).
+constexpr float PassoRotella = 1.25f;
+constexpr float ScalaMinima = 1e-4f;
+constexpr float ScalaMassima = 1e4f;
+
+}  // namespace
+
 void VistePrecedenti::SalvaVista(const Vista& v) {
     for (int i = 4; i > 0; --i) voci_[i] = voci_[i - 1];
     voci_[0] = v;
@@ -65,15 +74,13 @@ bool ZoomFinestra(Vista& v, VistePrecedenti& prec, float px1, float py1, float p
 }
 
 void ZoomRotella(Vista& v, bool giu, float px, float py) {
+    // Each step changes the scale by the same ratio, so that a step out undoes a step in
+    // at any zoom; the scale stays within [ScalaMinima, ScalaMassima] cm per pixel.
     const float vecchia = v.Scala;
-    float nuova = vecchia;
-    if (giu)
-        nuova += 0.05f;
-    else if (nuova > 0.2f)
-        nuova -= 0.05f;
-    else
-        nuova -= 0.01f;
-    if (!(nuova > 0)) nuova = 0.01f;
+    float nuova = giu ? vecchia * PassoRotella : vecchia / PassoRotella;
+    if (!(nuova >= ScalaMinima)) nuova = std::max(vecchia, ScalaMinima);
+    if (nuova > ScalaMassima) nuova = std::min(vecchia, ScalaMassima);
+    if (!(nuova > 0)) return;
     v.OrigineX = px - (px - v.OrigineX) * vecchia / nuova;
     v.OrigineY = py + (v.OrigineY - py) * vecchia / nuova;
     v.Scala = nuova;
