@@ -329,7 +329,7 @@ bool LettoreDxf::Blocco(const Entita& e, bool troncata) {
     if (!Reale(*gx, x, Campo::Coordinata) || !Reale(*gy, y, Campo::Coordinata)) return false;
     if (gs && !Reale(*gs, scala, Campo::Coefficiente)) return false;
     const double diametro = 20.0 * std::fabs(static_cast<double>(scala));
-    if (!(diametro > 0) || !InCampoFloat(0.007854 * diametro * diametro))
+    if (!(diametro > 0) || !(diametro <= MassimoCampo(Campo::Diametro)))
         return Errore(gs ? gs->Riga : e.Riga,
                       "scala della barra (blocco BARRA) non valida: " +
                           Citazione(gs ? gs->Valore : std::string("0")));
