@@ -357,6 +357,8 @@ TEST(TefCalc, SavedFilesAreNeverDamagedOrReplacedAgainstTheirMode) {
     int file = 0;
     for (const auto& voce : fs::directory_iterator(d)) file += voce.path().filename().string()[0] == '.';
     EXPECT_EQ(file, 0) << "a temporary file was left behind";
+}
+
 // The table's columns in their order, on a row where every cell has a value of its own:
 // vertex 3 of polygon 2 and vertex 5 of polygon 1 (not the other way round), bars 4 and 6.
 TEST(TefCalc, TableColumnsInOrder) {
