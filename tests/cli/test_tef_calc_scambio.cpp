@@ -224,12 +224,17 @@ TEST(TefCalcImporta, SaveAsProjectAndExportAsTheWindowDoes) {
 
     // The drawing is the window's export of the same section, template and all.
     EXPECT_EQ(Leggi(disegno), TestoDXF(importata, Leggi(std::string(TEF_BIN_DIR) + "/" + NomeModelloDxf)));
-    // Read back: the same polygon; the bars are blocks, which the import skips.
+    // Read back: the same polygon and the same bars (the BARRA blocks of layer ARMATURE).
     Sezione riletta;
     ASSERT_TRUE(ImportaDXF(disegno, 12, riletta).Ok);
     ASSERT_EQ(riletta.NumPoligoni(), 1);
     AttendiRettangolo(riletta.Poligoni[0], 40, 60);
-    EXPECT_EQ(riletta.NumArmature(), 0);
+    ASSERT_EQ(riletta.NumArmature(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(riletta.Armature[i].X, importata.Armature[i].X);
+        EXPECT_FLOAT_EQ(riletta.Armature[i].Y, importata.Armature[i].Y);
+        EXPECT_NEAR(riletta.Armature[i].Diametro, 20, 1e-4);
+    }
 }
 
 TEST(TefCalcImporta, ExitStatusOfBadInputOutputAndCommandLine) {

@@ -31,7 +31,7 @@ def main():
         assert int(r[0]) == c["numero"] and int(r[4]) == c["tipo"], r
         assert vicino(r[1], c["N"], 1) and vicino(r[2], c["Mx"], 1) and vicino(r[3], c["My"], 1), r
     testa, righe = leggi(os.path.join(cartella, "riepilogo.csv"), italiano)
-    assert len(testa) == 15 and len(righe) == len(doc["combinazioni"])
+    assert len(testa) == 16 and testa[15] == "Esito" and len(righe) == len(doc["combinazioni"])
     punti = 0
     for c in doc["combinazioni"]:
         k = c["numero"]
