@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ESEMPIO ?= data/esempi/pilastro.tef
-# Extra configure options, e.g. CMAKE_ARGS=-DTEF_WERROR=ON (what CI runs).
+# Extra configure options, e.g. CMAKE_ARGS=-DTEF_WERROR=ON (warnings as errors).
 CMAKE_ARGS ?=
 
 .PHONY: run test build deps clean
