@@ -48,9 +48,9 @@ bool ScriviTabelleCsv(const RisultatiCalc& r, const Parametri& u, const std::str
         }
         if (!c.Dominio) continue;  // N outside the limits: no domain, no diagram
         if (!Scrivi(d / ("slu_comb_" + k + "_rottura.csv"),
-                    TabellaPuntiDominio(c.MC.Livelli[11], true, u), f, errore) ||
+                    TabellaPuntiDominio(c.Rottura, true, u), f, errore) ||
             !Scrivi(d / ("slu_comb_" + k + "_snervamento.csv"),
-                    TabellaPuntiDominio(c.MC.Livelli[1], false, u), f, errore) ||
+                    TabellaPuntiDominio(c.Snervamento, false, u), f, errore) ||
             !Scrivi(d / ("mcurv_comb_" + k + ".csv"), TabellaMomentoCurvatura(c.Diagramma, u), f,
                     errore))
             return false;

@@ -42,9 +42,9 @@ TabellaTesti TabellaPuntiDominio(const Dominio& d, bool rottura, const Parametri
                       ConUnita("yt", par, GrLunghezze),
                       "epsc",
                       "epss"};
-    for (int k = 0; k < NumDirezioni; ++k) {
+    for (std::size_t k = 0; k < d.Punti.size(); ++k) {
         const PuntoDominio& p = d.Punti[k];
-        t.Righe.push_back({TestoIntero(k + 1), Mostra(par, GrMomenti, p.Mx),
+        t.Righe.push_back({TestoIntero(static_cast<int>(k) + 1), Mostra(par, GrMomenti, p.Mx),
                            Mostra(par, GrMomenti, p.My), Mostra(par, GrForze, p.Nc),
                            Mostra(par, GrLunghezze, p.xc), Mostra(par, GrLunghezze, p.yc),
                            Mostra(par, GrForze, p.Nt), Mostra(par, GrLunghezze, p.xt),
