@@ -88,8 +88,7 @@ Caso Grande() {
 
 void BM_Dominio(benchmark::State& st, Caso (*crea)(), float n, int direzioni = NumDirezioni) {
     Caso c = crea();
-    for (auto _ : st)
-        benchmark::DoNotOptimize(CalcolaDominio(c.S, c.P, n, Rottura, 1, direzioni));
+    for (auto _ : st) benchmark::DoNotOptimize(CalcolaDominio(c.S, c.P, n, Rottura, 1, direzioni));
 }
 BENCHMARK_CAPTURE(BM_Dominio, esempio, Esempio, 150000.0f)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Dominio, esempio144, Esempio, 150000.0f, 144)->Unit(benchmark::kMicrosecond);
@@ -99,12 +98,13 @@ BENCHMARK_CAPTURE(BM_Dominio, esempio144, Esempio, 150000.0f, 144)->Unit(benchma
 void BM_CoefficienteEsatto(benchmark::State& st) {
     Caso c = Esempio();
     const Dominio d = CalcolaDominio(c.S, c.P, 110000, Rottura);
-    for (auto _ : st)
-        benchmark::DoNotOptimize(CoefficienteEsatto(c.S, c.P, d, -800000, 1200000));
+    for (auto _ : st) benchmark::DoNotOptimize(CoefficienteEsatto(c.S, c.P, d, -800000, 1200000));
 }
 BENCHMARK(BM_CoefficienteEsatto)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Dominio, cerchio480, Cerchio480, 100000.0f)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Dominio, grande, Grande, 3000000.0f)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Dominio, grande, Grande, 3000000.0f)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_Riepilogo(benchmark::State& st, Caso (*crea)()) {
     Caso c = crea();

@@ -66,8 +66,8 @@ TEST(CoefficienteEsatto, CircleWithBarsOnACircle) {
 // The crossing of the ray with the chord between two domain points of neutral-axis angles
 // ta, tb, refined by halving the angle between them until the crossing stops moving: a
 // reference built from plain domain points, apart from the search under test.
-double RiferimentoPerDimezzamento(const Sezione& s, const Polo& polo, float n, double ta,
-                                  double tb, double mx, double my) {
+double RiferimentoPerDimezzamento(const Sezione& s, const Polo& polo, float n, double ta, double tb,
+                                  double mx, double my) {
     auto punto = [&](double t) {
         const SezioneRuotata sr =
             RuotaSezione(s, static_cast<float>(std::cos(t)), static_cast<float>(std::sin(t)));
@@ -114,7 +114,8 @@ TEST(CoefficienteEsatto, ObliqueLoadOnAnLShapedWall) {
     const Polo polo = prova::Prepara(s);
     const float n = 150000;
     const double a = 49 * Pi / 180;
-    const float mx = static_cast<float>(1e6 * std::cos(a)), my = static_cast<float>(1e6 * std::sin(a));
+    const float mx = static_cast<float>(1e6 * std::cos(a)),
+                my = static_cast<float>(1e6 * std::sin(a));
     const Dominio d24 = CalcolaDominio(s, polo, n, Rottura);
     const EsitoCoefficiente c24 = CoefficienteSicurezza(d24, mx, my);
     const EsitoEsatto e = CoefficienteEsatto(s, polo, d24, mx, my);

@@ -101,8 +101,10 @@ void Confronta(const Risultati& a, const Risultati& b, const char* cosa, float o
     const double sigma = std::fabs(a.Piano.Sigma0);
     EXPECT_NEAR(b.Piano.Sigma0, a.Piano.Sigma0, rel * sigma);
     // A gradient times the section's depth is a stress: compared on that scale.
-    EXPECT_NEAR(b.Piano.GradY * 60, a.Piano.GradY * 60, rel * (sigma + std::fabs(a.Piano.GradY * 60)));
-    EXPECT_NEAR(b.Piano.GradX * 60, a.Piano.GradX * 60, rel * (sigma + std::fabs(a.Piano.GradX * 60)));
+    EXPECT_NEAR(b.Piano.GradY * 60, a.Piano.GradY * 60,
+                rel * (sigma + std::fabs(a.Piano.GradY * 60)));
+    EXPECT_NEAR(b.Piano.GradX * 60, a.Piano.GradX * 60,
+                rel * (sigma + std::fabs(a.Piano.GradX * 60)));
 }
 
 TEST(CoordinateLontane, ResultsDoNotDependOnWhereTheSectionSits) {

@@ -226,7 +226,8 @@ TEST(Dominio, SerialAndParallelDomainsAreIdentical) {
         Dominio a = CalcolaDominio(s, polo, 42000, tipo, 1);
         Dominio b = CalcolaDominio(s, polo, 42000, tipo, 2);
         ASSERT_EQ(a.Punti.size(), b.Punti.size());
-        EXPECT_EQ(std::memcmp(a.Punti.data(), b.Punti.data(), a.Punti.size() * sizeof(PuntoDominio)), 0);
+        EXPECT_EQ(
+            std::memcmp(a.Punti.data(), b.Punti.data(), a.Punti.size() * sizeof(PuntoDominio)), 0);
     }
 }
 

@@ -43,10 +43,17 @@ TEST(Azimut, QuadrantsAndAxes) {
         float dx, dy;
         double atteso;
     } casi[] = {
-        {0, 1, 0},           {1, 0, Pi / 2},          {0, -1, Pi},
-        {-1, 0, 3 * Pi / 2}, {0, 0, 3 * Pi / 2},      {1, 1, Pi / 4},
-        {1, -1, 3 * Pi / 4}, {-1, -1, 5 * Pi / 4},    {-1, 1, 7 * Pi / 4},
-        {1, std::sqrt(3.0f), Pi / 6},                 {-1, -std::sqrt(3.0f), Pi + Pi / 6},
+        {0, 1, 0},
+        {1, 0, Pi / 2},
+        {0, -1, Pi},
+        {-1, 0, 3 * Pi / 2},
+        {0, 0, 3 * Pi / 2},
+        {1, 1, Pi / 4},
+        {1, -1, 3 * Pi / 4},
+        {-1, -1, 5 * Pi / 4},
+        {-1, 1, 7 * Pi / 4},
+        {1, std::sqrt(3.0f), Pi / 6},
+        {-1, -std::sqrt(3.0f), Pi + Pi / 6},
     };
     for (const Caso& c : casi)
         EXPECT_NEAR(Azimut(2, 3, 2 + c.dx, 3 + c.dy), c.atteso, 1e-6) << c.dx << "," << c.dy;
@@ -79,11 +86,11 @@ TEST(Momenti, SteelsSkipFrozenAndZeroAreaAndWeighBoltsByAttivo) {
     Sezione s;
     s.AccArm.Omog = 10;
     s.AccBull.Omog = 20;
-    AggiungiArmatura(s, 2, 3, 20);           // 3.1416 cm²
+    AggiungiArmatura(s, 2, 3, 20);  // 3.1416 cm²
     AggiungiArmatura(s, 50, 50, 20);
     s.Armature[1].Congelata = 1;
-    AggiungiArmatura(s, 60, 60, 0);          // zero area
-    AggiungiBullone(s, -1, 4, 7, false);     // 12 mm, 1.131 cm²
+    AggiungiArmatura(s, 60, 60, 0);       // zero area
+    AggiungiBullone(s, -1, 4, 7, false);  // 12 mm, 1.131 cm²
     AggiungiBullone(s, 70, 70, 7, false);
     s.Bulloni[1].Congelato = 1;
     s.Bulloni[1].Attivo = 1;
@@ -168,8 +175,11 @@ TEST(Proprieta, PrincipalAxisDirection) {
     Caso casi[] = {
         {"50 wide, 30 high", {{0, 0}, {50, 0}, {50, 30}, {0, 30}}, 1.570796327, 312500, 112500},
         {"square", {{0, 0}, {20, 0}, {20, 20}, {0, 20}}, 0.7854, 160000.0 / 12, 160000.0 / 12},
-        {"rotated", {ruota(-20, -5), ruota(20, -5), ruota(20, 5), ruota(-20, 5)},
-         Pi * 2 / 3, 10.0 * 64000 / 12, 40.0 * 1000 / 12},
+        {"rotated",
+         {ruota(-20, -5), ruota(20, -5), ruota(20, 5), ruota(-20, 5)},
+         Pi * 2 / 3,
+         10.0 * 64000 / 12,
+         40.0 * 1000 / 12},
     };
     for (const Caso& k : casi) {
         Sezione s;
@@ -246,8 +256,8 @@ TEST(Inviluppo, StartsAtLeftmostOfEqualTopsAndDropsReentrantCorners) {
     Poligono_(s, {{20, 0}, {20, 40}, {30, 40}, {30, 10}, {50, 10}, {50, 0}});
     Rettangolo(s, 0, 30, 10, 40);
     Contorno h = InviluppoConvesso(s);
-    EXPECT_EQ(Vertici(h), (Punti{{0, 40}, {10, 40}, {20, 40}, {30, 40}, {50, 10}, {50, 0},
-                                 {20, 0}, {0, 30}}));
+    EXPECT_EQ(Vertici(h),
+              (Punti{{0, 40}, {10, 40}, {20, 40}, {30, 40}, {50, 10}, {50, 0}, {20, 0}, {0, 30}}));
 }
 
 TEST(Inviluppo, VoidsAreLeftOutAndDegenerateInputGivesNoHull) {
@@ -298,8 +308,8 @@ TEST(Nocciolo, HollowSectionUsesOuterOutlineWithHollowMoments) {
     Contorno k = CalcolaNocciolo(s);
     // ρx² = Jgx/A = 675000/1800, ρy² = Jgy/A = 300000/1800; antipole at ρ²/e.
     const double ey = 675000.0 / 1800 / 30, ex = 300000.0 / 1800 / 20;
-    Punti atteso{{20, float(30 - ey)}, {float(20 - ex), 30}, {20, float(30 + ey)},
-                 {float(20 + ex), 30}};
+    Punti atteso{
+        {20, float(30 - ey)}, {float(20 - ex), 30}, {20, float(30 + ey)}, {float(20 + ex), 30}};
     ASSERT_EQ(k.NumVertici(), 4);
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(k.X[i], atteso[i].first, 1e-4) << i;

@@ -98,7 +98,7 @@ TEST(Integrazione, ShallowCompressedDepthIsCutInStripsOfOneMillimetre) {
     Risultante r = IntegraCompressione(sr, c, lavoro);
     double venti = SommaStrisce(c, 30, 20, 0.1);
     double cinquanta = SommaStrisce(c, 30, 50, 0.04);
-    EXPECT_NEAR(r.N, venti, 2e-5 * venti);  // float levels and strains
+    EXPECT_NEAR(r.N, venti, 2e-5 * venti);                       // float levels and strains
     EXPECT_GT(std::fabs(cinquanta - venti), 10 * 2e-5 * venti);  // the test tells them apart
 }
 
@@ -204,9 +204,9 @@ TEST(Integrazione, ChordOfAPolygonCrossingALevelEightyTimes) {
 // Welded I: flanges 20 × 1.5 at y 12–13.5 and 46.5–48, web 1 × 33, centred on x = 20.
 Poligono ProfiloI() {
     Poligono p;
-    const float v[][2] = {{10, 12},     {30, 12},   {30, 13.5f}, {20.5f, 13.5f},
-                          {20.5f, 46.5f}, {30, 46.5f}, {30, 48},    {10, 48},
-                          {10, 46.5f},  {19.5f, 46.5f}, {19.5f, 13.5f}, {10, 13.5f}};
+    const float v[][2] = {{10, 12},       {30, 12},       {30, 13.5f},    {20.5f, 13.5f},
+                          {20.5f, 46.5f}, {30, 46.5f},    {30, 48},       {10, 48},
+                          {10, 46.5f},    {19.5f, 46.5f}, {19.5f, 13.5f}, {10, 13.5f}};
     p.NumVertici = 12;
     for (int i = 0; i < 12; ++i) {
         p.X[i] = v[i][0];
@@ -346,4 +346,3 @@ TEST(SezioneRuotata, TopFibrePolygonOnTies) {
 }
 
 }  // namespace tef
-

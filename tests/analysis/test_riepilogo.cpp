@@ -68,12 +68,12 @@ TEST(Riepilogo, RowsOfEveryKind) {
     Polo polo = prova::Prepara(s);
     const LimitiAssiali l = CalcolaLimitiAssiali(s, polo);
     std::array<Combinazione, MaxCombinazioni> c{};
-    c[0] = {-60000, 0, 0, 0};          // SLE, pure tension: no compressed concrete
-    c[1] = {50000, 1500000, 0, 0};     // SLE, compression with bending
-    c[2] = {50000, 0, 0, 1};           // SLU, no moments: infinite
-    c[3] = {50000, 1500000, 0, 1};     // SLU inside the domain
+    c[0] = {-60000, 0, 0, 0};                // SLE, pure tension: no compressed concrete
+    c[1] = {50000, 1500000, 0, 0};           // SLE, compression with bending
+    c[2] = {50000, 0, 0, 1};                 // SLU, no moments: infinite
+    c[3] = {50000, 1500000, 0, 1};           // SLU inside the domain
     c[4] = {l.NmaxCompr * 1.01f, 0, 10, 1};  // SLU outside the limits
-    c[5] = {50000, 0, -900000, 1};     // SLU, Mx = 0
+    c[5] = {50000, 0, -900000, 1};           // SLU, Mx = 0
     ImpostaCombinazioni(s, c);
     RiepilogoVerifiche r = CalcolaRiepilogo(s, polo);
     ASSERT_EQ(r.Righe.size(), 6u);

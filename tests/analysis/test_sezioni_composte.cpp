@@ -89,7 +89,7 @@ TEST(SezioniComposte, PureBendingMatchesTheHandCalculation) {
     const double fc = 0.8095238 * 40 * 141.1, beta = 0.4159664;
     const double asup = 2 * 0.007854 * 256 * 3913.0435;
     const double kb = 2 * 0.007854 * 256 * 2.1e6 * 0.0035;  // bottom bars
-    const double kp = 80 * 2.1e6 * 0.0035;                   // plate
+    const double kp = 80 * 2.1e6 * 0.0035;                  // plate
     const double a = fc, b = asup + kb + kp, c = -(kb * 36 + kp * 41);
     const double x = (-b + std::sqrt(b * b - 4 * a * c)) / (2 * a);
     ASSERT_NEAR(x, 32.25, 0.02);

@@ -89,8 +89,8 @@ TEST(TabelleRisultati, DomainPointsInUserUnitsWithoutMinusZero) {
     s.Combinazioni[0] = {150000, 2000000, -10, 1};
     s.Combinazioni[1] = {-500, 0, 0, 0};
     const TabellaTesti c = TabellaCombinazioni(s, par);
-    EXPECT_EQ(c.Intestazioni, (std::vector<std::string>{"Comb.", "N (kN)", "Mx (kNm)", "My (kNm)",
-                                                        "Tipo"}));
+    EXPECT_EQ(c.Intestazioni,
+              (std::vector<std::string>{"Comb.", "N (kN)", "Mx (kNm)", "My (kNm)", "Tipo"}));
     ASSERT_EQ(c.Righe.size(), 2u);
     EXPECT_EQ(c.Righe[0], (std::vector<std::string>{"1", "1500.0", "200.00", "0.00", "1"}));
     EXPECT_EQ(c.Righe[1], (std::vector<std::string>{"2", "-5.0", "0.00", "0.00", "0"}));

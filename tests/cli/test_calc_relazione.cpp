@@ -44,10 +44,10 @@ struct Risultato {
 // after the shell commands `prima` (a limit).
 Risultato Esegui(const std::string& argomenti, const std::string& prima = "") {
     const fs::path d = Cartella();
-    const std::string cmd = prima + "cd '" + std::string(TEF_BIN_DIR) +
-                            "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./tef-calc " +
-                            argomenti + " >'" + (d / "out").string() + "' 2>'" +
-                            (d / "err").string() + "'";
+    const std::string cmd =
+        prima + "cd '" + std::string(TEF_BIN_DIR) +
+        "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./tef-calc " + argomenti +
+        " >'" + (d / "out").string() + "' 2>'" + (d / "err").string() + "'";
     Risultato r;
     const int s = std::system(cmd.c_str());
     r.Codice = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
@@ -82,7 +82,8 @@ TEST(TefCalcReport, ExampleReportWithoutDisplay) {
     EXPECT_NE(r.Out.find("SLU"), std::string::npos);  // the table is printed as usual
     EXPECT_EQ(Pagine(pdf), 15);
     const std::string testo = Comando("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    EXPECT_NE(testo.find("Dati di input dei singoli poligoni componenti la sezione"), std::string::npos);
+    EXPECT_NE(testo.find("Dati di input dei singoli poligoni componenti la sezione"),
+              std::string::npos);
     EXPECT_NE(testo.find("pilastro.tef"), std::string::npos);
     EXPECT_NE(testo.find("Diagramma Momenti-curvature - Combinazione [9]"), std::string::npos);
 
@@ -117,8 +118,8 @@ TEST(TefCalcReport, RefusalsAndUnwritableFile) {
     // Command lines it cannot use: status 2.
     const fs::path pdf = Cartella() / "x.pdf";
     for (const std::string& a : {"--capitoli input,grafici --report '" + pdf.string() + "'",
-                                "--capitoli sle,sintesi --report '" + pdf.string() + "'",
-                                std::string("--capitoli input")}) {
+                                 "--capitoli sle,sintesi --report '" + pdf.string() + "'",
+                                 std::string("--capitoli input")}) {
         r = Esegui("esempi/pilastro.tef " + a);
         EXPECT_EQ(r.Codice, 2) << a;
         EXPECT_EQ(r.Out, "") << a;

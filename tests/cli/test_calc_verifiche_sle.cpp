@@ -1,8 +1,8 @@
 // The serviceability verification in tef-calc's JSON and table: a beam worked by hand.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "cli/RisultatiCalc.h"

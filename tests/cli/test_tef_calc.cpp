@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "cli/Calcolo.h"
-#include "model/Progetto.h"
 #include "cli/RisultatiCalc.h"
+#include "model/Progetto.h"
 #include "model/Unita.h"
 
 namespace tef::cli {
@@ -177,8 +177,8 @@ TEST(TefCalc, TableInTheUnitsOfTheParametersFile) {
     ASSERT_EQ(r.Codice, 0) << r.Err;
     EXPECT_NE(r.Out.find("N (kN)"), std::string::npos);
     EXPECT_NE(r.Out.find("Mx (kNm)"), std::string::npos);
-    EXPECT_NE(r.Out.find("600.0"), std::string::npos);   // N = 60000 daN
-    EXPECT_NE(r.Out.find("50.00"), std::string::npos);   // Mx = 500000 daNcm
+    EXPECT_NE(r.Out.find("600.0"), std::string::npos);  // N = 60000 daN
+    EXPECT_NE(r.Out.find("50.00"), std::string::npos);  // Mx = 500000 daNcm
     EXPECT_NE(r.Out.find("infinito"), std::string::npos);
     EXPECT_NE(r.Out.find("***"), std::string::npos);
     // A parameters file named but missing is an input that cannot be read.
@@ -194,13 +194,12 @@ TEST(TefCalc, CsvTablesAgreeWithTheJson) {
     for (const char* formato : {"", "it"}) {
         const fs::path csv = d / (std::string("csv") + formato);
         Risultato r = Esegui(Q(Esempio) + " --json --parametri " + Q((d / "u.cpx").string()) +
-                                 " --csv " + Q(csv.string()) +
-                                 (*formato ? " --csv-italiano" : ""),
+                                 " --csv " + Q(csv.string()) + (*formato ? " --csv-italiano" : ""),
                              doc);
         ASSERT_EQ(r.Codice, 0) << r.Err;
         const std::string verifica = "python3 '" + std::string(TEF_TEST_DIR) +
-                                     "/cli/verifica_csv.py' '" + doc + "' '" + csv.string() +
-                                     "' " + (*formato ? "it" : "en");
+                                     "/cli/verifica_csv.py' '" + doc + "' '" + csv.string() + "' " +
+                                     (*formato ? "it" : "en");
         EXPECT_EQ(std::system(verifica.c_str()), 0) << formato;
         const std::string comb = Leggi(csv / "combinazioni.csv");
         EXPECT_EQ(comb.substr(0, 5), "Comb.");
@@ -347,15 +346,16 @@ TEST(TefCalc, SavedFilesAreNeverDamagedOrReplacedAgainstTheirMode) {
     const fs::path prog = d / "prog.tef";
     std::ofstream(prog) << "precedente";
     const std::string cmd = "ulimit -f 1; '" + std::string(TEF_BIN_DIR) + "/tef-calc' " +
-                            Q(Esempio) + " --json --salva " + Q(prog.string()) +
-                            " >/dev/null 2>" + Q((d / "err").string());
+                            Q(Esempio) + " --json --salva " + Q(prog.string()) + " >/dev/null 2>" +
+                            Q((d / "err").string());
     const int stato = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(stato));
     EXPECT_EQ(WEXITSTATUS(stato), 4);
     EXPECT_NE(Leggi(d / "err").find("limite"), std::string::npos) << Leggi(d / "err");
     EXPECT_EQ(Leggi(prog), "precedente");
     int file = 0;
-    for (const auto& voce : fs::directory_iterator(d)) file += voce.path().filename().string()[0] == '.';
+    for (const auto& voce : fs::directory_iterator(d))
+        file += voce.path().filename().string()[0] == '.';
     EXPECT_EQ(file, 0) << "a temporary file was left behind";
 }
 
@@ -396,9 +396,9 @@ TEST(TefCalc, TableColumnsInOrder) {
         if (!v.empty() && (v[0] == "1" || v[0] == "2")) celle.push_back(v);
     }
     ASSERT_EQ(celle.size(), 2u);
-    const std::vector<std::string> sle = {"1",  "1000",  "20000", "-30000", "SLE-R",
-                                          "3/2", "45.50", "5/1",  "-7.25",  "4",
-                                          "120.00", "6", "-1500.00", "***"};
+    const std::vector<std::string> sle = {"1",      "1000",  "20000",    "-30000", "SLE-R",
+                                          "3/2",    "45.50", "5/1",      "-7.25",  "4",
+                                          "120.00", "6",     "-1500.00", "***"};
     EXPECT_EQ(celle[0], sle);
     const std::vector<std::string> slu = {"2", "2000", "0", "0", "SLU", "1.5000"};
     EXPECT_EQ(celle[1], slu);

@@ -47,8 +47,8 @@ class Pulizia : public ::testing::Environment {
 public:
     void TearDown() override {
         std::error_code ec;
-        fs::remove_all(fs::temp_directory_path() / ("tef-calc-scambio-" + std::to_string(::getpid())),
-                       ec);
+        fs::remove_all(
+            fs::temp_directory_path() / ("tef-calc-scambio-" + std::to_string(::getpid())), ec);
     }
 };
 const auto* const pulizia = ::testing::AddGlobalTestEnvironment(new Pulizia);
@@ -153,8 +153,8 @@ TEST(TefCalcImporta, JsonOfADrawingWithTheBarDiameterOfTheCommandLine) {
         double area, jgx;
     };
     const Caso casi[] = {
-        {"", 1567.85856, 342425.6},               // default 12 mm: 4·1.130976 cm²
-        {" --diametro 20", 1688.496, 395626.7},   // 4·3.14160 cm²
+        {"", 1567.85856, 342425.6},              // default 12 mm: 4·1.130976 cm²
+        {" --diametro 20", 1688.496, 395626.7},  // 4·3.14160 cm²
     };
     for (const Caso& c : casi) {
         Risultato r = Esegui(Q(Pilastro30x50) + " --json" + c.opzione);
@@ -223,7 +223,8 @@ TEST(TefCalcImporta, SaveAsProjectAndExportAsTheWindowDoes) {
     EXPECT_EQ(letta.Combinazioni[1].Tipo, 1);
 
     // The drawing is the window's export of the same section, template and all.
-    EXPECT_EQ(Leggi(disegno), TestoDXF(importata, Leggi(std::string(TEF_BIN_DIR) + "/" + NomeModelloDxf)));
+    EXPECT_EQ(Leggi(disegno),
+              TestoDXF(importata, Leggi(std::string(TEF_BIN_DIR) + "/" + NomeModelloDxf)));
     // Read back: the same polygon and the same bars (the BARRA blocks of layer ARMATURE).
     Sezione riletta;
     ASSERT_TRUE(ImportaDXF(disegno, 12, riletta).Ok);

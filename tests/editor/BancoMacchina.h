@@ -44,7 +44,7 @@ struct BancoMacchina {
     PilaAnnulla pila;
     MacchinaComandi m{s, v, prec, par, pila};
     FintaFinestra f;
-    SceltaContorno scelta;   // answer of TInsContornoDialog
+    SceltaContorno scelta;  // answer of TInsContornoDialog
     bool contornoOk = true;
 
     BancoMacchina() {

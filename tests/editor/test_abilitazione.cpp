@@ -26,15 +26,17 @@ void AggiungiComb(Sezione& s, int tipo) {
 TEST(Abilitazione, EmptySection) {
     Sezione s;
     Abilitazioni a = AbilitaComandi(s, {true, false});
-    for (const char* n : {"PageControl1", "SpZoomWindow", "SpInsertPolig", "SpRett", "SpLamiera",
-                          "SpOrigine", "SpInsertArm", "SpCircArm", "SpLinearArm", "DiamArm",
-                          "SpOrigineArm", "SpInsertBull", "SpCircBull", "SpLinearBull", "AreaNetta",
-                          "DiamBull", "SpControlInput", "SpInfo", "SpSoll", "SpNuovo"})
+    for (const char* n :
+         {"PageControl1", "SpZoomWindow",   "SpInsertPolig", "SpRett",       "SpLamiera",
+          "SpOrigine",    "SpInsertArm",    "SpCircArm",     "SpLinearArm",  "DiamArm",
+          "SpOrigineArm", "SpInsertBull",   "SpCircBull",    "SpLinearBull", "AreaNetta",
+          "DiamBull",     "SpControlInput", "SpInfo",        "SpSoll",       "SpNuovo"})
         EXPECT_TRUE(a[n]) << n;
-    for (const char* n : {"SpZoomPrec", "SpUndo", "SpCancPoli", "SpRuotaPoli", "SpOmogPoli",
-                          "SpOrdVisual", "SpVertArm", "SpDistrArm", "SpCancArm", "SpDiamArm",
-                          "SpVertBull", "SpTrasformaBull", "SpGeom", "SpDist", "SpArea", "SpSLE",
-                          "SpSLU", "SpDiagmomcurv", "SpMarginGlobe", "SpVersint"})
+    for (const char* n :
+         {"SpZoomPrec",  "SpUndo",          "SpCancPoli",    "SpRuotaPoli",   "SpOmogPoli",
+          "SpOrdVisual", "SpVertArm",       "SpDistrArm",    "SpCancArm",     "SpDiamArm",
+          "SpVertBull",  "SpTrasformaBull", "SpGeom",        "SpDist",        "SpArea",
+          "SpSLE",       "SpSLU",           "SpDiagmomcurv", "SpMarginGlobe", "SpVersint"})
         EXPECT_FALSE(a[n]) << n;
     a = AbilitaComandi(s, {false, true});
     EXPECT_TRUE(a["SpUndo"]);
@@ -86,9 +88,9 @@ TEST(Abilitazione, VerificationButtonsNeedCombinationsAndSteel) {
 TEST(Abilitazione, WhileACommandRunsOnlyTheBoltDiameterStays) {
     const Abilitazioni a = DisabilitaComandi();
     EXPECT_TRUE(a.at("DiamBull"));
-    for (const char* n : {"PageControl1", "SpZoomWindow", "SpZoomPrec", "SpUndo", "DiamArm",
-                          "LabelDiamArm", "AreaNetta", "SpInsertPolig", "SpControlInput",
-                          "SpUnitaMisura", "SpNuovo", "SpSLU"})
+    for (const char* n :
+         {"PageControl1", "SpZoomWindow", "SpZoomPrec", "SpUndo", "DiamArm", "LabelDiamArm",
+          "AreaNetta", "SpInsertPolig", "SpControlInput", "SpUnitaMisura", "SpNuovo", "SpSLU"})
         EXPECT_FALSE(a.at(n)) << n;
     for (const DescrizioneBottone& b : BottoniSchede()) EXPECT_FALSE(a.at(b.Nome)) << b.Nome;
 }

@@ -6,8 +6,8 @@
 
 #include "BancoTrasformazioni.h"
 #include "editor/Annulla.h"
-#include "editor/Trasformazioni.h"
 #include "editor/ModificaArmature.h"
+#include "editor/Trasformazioni.h"
 
 using namespace tef;
 
@@ -170,26 +170,26 @@ TEST(Annulla, RecordsThatNameWhatIsNotThereAreDropped) {
         r.X = 99;
         r.Y = 99;
     };
-    spingi(AnnSpostamento, 0, 1);           // valid: the tied step goes on past the others
-    spingi(AnnSpostamento, 3, 0);           // no polygon 3
-    spingi(AnnSpostamento, 0, 3);           // no vertex 3
-    spingi(AnnSpostamento, -1, 1);          // no bar 1
-    spingi(AnnSpostamento, -2, 0);          // no bolt
-    spingi(AnnVerticiAggiunti, 0, 5);       // fewer vertices than before
-    spingi(AnnBarreAggiunte, 0, 4);         // fewer bars than before
+    spingi(AnnSpostamento, 0, 1);      // valid: the tied step goes on past the others
+    spingi(AnnSpostamento, 3, 0);      // no polygon 3
+    spingi(AnnSpostamento, 0, 3);      // no vertex 3
+    spingi(AnnSpostamento, -1, 1);     // no bar 1
+    spingi(AnnSpostamento, -2, 0);     // no bolt
+    spingi(AnnVerticiAggiunti, 0, 5);  // fewer vertices than before
+    spingi(AnnBarreAggiunte, 0, 4);    // fewer bars than before
     spingi(AnnBulloniAggiunti, 0, 1);
-    spingi(AnnPoligonoRimosso, 2, 0);       // beyond the end of the list
-    spingi(AnnEntitaRimossa, 0, 4);         // beyond the last vertex
-    spingi(AnnEntitaRimossa, -1, 2);        // beyond the last bar
-    spingi(AnnEntitaRimossa, -3, 0);        // no such kind of entity
-    spingi(AnnRaccordo, 0, 1, 3);           // the fillet's points are not there
+    spingi(AnnPoligonoRimosso, 2, 0);  // beyond the end of the list
+    spingi(AnnEntitaRimossa, 0, 4);    // beyond the last vertex
+    spingi(AnnEntitaRimossa, -1, 2);   // beyond the last bar
+    spingi(AnnEntitaRimossa, -3, 0);   // no such kind of entity
+    spingi(AnnRaccordo, 0, 1, 3);      // the fillet's points are not there
     spingi(AnnLink, 0, 7);
-    spingi(AnnVerticeInserito, 0, 2);       // no vertex after the last
+    spingi(AnnVerticeInserito, 0, 2);  // no vertex after the last
     spingi(AnnDiametroBarra, 0, 1);
     spingi(AnnDiametroBullone, 0, 0);
     spingi(AnnCongelaBarra, 0, 5);
     spingi(AnnCongelaBullone, 0, 0);
-    spingi(AnnRotazione, 0, 0);             // its selection is not kept: nothing to turn
+    spingi(AnnRotazione, 0, 0);  // its selection is not kept: nothing to turn
     const Sezione prima = s;
     const EsitoAnnulla e = AnnullaPasso(s, pila);
     EXPECT_EQ(e.Scartati, 19);
@@ -204,7 +204,8 @@ TEST(Annulla, RecordsThatNameWhatIsNotThereAreDropped) {
 
 TEST(Annulla, FourHundredAndFiftyBarsDeletedAndFourHundredBack) {
     BancoTrasformazioni b;
-    for (int i = 0; i < 450; ++i) AggiungiArmatura(b.s, static_cast<float>(i), 0, i < 200 ? 12 : 16);
+    for (int i = 0; i < 450; ++i)
+        AggiungiArmatura(b.s, static_cast<float>(i), 0, i < 200 ? 12 : 16);
     CancellaTutteArmature(b.s, b.pila);
     b.pila.AvanzaGruppo();
     ASSERT_EQ(b.s.NumArmature(), 0);

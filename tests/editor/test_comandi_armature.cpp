@@ -168,7 +168,8 @@ TEST(ComandiArmature, CircleRadiusZeroOrNegativeIsAskedAgain) {
     b.Scrivi("0,0");
     ASSERT_EQ(b.f.Errori.size(), 3u);
     EXPECT_EQ(b.f.Errori[0], "Raggio uguale a 0 non permesso");
-    EXPECT_EQ(b.f.Errori[1], "Valore non valido: Raggio serie (cm)\nIntrodurre un numero maggiore di zero.");
+    EXPECT_EQ(b.f.Errori[1],
+              "Valore non valido: Raggio serie (cm)\nIntrodurre un numero maggiore di zero.");
     Posizioni(b.s.Bulloni, {{0, 10}, {10, 0}, {0, -10}, {-10, 0}}, "bulloni");
     Record(b.R(0), AnnBulloniAggiunti, 0, 0);
     // Cancel: nothing added, the command waits for another centre.
@@ -192,14 +193,32 @@ TEST(ComandiArmature, BarsOnALine) {
         int beep;
     };
     const std::vector<Caso> casi = {
-        {"0,0", "100,0", true, "20", 0, true,
-         {{0, 0}, {10, 0}, {30, 0}, {50, 0}, {70, 0}, {90, 0}, {100, 0}}, 0},
-        {"0,0", "0,100", true, "20", 0, true,
-         {{0, 0}, {0, 10}, {0, 30}, {0, 50}, {0, 70}, {0, 90}, {0, 100}}, 0},
+        {"0,0",
+         "100,0",
+         true,
+         "20",
+         0,
+         true,
+         {{0, 0}, {10, 0}, {30, 0}, {50, 0}, {70, 0}, {90, 0}, {100, 0}},
+         0},
+        {"0,0",
+         "0,100",
+         true,
+         "20",
+         0,
+         true,
+         {{0, 0}, {0, 10}, {0, 30}, {0, 50}, {0, 70}, {0, 90}, {0, 100}},
+         0},
         {"0,0", "100,0", true, "20", 0, false, {{10, 0}, {30, 0}, {50, 0}, {70, 0}, {90, 0}}, 0},
         // Spacing 25: four bars centred on the line, gaps of 12.5 at the ends.
-        {"0,0", "100,0", true, "25", 0, true,
-         {{0, 0}, {12.5f, 0}, {37.5f, 0}, {62.5f, 0}, {87.5f, 0}, {100, 0}}, 0},
+        {"0,0",
+         "100,0",
+         true,
+         "25",
+         0,
+         true,
+         {{0, 0}, {12.5f, 0}, {37.5f, 0}, {62.5f, 0}, {87.5f, 0}, {100, 0}},
+         0},
         // Three bars besides the ends: the series ends on B, whose end bar then beeps.
         {"0,0", "100,0", false, "", 3, true, {{0, 0}, {25, 0}, {50, 0}, {75, 0}, {100, 0}}, 1},
         // Spacing 0 is taken as 2 cm.
@@ -355,10 +374,12 @@ TEST(ComandiArmature, BarsAndBoltsAtTheVerticesWithACover) {
         b.m.Esegui(c.bottone);
         const float d = c.d;
         if (std::string(c.bottone) == "SpVertArm") {
-            Posizioni(b.s.Armature, {{d, d}, {d, 100 - d}, {100 - d, 100 - d}, {100 - d, d}}, c.bottone);
+            Posizioni(b.s.Armature, {{d, d}, {d, 100 - d}, {100 - d, 100 - d}, {100 - d, d}},
+                      c.bottone);
             Record(b.R(0), AnnBarreAggiunte, 0, 0);
         } else {
-            Posizioni(b.s.Bulloni, {{d, d}, {d, 100 - d}, {100 - d, 100 - d}, {100 - d, d}}, c.bottone);
+            Posizioni(b.s.Bulloni, {{d, d}, {d, 100 - d}, {100 - d, 100 - d}, {100 - d, d}},
+                      c.bottone);
             Record(b.R(0), AnnBulloniAggiunti, 0, 0);
         }
     }
@@ -462,7 +483,8 @@ TEST(ComandiArmature, DeleteAllBarsOrBolts) {
     } si;
     b.m.ImpostaFinestra(&si);
     b.m.Esegui("SpCancArm");
-    EXPECT_EQ(si.domanda, "Sei proprio sicuro di voler cancellare\ntutte le barre di armatura della sezione?");
+    EXPECT_EQ(si.domanda,
+              "Sei proprio sicuro di voler cancellare\ntutte le barre di armatura della sezione?");
     EXPECT_EQ(b.s.NumArmature(), 0);
     // From the last bar to the first: the first bar's record is the newest.
     Record(b.R(0), AnnEntitaRimossa, 0, 1);
@@ -566,9 +588,9 @@ TEST(ComandiArmature, PropertiesOfTheSelection) {
     b.m.Esegui("Modificaproprietarmatureselezionate1");
     EXPECT_TRUE(vista.TabArmature);
     EXPECT_TRUE(vista.TabBulloni);
-    EXPECT_EQ(vista.DiamArm, "");     // 12 and 16 differ
+    EXPECT_EQ(vista.DiamArm, "");  // 12 and 16 differ
     EXPECT_EQ(vista.DiamBull, "3.5");
-    EXPECT_EQ(vista.AreaNetta, 2);     // net and gross: grayed
+    EXPECT_EQ(vista.AreaNetta, 2);  // net and gross: grayed
     EXPECT_EQ(vista.TestoAreaNetta, "Area netta 1.570 cm²");
     ASSERT_EQ(b.f.Errori.size(), 1u);  // 17 is not a bolt diameter
     EXPECT_FLOAT_EQ(b.s.Armature[0].Diametro, 20);

@@ -64,7 +64,7 @@ TEST(ComandiForme, RectangleAtATypedPoint) {
     EXPECT_FALSE(b.f.InsPunto);
     EXPECT_EQ(b.s.Modificato, 1);
     EXPECT_EQ(b.pila.GruppoOperazione(), 0);  // a shape does not advance the group
-    EXPECT_EQ(b.s.Poligoni[0].Legame, 0);    // a concrete polygon
+    EXPECT_EQ(b.s.Poligoni[0].Legame, 0);     // a concrete polygon
 }
 
 TEST(ComandiForme, DialogsInMetres) {
@@ -162,9 +162,13 @@ TEST(ComandiForme, DimensionsThatMakeNoShapeAreAskedAgain) {
     b.dimensioni.push_back(Testi{"50", "20", "80", "15", "0"});
     b.Scrivi("0,0");
     ASSERT_EQ(b.f.Errori.size(), 3u);
-    EXPECT_EQ(b.f.Errori[0], "Valore non valido: Larghezza soletta B (cm)\nIntrodurre un numero maggiore di zero.");
-    EXPECT_EQ(b.f.Errori[1], "Valore non valido: Larghezza anima b0 (cm)\nIntrodurre un numero maggiore di zero.");
-    EXPECT_EQ(b.f.Errori[2], "Valore non valido: Altezza totale H (cm)\nIntrodurre un numero maggiore di zero.");
+    EXPECT_EQ(
+        b.f.Errori[0],
+        "Valore non valido: Larghezza soletta B (cm)\nIntrodurre un numero maggiore di zero.");
+    EXPECT_EQ(b.f.Errori[1],
+              "Valore non valido: Larghezza anima b0 (cm)\nIntrodurre un numero maggiore di zero.");
+    EXPECT_EQ(b.f.Errori[2],
+              "Valore non valido: Altezza totale H (cm)\nIntrodurre un numero maggiore di zero.");
     // The dialog opened again with the texts typed.
     EXPECT_EQ(b.richiesteDimensioni[1].Campi[0].Testo, "0");
     EXPECT_EQ(b.s.Poligoni[0].NumVertici, 8);
@@ -375,7 +379,8 @@ TEST(ComandiForme, ThinSheetLimits) {
     b.dimensioni.push_back(Testi{"0.5"});
     for (int i = 0; i < 250; ++i) {
         ASSERT_EQ(b.m.StatoComando, 14) << i;
-        b.Scrivi(std::to_string(i % 2 == 0 ? i : i - 1) + "," + std::to_string(i % 2 == 0 ? 0 : 10));
+        b.Scrivi(std::to_string(i % 2 == 0 ? i : i - 1) + "," +
+                 std::to_string(i % 2 == 0 ? 0 : 10));
     }
     EXPECT_EQ(b.m.StatoComando, 0);
     EXPECT_EQ(b.richiesteDimensioni.size(), 1u);
@@ -393,7 +398,7 @@ TEST(ComandiForme, ThinSheetLimits) {
     ASSERT_EQ(q.NumVertici, 500);
     EXPECT_EQ(q.X[489], 489);  // the old vertices stay
     EXPECT_EQ(q.X[490], 10);
-    EXPECT_EQ(q.Y[499], 1);    // the offset of the first point (10, 0) closes the outline
+    EXPECT_EQ(q.Y[499], 1);  // the offset of the first point (10, 0) closes the outline
     EXPECT_EQ(q.X[499], 10);
 }
 

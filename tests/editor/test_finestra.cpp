@@ -243,7 +243,8 @@ TEST(Finestra, AReadOnlyProjectIsNotReplacedAndAFolderIsNotAMissingFile) {
     f.w.Sez().NomeFile = sola.toStdString();
     EXPECT_FALSE(f.w.Salva());
     ASSERT_EQ(f.ui->Messaggi.size(), 1u);
-    EXPECT_TRUE(f.ui->Messaggi[0].startsWith("File di sola lettura")) << f.ui->Messaggi[0].toStdString();
+    EXPECT_TRUE(f.ui->Messaggi[0].startsWith("File di sola lettura"))
+        << f.ui->Messaggi[0].toStdString();
     EXPECT_EQ(f.ui->Icone[0], Icona::Errore);
     EXPECT_EQ(f.w.Sez().Modificato, 1);
     std::ifstream in(sola.toStdString());
@@ -333,13 +334,13 @@ TEST(Finestra, PictureOfTheSectionHasTheColoursOfItsParts) {
     QTemporaryDir d;
     FinestraProva f(d.path());
     Sezione& s = f.w.Sez();
-    Rettangolo(s, 0, 0, 100, 60);        // solid
-    Rettangolo(s, 10, 10, 20, 20);       // void inside it
+    Rettangolo(s, 0, 0, 100, 60);   // solid
+    Rettangolo(s, 10, 10, 20, 20);  // void inside it
     s.Poligoni[1].Omog = -1;
-    Rettangolo(s, 120, 0, 30, 60);       // reacts in tension
+    Rettangolo(s, 120, 0, 30, 60);  // reacts in tension
     s.Poligoni[2].Traz = 1;
     AggiungiArmatura(s, 80, 50, 12);
-    s.Poligoni[0].SelVert[3] = 1;        // (0, 60)
+    s.Poligoni[0].SelVert[3] = 1;  // (0, 60)
     Vista& v = f.w.VistaSezione();
     v.OrigineX = 100;
     v.OrigineY = 600;
@@ -354,7 +355,7 @@ TEST(Finestra, PictureOfTheSectionHasTheColoursOfItsParts) {
     EXPECT_EQ(colore(170, 15), QColor(190, 200, 210));  // background
     EXPECT_EQ(colore(80, 50), QColor(0, 0, 255));       // bar
     EXPECT_EQ(QColor(img.pixel(v.PixelX(0) + 1, v.PixelY(60) + 1)), QColor(255, 0, 0));  // selected
-    EXPECT_EQ(QColor(img.pixel(v.PixelX(0), v.PixelY(0) - 10)), QColor(255, 0, 0));  // y axis
+    EXPECT_EQ(QColor(img.pixel(v.PixelX(0), v.PixelY(0) - 10)), QColor(255, 0, 0));      // y axis
     if (!qEnvironmentVariableIsEmpty("TEF_PNG_DIR")) {
         f.w.Macchina().Numerazione = 1;
         f.w.FormPaint();

@@ -8,9 +8,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QScreen>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -312,8 +312,8 @@ TEST(FinestraEventi, CoordinatesDialogOpensBesideTheSelection) {
     });
     f.w.Macchina().Esegui("Modificacoordinateverticiselezionati1");
     ASSERT_FALSE(dialogo.isEmpty());
-    EXPECT_FALSE(dialogo.intersects(zona)) << dialogo.x() << "," << dialogo.y() << " "
-                                           << dialogo.width() << "x" << dialogo.height();
+    EXPECT_FALSE(dialogo.intersects(zona))
+        << dialogo.x() << "," << dialogo.y() << " " << dialogo.width() << "x" << dialogo.height();
 }
 
 // The read-outs of a command go when it ends, and the drawing never shows through the

@@ -221,7 +221,8 @@ TEST(FinestraGeneratori, PicturesOfTheDialogs) {
         r.Nome = "SezLinDialog";
         r.Titolo = "Spessore sezione lineare";
         r.Campi = {{"Spess", "Spessore (cm):", "2.5", false}};
-        r.Note = {"Lo spessore della spezzata già disegnata", "viene ricavato in direzione Y positivo"};
+        r.Note = {"Lo spessore della spezzata già disegnata",
+                  "viene ricavato in direzione Y positivo"};
         dlg.Prepara(r);
         EXPECT_EQ(dlg.findChild<QLineEdit*>("TegoloB"), nullptr);  // rebuilt for the new request
         Salva(&dlg, "dialogo_lamiera.png");
@@ -236,7 +237,8 @@ TEST(FinestraGeneratori, PicturesOfTheDialogs) {
         r.Poligoni = {0, 2};
         dlg.Prepara(r);
         EXPECT_EQ(dlg.findChild<QComboBox*>("Contorno")->itemText(1), "Poligono 3");
-        EXPECT_EQ(dlg.findChild<QLabel*>("Label4")->text(), "I bulloni saranno rispetto al poligono:");
+        EXPECT_EQ(dlg.findChild<QLabel*>("Label4")->text(),
+                  "I bulloni saranno rispetto al poligono:");
         Salva(&dlg, "dialogo_bulloni_vertici.png");
     }
     {

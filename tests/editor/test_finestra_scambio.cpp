@@ -185,7 +185,8 @@ TEST(FinestraScambio, ImportaDXFThatFailsOrIsCancelledKeepsTheSection) {
             EXPECT_TRUE(f.ui->Messaggi.empty()) << c.file.toStdString();
         } else {
             ASSERT_EQ(f.ui->Messaggi.size(), 1u) << c.file.toStdString();
-            EXPECT_TRUE(f.ui->Messaggi[0].startsWith(c.messaggio)) << f.ui->Messaggi[0].toStdString();
+            EXPECT_TRUE(f.ui->Messaggi[0].startsWith(c.messaggio))
+                << f.ui->Messaggi[0].toStdString();
             EXPECT_EQ(f.ui->Icone[0], Icona::Errore);
         }
         AttendiSezioneInCorso(f);

@@ -119,7 +119,8 @@ TEST(FinestraMateriali, BoltFykInNewtonPerSquareMillimetreAndARefusal) {
     Figlio<QLineEdit>(d, "EProf")->setText("0");
     Premi(d, "OK");
     ASSERT_EQ(f.ui->Messaggi.size(), 1u);
-    EXPECT_EQ(f.ui->Messaggi[0], "Profili metallici: il modulo di elasticità deve essere maggiore di zero.");
+    EXPECT_EQ(f.ui->Messaggi[0],
+              "Profili metallici: il modulo di elasticità deve essere maggiore di zero.");
     EXPECT_EQ(f.ui->Icone[0], Icona::Errore);
     EXPECT_TRUE(d->isVisible());
     EXPECT_FLOAT_EQ(f.w.Sez().AccProf.E, 2100000);
@@ -283,8 +284,8 @@ TEST(FinestraGeometria, RectanglePanelsKernAndPicture) {
     // side of the hull (top, right, bottom, left).
     auto* k = Figlio<QTableWidget>(d, "Nocciolo");
     ASSERT_EQ(k->rowCount(), 4);
-    const char* attesi[4][3] = {{"1", "15.0", "16.7"}, {"2", "10.0", "25.0"},
-                                {"3", "15.0", "33.3"}, {"4", "20.0", "25.0"}};
+    const char* attesi[4][3] = {
+        {"1", "15.0", "16.7"}, {"2", "10.0", "25.0"}, {"3", "15.0", "33.3"}, {"4", "20.0", "25.0"}};
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 3; ++j) EXPECT_EQ(k->item(i, j)->text(), attesi[i][j]) << i << j;
     EXPECT_EQ(k->horizontalHeaderItem(1)->text(), "x (cm)");

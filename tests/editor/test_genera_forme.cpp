@@ -58,17 +58,63 @@ TEST(GeneraForme, VertexListsOfEveryShape) {
         // L: base 50, b0 20, H 80, s 15, sm 5.
         {8, 0, 0, {}, {{0, 0}, {0, 80}, {20, 80}, {20, 20}, {50, 15}, {50, 0}}},
         // Double T: B 45, b0 20, B1 50, H 80, si 15, smi 5, ss 20, sms 10.
-        {9, 0, 0, {}, {{2.5f, 0}, {2.5f, 15}, {15, 20}, {15, 50}, {0, 60}, {0, 80}, {50, 80},
-                       {50, 60}, {35, 50}, {35, 20}, {47.5f, 15}, {47.5f, 0}}},
+        {9,
+         0,
+         0,
+         {},
+         {{2.5f, 0},
+          {2.5f, 15},
+          {15, 20},
+          {15, 50},
+          {0, 60},
+          {0, 80},
+          {50, 80},
+          {50, 60},
+          {35, 50},
+          {35, 20},
+          {47.5f, 15},
+          {47.5f, 0}}},
         // Pi: B 249, H 40, ss 5, b0 10, b1 13, r1 15, r2 15, sm 5, int 125 -> ribs at 62 and
         // 187, slab underside 35, haunch foot 30.
-        {10, 0, 0, {}, {{57, 0}, {55.5f, 30}, {40.5f, 35}, {0, 35}, {0, 40}, {249, 40},
-                        {249, 35}, {208.5f, 35}, {193.5f, 30}, {192, 0}, {182, 0},
-                        {180.5f, 30}, {165.5f, 35}, {83.5f, 35}, {68.5f, 30}, {67, 0}}},
+        {10,
+         0,
+         0,
+         {},
+         {{57, 0},
+          {55.5f, 30},
+          {40.5f, 35},
+          {0, 35},
+          {0, 40},
+          {249, 40},
+          {249, 35},
+          {208.5f, 35},
+          {193.5f, 30},
+          {192, 0},
+          {182, 0},
+          {180.5f, 30},
+          {165.5f, 35},
+          {83.5f, 35},
+          {68.5f, 30},
+          {67, 0}}},
         // Y: B 25, b0 8, b1 10, b2 10, H 110, si 15, smi 5, ha 60, hb 10, int 60 -> axis 35.
-        {11, 0, 0, {}, {{22.5f, 0}, {22.5f, 15}, {31, 20}, {31, 80}, {0, 110}, {10, 110},
-                        {30, 90}, {40, 90}, {60, 110}, {70, 110}, {39, 80}, {39, 20},
-                        {47.5f, 15}, {47.5f, 0}}},
+        {11,
+         0,
+         0,
+         {},
+         {{22.5f, 0},
+          {22.5f, 15},
+          {31, 20},
+          {31, 80},
+          {0, 110},
+          {10, 110},
+          {30, 90},
+          {40, 90},
+          {60, 110},
+          {70, 110},
+          {39, 80},
+          {39, 20},
+          {47.5f, 15},
+          {47.5f, 0}}},
     };
     for (const Caso& c : casi) {
         const Forma* f = FormaDiStato(c.stato);
@@ -108,16 +154,30 @@ TEST(GeneraForme, IProfileOutlineOfIPE300) {
     ASSERT_EQ(v.size(), 20u);
     const float T = 0.439340f;
     Uguali({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[10], v[15], v[19]},
-           {{0, 0}, {15, 0}, {15, 1.07f}, {9.355f, 1.07f}, {7.855f + T, 1.07f + T}, {7.855f, 2.57f},
-            {7.855f, 27.43f}, {15, 30}, {7.145f, 27.43f}, {0, 1.07f}},
+           {{0, 0},
+            {15, 0},
+            {15, 1.07f},
+            {9.355f, 1.07f},
+            {7.855f + T, 1.07f + T},
+            {7.855f, 2.57f},
+            {7.855f, 27.43f},
+            {15, 30},
+            {7.145f, 27.43f},
+            {0, 1.07f}},
            "IPE 300");
 }
 
 TEST(GeneraForme, ChannelBeforeItsFillets) {
     // UPN 200: h 20, b 7.5, tw 0.85, tf 1.15; flange slope 0.04 b = 0.3.
     Uguali(VerticiUPN(1, 2, 20, 7.5f, 0.85f, 1.15f),
-           {{1, 2}, {1, 22}, {8.5f, 22}, {8.5f, 21.15f}, {1.85f, 20.55f}, {1.85f, 3.45f},
-            {8.5f, 2.85f}, {8.5f, 2}},
+           {{1, 2},
+            {1, 22},
+            {8.5f, 22},
+            {8.5f, 21.15f},
+            {1.85f, 20.55f},
+            {1.85f, 3.45f},
+            {8.5f, 2.85f},
+            {8.5f, 2}},
            "UPN 200");
 }
 
@@ -130,33 +190,33 @@ std::string FileProfili() { return std::string(TEF_DATA_DIR) + "/" + NomeFilePro
 // Section areas of the European tables (cm²).
 const std::map<std::string, float>& AreeTabellate() {
     static const std::map<std::string, float> a = {
-        {"IPE 80", 7.64f},   {"IPE 100", 10.3f},  {"IPE 120", 13.2f},  {"IPE 140", 16.4f},
-        {"IPE 160", 20.1f},  {"IPE 180", 23.9f},  {"IPE 200", 28.5f},  {"IPE 220", 33.4f},
-        {"IPE 240", 39.1f},  {"IPE 270", 45.9f},  {"IPE 300", 53.8f},  {"IPE 330", 62.6f},
-        {"IPE 360", 72.7f},  {"IPE 400", 84.5f},  {"IPE 450", 98.8f},  {"IPE 500", 116.0f},
-        {"IPE 550", 134.0f}, {"IPE 600", 156.0f},
-        {"HEA 100", 21.2f},  {"HEA 120", 25.3f},  {"HEA 140", 31.4f},  {"HEA 160", 38.8f},
-        {"HEA 180", 45.3f},  {"HEA 200", 53.8f},  {"HEA 220", 64.3f},  {"HEA 240", 76.8f},
-        {"HEA 260", 86.8f},  {"HEA 280", 97.3f},  {"HEA 300", 112.5f}, {"HEA 320", 124.4f},
-        {"HEA 340", 133.5f}, {"HEA 360", 142.8f}, {"HEA 400", 159.0f}, {"HEA 450", 178.0f},
-        {"HEA 500", 197.5f}, {"HEA 550", 211.8f}, {"HEA 600", 226.5f}, {"HEA 650", 241.6f},
-        {"HEA 700", 260.5f}, {"HEA 800", 285.8f}, {"HEA 900", 320.5f}, {"HEA 1000", 346.8f},
-        {"HEB 100", 26.0f},  {"HEB 120", 34.0f},  {"HEB 140", 43.0f},  {"HEB 160", 54.3f},
-        {"HEB 180", 65.3f},  {"HEB 200", 78.1f},  {"HEB 220", 91.0f},  {"HEB 240", 106.0f},
-        {"HEB 260", 118.4f}, {"HEB 280", 131.4f}, {"HEB 300", 149.1f}, {"HEB 320", 161.3f},
-        {"HEB 340", 170.9f}, {"HEB 360", 180.6f}, {"HEB 400", 197.8f}, {"HEB 450", 218.0f},
-        {"HEB 500", 238.6f}, {"HEB 550", 254.1f}, {"HEB 600", 270.0f}, {"HEB 650", 286.3f},
-        {"HEB 700", 306.4f}, {"HEB 800", 334.2f}, {"HEB 900", 371.3f}, {"HEB 1000", 400.0f},
-        {"HEM 100", 53.2f},  {"HEM 120", 66.4f},  {"HEM 140", 80.6f},  {"HEM 160", 97.1f},
-        {"HEM 180", 113.3f}, {"HEM 200", 131.3f}, {"HEM 220", 149.4f}, {"HEM 240", 199.6f},
-        {"HEM 260", 219.6f}, {"HEM 280", 240.2f}, {"HEM 300", 303.1f}, {"HEM 320", 312.0f},
-        {"HEM 340", 315.8f}, {"HEM 360", 318.8f}, {"HEM 400", 325.8f}, {"HEM 450", 335.4f},
-        {"HEM 500", 344.3f}, {"HEM 550", 354.4f}, {"HEM 600", 363.7f}, {"HEM 650", 373.7f},
-        {"HEM 700", 383.0f}, {"HEM 800", 404.3f}, {"HEM 900", 423.6f}, {"HEM 1000", 444.2f},
-        {"UPN 80", 11.0f},   {"UPN 100", 13.5f},  {"UPN 120", 17.0f},  {"UPN 140", 20.4f},
-        {"UPN 160", 24.0f},  {"UPN 180", 28.0f},  {"UPN 200", 32.2f},  {"UPN 220", 37.4f},
-        {"UPN 240", 42.3f},  {"UPN 260", 48.3f},  {"UPN 280", 53.3f},  {"UPN 300", 58.8f},
-        {"UPN 320", 75.8f},  {"UPN 350", 77.3f},  {"UPN 380", 80.4f},  {"UPN 400", 91.5f},
+        {"IPE 80", 7.64f},   {"IPE 100", 10.3f},   {"IPE 120", 13.2f},  {"IPE 140", 16.4f},
+        {"IPE 160", 20.1f},  {"IPE 180", 23.9f},   {"IPE 200", 28.5f},  {"IPE 220", 33.4f},
+        {"IPE 240", 39.1f},  {"IPE 270", 45.9f},   {"IPE 300", 53.8f},  {"IPE 330", 62.6f},
+        {"IPE 360", 72.7f},  {"IPE 400", 84.5f},   {"IPE 450", 98.8f},  {"IPE 500", 116.0f},
+        {"IPE 550", 134.0f}, {"IPE 600", 156.0f},  {"HEA 100", 21.2f},  {"HEA 120", 25.3f},
+        {"HEA 140", 31.4f},  {"HEA 160", 38.8f},   {"HEA 180", 45.3f},  {"HEA 200", 53.8f},
+        {"HEA 220", 64.3f},  {"HEA 240", 76.8f},   {"HEA 260", 86.8f},  {"HEA 280", 97.3f},
+        {"HEA 300", 112.5f}, {"HEA 320", 124.4f},  {"HEA 340", 133.5f}, {"HEA 360", 142.8f},
+        {"HEA 400", 159.0f}, {"HEA 450", 178.0f},  {"HEA 500", 197.5f}, {"HEA 550", 211.8f},
+        {"HEA 600", 226.5f}, {"HEA 650", 241.6f},  {"HEA 700", 260.5f}, {"HEA 800", 285.8f},
+        {"HEA 900", 320.5f}, {"HEA 1000", 346.8f}, {"HEB 100", 26.0f},  {"HEB 120", 34.0f},
+        {"HEB 140", 43.0f},  {"HEB 160", 54.3f},   {"HEB 180", 65.3f},  {"HEB 200", 78.1f},
+        {"HEB 220", 91.0f},  {"HEB 240", 106.0f},  {"HEB 260", 118.4f}, {"HEB 280", 131.4f},
+        {"HEB 300", 149.1f}, {"HEB 320", 161.3f},  {"HEB 340", 170.9f}, {"HEB 360", 180.6f},
+        {"HEB 400", 197.8f}, {"HEB 450", 218.0f},  {"HEB 500", 238.6f}, {"HEB 550", 254.1f},
+        {"HEB 600", 270.0f}, {"HEB 650", 286.3f},  {"HEB 700", 306.4f}, {"HEB 800", 334.2f},
+        {"HEB 900", 371.3f}, {"HEB 1000", 400.0f}, {"HEM 100", 53.2f},  {"HEM 120", 66.4f},
+        {"HEM 140", 80.6f},  {"HEM 160", 97.1f},   {"HEM 180", 113.3f}, {"HEM 200", 131.3f},
+        {"HEM 220", 149.4f}, {"HEM 240", 199.6f},  {"HEM 260", 219.6f}, {"HEM 280", 240.2f},
+        {"HEM 300", 303.1f}, {"HEM 320", 312.0f},  {"HEM 340", 315.8f}, {"HEM 360", 318.8f},
+        {"HEM 400", 325.8f}, {"HEM 450", 335.4f},  {"HEM 500", 344.3f}, {"HEM 550", 354.4f},
+        {"HEM 600", 363.7f}, {"HEM 650", 373.7f},  {"HEM 700", 383.0f}, {"HEM 800", 404.3f},
+        {"HEM 900", 423.6f}, {"HEM 1000", 444.2f}, {"UPN 80", 11.0f},   {"UPN 100", 13.5f},
+        {"UPN 120", 17.0f},  {"UPN 140", 20.4f},   {"UPN 160", 24.0f},  {"UPN 180", 28.0f},
+        {"UPN 200", 32.2f},  {"UPN 220", 37.4f},   {"UPN 240", 42.3f},  {"UPN 260", 48.3f},
+        {"UPN 280", 53.3f},  {"UPN 300", 58.8f},   {"UPN 320", 75.8f},  {"UPN 350", 77.3f},
+        {"UPN 380", 80.4f},  {"UPN 400", 91.5f},
     };
     return a;
 }
@@ -173,7 +233,8 @@ TEST(CatalogoProfili, ShippedCatalogueHoldsTheEuropeanSeries) {
     const CatalogoProfili c = LeggiCatalogoProfili(FileProfili());
     ASSERT_TRUE(c.Ok) << c.Messaggio;
     EXPECT_EQ(c.Record.size(), AreeTabellate().size());
-    for (const RecordProfilo& p : c.Record) EXPECT_EQ(AreeTabellate().count(Nome(p)), 1u) << Nome(p);
+    for (const RecordProfilo& p : c.Record)
+        EXPECT_EQ(AreeTabellate().count(Nome(p)), 1u) << Nome(p);
     EXPECT_EQ(MisureProfilo(c, "IPE").front(), "80");
     EXPECT_EQ(MisureProfilo(c, "IPE").back(), "600");
     EXPECT_EQ(MisureProfilo(c, "HEM").size(), 24u);
@@ -239,7 +300,8 @@ TEST(CatalogoProfili, GeneratedIOutlinesMatchTheTabulatedAreas) {
 }
 
 TEST(CatalogoProfili, MissingOrDamagedCatalogueIsRefusedWithItsMessage) {
-    const CatalogoProfili nessuno = LeggiCatalogoProfili(std::string(TEF_TEST_DIR) + "/non_esiste.tfx");
+    const CatalogoProfili nessuno =
+        LeggiCatalogoProfili(std::string(TEF_TEST_DIR) + "/non_esiste.tfx");
     EXPECT_FALSE(nessuno.Ok);
     EXPECT_EQ(nessuno.Messaggio, "File profili mancante");
 
@@ -252,15 +314,15 @@ TEST(CatalogoProfili, MissingOrDamagedCatalogueIsRefusedWithItsMessage) {
         {"IPE 80.000000,8.000000,4.600000,0.380000,0.520000,0.500000\r\n", true, 0},
         {"IPE 80,8,4.6,0.38,0.52,0.5 HEA 100,9.6,10,0.5,0.8,1.2", true, 0},  // any whitespace
         {"", true, 0},
-        {"IPE 80,8,4.6,0.38,0.52,0.5\nIPE 100,10,5.5,0.41", false, 2},      // cut short
-        {"IPE 80;8;4.6;0.38;0.52;0.5", false, 1},                             // separators
+        {"IPE 80,8,4.6,0.38,0.52,0.5\nIPE 100,10,5.5,0.41", false, 2},  // cut short
+        {"IPE 80;8;4.6;0.38;0.52;0.5", false, 1},                       // separators
         {"IPE 80,8,4.6,abc,0.52,0.5", false, 1},
-        {"IPE 80,8,-4.6,0.38,0.52,0.5", false, 1},                            // negative width
+        {"IPE 80,8,-4.6,0.38,0.52,0.5", false, 1},  // negative width
         {"IPE 80,8,4.6,0.38,0.52,nan", false, 1},
         {"IPE 80,8,4.6,0.38,0.52,1e40", false, 1},
-        {"HEB 100,10,10,8,1,1.2", false, 1},                                  // web wider than flange
-        {"HEB 100,2,10,0.6,1,1.2", false, 1},                                 // flanges taller than h
-        {"UPN 80,8,4.5,0.6,0.1,0.8", false, 1},                               // no flange at the tip
+        {"HEB 100,10,10,8,1,1.2", false, 1},     // web wider than flange
+        {"HEB 100,2,10,0.6,1,1.2", false, 1},    // flanges taller than h
+        {"UPN 80,8,4.5,0.6,0.1,0.8", false, 1},  // no flange at the tip
         {"IPE", false, 1},
     };
     for (const Caso& c : casi) {

@@ -27,9 +27,8 @@ TEST(LeggiPunto, AbsoluteRelativeAndPolarForms) {
         const char* testo;
         float x, y;
     } casi[] = {
-        {"10,20", 10, 20},     {" -2.5 , 3e1 ", -2.5f, 30}, {"@10,0", 15, 5},
-        {"20<90", 0, 20},      {"@10<0", 15, 5},            {"@10<180", -5, 5},
-        {"=2,1", 30, 40},      {"= 1 , 1", 1, 2},
+        {"10,20", 10, 20}, {" -2.5 , 3e1 ", -2.5f, 30}, {"@10,0", 15, 5}, {"20<90", 0, 20},
+        {"@10<0", 15, 5},  {"@10<180", -5, 5},          {"=2,1", 30, 40}, {"= 1 , 1", 1, 2},
     };
     for (const Caso& c : casi) {
         const auto p = LeggiPunto(c.testo, base, b.c);
@@ -103,7 +102,7 @@ TEST(LeggiPunto, UnreadableEntriesGiveNoPoint) {
     Banco b;
     b.c.CursoreX = 5;  // the cursor on the base: the distance form has no direction
     b.c.CursoreY = 525;
-    for (const char* t : {"", "   ", "@", "abc", "1,", ",2", "1,2,3", "1<", "=3,1", "=1,2",
-                          "=0,1", "=1.5,1", "10", "@7", "1;2", "1,2x"})
+    for (const char* t : {"", "   ", "@", "abc", "1,", ",2", "1,2,3", "1<", "=3,1", "=1,2", "=0,1",
+                          "=1.5,1", "10", "@7", "1;2", "1,2x"})
         EXPECT_FALSE(LeggiPunto(t, {0, 0}, b.c).has_value()) << '"' << t << '"';
 }

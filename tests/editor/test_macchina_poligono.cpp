@@ -59,7 +59,7 @@ TEST(Poligono, ClicksWithOrthoKeepTheReferenceXOnATie) {
     b.m.Esegui("SpInsertPolig");
     b.Click(10, 10);
     b.m.Ortho = 1;
-    b.ClickPixel(b.PX(10) + 3, b.PY(10) - 3);  // dx = dy = 3 cm: vertical
+    b.ClickPixel(b.PX(10) + 3, b.PY(10) - 3);   // dx = dy = 3 cm: vertical
     b.ClickPixel(b.PX(10) + 40, b.PY(13) - 2);  // mostly horizontal: keeps y = 13
     const Poligono& q = b.s.Poligoni[0];
     ASSERT_EQ(q.NumVertici, 3);
@@ -152,7 +152,8 @@ TEST(Poligono, CancelInTheDialogEnablesTheWindowAgain) {
 TEST(Poligono, AnExistingPolygonGrowsAndStopsAtFiveHundredVertices) {
     BancoMacchina b;
     const int p = AggiungiPoligono(b.s);
-    for (int k = 0; k < 499; ++k) AggiungiVertice(b.s, p, static_cast<float>(k), static_cast<float>(k % 7));
+    for (int k = 0; k < 499; ++k)
+        AggiungiVertice(b.s, p, static_cast<float>(k), static_cast<float>(k % 7));
     b.scelta = {false, p};
     b.m.Esegui("SpInsertPolig");
     EXPECT_EQ(b.f.Prompt, "Punto 500");

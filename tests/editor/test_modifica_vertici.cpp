@@ -158,8 +158,7 @@ TEST(ModificaVertici, FilletOfARightAngleIntoFivePoints) {
     EXPECT_NEAR(q.Y[1], 30, 1e-4);
     EXPECT_NEAR(q.X[5], 10, 1e-4);
     EXPECT_NEAR(q.Y[5], 40, 1e-4);
-    for (int i = 2; i <= 4; ++i)
-        EXPECT_NEAR(std::hypot(q.X[i] - 10, q.Y[i] - 30), 10, 1e-4) << i;
+    for (int i = 2; i <= 4; ++i) EXPECT_NEAR(std::hypot(q.X[i] - 10, q.Y[i] - 30), 10, 1e-4) << i;
     EXPECT_EQ(q.SelVert[1], 0);
     b.m.Esegui("SpUndo");
     ASSERT_EQ(q.NumVertici, 4);

@@ -212,7 +212,8 @@ TEST(ModuloMateriali, ValuesTheEngineCannotUseAreRefusedAndNothingIsStored) {
     };
     const Caso casi[] = {
         {MatArmature, &CaselleAcciaio::Gamma, nullptr, "0", "Armatura in barre: il fattore gamma"},
-        {MatProfili, &CaselleAcciaio::FC, nullptr, "0", "Profili metallici: il fattore di confidenza"},
+        {MatProfili, &CaselleAcciaio::FC, nullptr, "0",
+         "Profili metallici: il fattore di confidenza"},
         {MatBulloni, &CaselleAcciaio::E, nullptr, "abc", "Bulloni: il modulo di elasticità"},
         {MatArmature, &CaselleAcciaio::Gamma, nullptr, "-1.15", "il fattore gamma"},
         {MatArmature, &CaselleAcciaio::Epscu, nullptr, "0.0675", "Epscu deve essere negativo"},

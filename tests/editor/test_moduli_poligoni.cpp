@@ -124,7 +124,8 @@ TEST(ModuloPoligoni, StrainsTheEngineCannotUseAreRefused) {
         {"0", "0.0035", false, "Poligono 1: ec0 deve essere maggiore di zero."},
         {"-0.002", "0.0035", false, "Poligono 1: ec0 deve essere maggiore di zero."},
         {"0.002", "", false, "Poligono 1: ecu deve essere maggiore di zero."},
-        {"0.0012", "0.0012", true, "Poligono 1: con il legame elasto-plastico ecu deve essere maggiore di ec0."},
+        {"0.0012", "0.0012", true,
+         "Poligono 1: con il legame elasto-plastico ecu deve essere maggiore di ec0."},
     };
     for (const Caso& c : casi) {
         Sezione s = UnPoligono();

@@ -60,12 +60,11 @@ TEST(Raccorda, ArcPointsLieOnTheCircleInOrder) {
     ASSERT_EQ(Raccorda(s, pila, 0, 2, 3, 5, 0), EsitoRaccordo::Fatto);
     const Poligono& q = s.Poligoni[0];
     ASSERT_EQ(q.NumVertici, 8);
-    EXPECT_NEAR(q.X[2], 7, 1e-5);   // tangent on the side towards (0, 10)
+    EXPECT_NEAR(q.X[2], 7, 1e-5);  // tangent on the side towards (0, 10)
     EXPECT_NEAR(q.Y[2], 10, 1e-5);
     EXPECT_NEAR(q.X[6], 10, 1e-5);  // tangent on the side towards (10, 0)
     EXPECT_NEAR(q.Y[6], 7, 1e-5);
-    for (int i = 2; i <= 6; ++i)
-        EXPECT_NEAR(std::hypot(q.X[i] - 7, q.Y[i] - 7), 3, 1e-5) << i;
+    for (int i = 2; i <= 6; ++i) EXPECT_NEAR(std::hypot(q.X[i] - 7, q.Y[i] - 7), 3, 1e-5) << i;
     // Equal steps of 22.5° along the arc, clockwise.
     for (int i = 3; i <= 6; ++i) {
         const float a0 = std::atan2(q.X[i - 1] - 7, q.Y[i - 1] - 7);
@@ -100,7 +99,8 @@ TEST(Raccorda, RefusalsChangeNothingButTheSelection) {
         Poligono& q = s.Poligoni[0];
         // Extra vertices on the bottom side from (10, 0) back towards the origin.
         for (int i = 4; i < c.vertici; ++i)
-            AggiungiVertice(s, 0, 10 - 9.0f * static_cast<float>(i - 3) / static_cast<float>(c.vertici - 3), 0);
+            AggiungiVertice(
+                s, 0, 10 - 9.0f * static_cast<float>(i - 3) / static_cast<float>(c.vertici - 3), 0);
         s.Modificato = 0;
         const Poligono prima = q;
         q.SelVert[c.k] = 1;

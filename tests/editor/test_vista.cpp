@@ -81,8 +81,8 @@ TEST(Vista, WheelSteps) {
         float prima;
         bool giu;
         float dopo;
-    } casi[] = {{1.0f, true, 1.25f},   {1.0f, false, 0.8f},     {0.2f, false, 0.16f},
-                {0.01f, false, 0.008f}, {1e-4f, false, 1e-4f},  {1e4f, true, 1e4f}};
+    } casi[] = {{1.0f, true, 1.25f},    {1.0f, false, 0.8f},   {0.2f, false, 0.16f},
+                {0.01f, false, 0.008f}, {1e-4f, false, 1e-4f}, {1e4f, true, 1e4f}};
     for (const Caso& c : casi) {
         Vista v;
         v.Scala = c.prima;

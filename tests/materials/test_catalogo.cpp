@@ -9,10 +9,13 @@ using namespace tef;
 
 TEST(Catalogo, FdClsWithDefaultParameters) {
     const ParametriCls par;  // RFck 0.83, LunghDurata 0.85, GammaCls 1.5
-    struct Caso { const char* classe; float fd; };
+    struct Caso {
+        const char* classe;
+        float fd;
+    };
     const Caso casi[] = {
-        {"C25/30", 141.1f}, {"C8/10", 47.03f}, {"C50/60", 282.2f}, {"C90/105", 493.85f},
-        {"C40/50", 235.17f},
+        {"C25/30", 141.1f},   {"C8/10", 47.03f},   {"C50/60", 282.2f},
+        {"C90/105", 493.85f}, {"C40/50", 235.17f},
     };
     for (const Caso& c : casi) EXPECT_NEAR(FdCls(par, c.classe), c.fd, 0.01f) << c.classe;
 }
@@ -31,11 +34,14 @@ TEST(Catalogo, ClassLookupIsExactAndCaseSensitive) {
 }
 
 TEST(Catalogo, StrainsOfTheClasses) {
-    struct Caso { const char* classe; float eps0, epsu; };
+    struct Caso {
+        const char* classe;
+        float eps0, epsu;
+    };
     const Caso casi[] = {
         {"C25/30", 0.002f, 0.0035f},
-        {"C50/60", 0.002f, 0.0035f},     // fck 49.8: not above the threshold
-        {"C55/67", 0.002212f, 0.0030895f},  // fck 55.61
+        {"C50/60", 0.002f, 0.0035f},          // fck 49.8: not above the threshold
+        {"C55/67", 0.002212f, 0.0030895f},    // fck 55.61
         {"C90/105", 0.0025774f, 0.0026000f},  // fck 87.15
     };
     ParametriCls par;
@@ -67,7 +73,9 @@ TEST(Catalogo, StrainsJustAboveTheThresholdStayFinite) {
 }
 
 TEST(Catalogo, DesignYieldStrengths) {
-    struct Caso { float fyk, gamma, fc, fyd; };
+    struct Caso {
+        float fyk, gamma, fc, fyd;
+    };
     const Caso casi[] = {
         {4500, 1.15f, 1.00f, 3913.04f},  // B450C
         {2350, 1.05f, 1.00f, 2238.10f},  // S235
@@ -138,7 +146,7 @@ TEST(Catalogo, AggiornaFdPoligoni) {
     s.Modificato = 0;
     AggiornaFdPoligoni(s);
 
-    const float atteso[] = {144.5f, 240.83f, 100.0f, 123.0f, 124.0f,
+    const float atteso[] = {144.5f,   240.83f,  100.0f,  123.0f, 124.0f,
                             2619.05f, 2619.05f, 2000.0f, 125.0f};
     for (int i = 0; i < 9; ++i) EXPECT_NEAR(s.Poligoni[i].Fd, atteso[i], 0.01f) << i;
     // Strains are not this operation's business.

@@ -68,8 +68,7 @@ TEST(Legami, ConcreteLawsPeakAtEps0) {
             for (float eps0 : eps0s) {
                 EXPECT_NEAR(AlfaLegame(legame, eps0, eps0, 0.0035f, fd, 1), 1.0f, 2e-6f)
                     << "law " << legame << " fd " << fd << " eps0 " << eps0;
-                EXPECT_EQ(AlfaLegame(legame, 0.0f, eps0, 0.0035f, fd, 1), 0.0f)
-                    << "law " << legame;
+                EXPECT_EQ(AlfaLegame(legame, 0.0f, eps0, 0.0035f, fd, 1), 0.0f) << "law " << legame;
             }
 }
 
@@ -79,15 +78,20 @@ TEST(Legami, ManderBelowEps0IsTheParabola) {
         for (int i = 0; i <= 10; ++i) {
             float eps = 0.0002f * i;
             EXPECT_EQ(AlfaLegame(7, eps, 0.002f, 0.0035f, fd, 1),
-                      AlfaLegame(0, eps, 0.002f, 0.0035f, fd, 1)) << eps;
+                      AlfaLegame(0, eps, 0.002f, 0.0035f, fd, 1))
+                << eps;
         }
 }
 
 TEST(Legami, SteelLaw) {
     const Acciaio arm = AccArmDefault();  // fyd 3913.04, eps_y 0.0018634, eps_u 0.0675
-    struct Caso { float eps, k, alfa; };
+    struct Caso {
+        float eps, k, alfa;
+    };
     const Caso casi[] = {
-        {0.001f, 1, 0.536667f}, {0.01f, 1, 1.0f}, {0.0675f, 1, 1.0f},
+        {0.001f, 1, 0.536667f},
+        {0.01f, 1, 1.0f},
+        {0.0675f, 1, 1.0f},
         {0.0675f, 1.35f, 1.35f},
         {(0.0675f + 3913.0435f / 2100000.0f) / 2, 1.35f, 1.175f},
     };
@@ -101,14 +105,13 @@ TEST(Legami, SteelLaw) {
 TEST(Legami, BarAndBoltStresses) {
     const Acciaio arm = AccArmDefault();
     const Acciaio bull = AccBullDefault();  // fyd 5120, eps_y 0.0024381
-    struct Caso { float eps, barra, bullone; };
+    struct Caso {
+        float eps, barra, bullone;
+    };
     const Caso casi[] = {
-        {-0.005f, -3913.04f, -5120.0f},
-        {0.005f, 3913.04f, 0.0f},      // a bolt takes no compression
-        {0.001f, 2100.0f, 0.0f},       // elastic: E eps
-        {-0.001f, -2100.0f, -2100.0f},
-        {0.0f, 0.0f, 0.0f},
-        {-0.0675f, -3913.04f, -5120.0f},
+        {-0.005f, -3913.04f, -5120.0f}, {0.005f, 3913.04f, 0.0f},  // a bolt takes no compression
+        {0.001f, 2100.0f, 0.0f},                                   // elastic: E eps
+        {-0.001f, -2100.0f, -2100.0f},  {0.0f, 0.0f, 0.0f},       {-0.0675f, -3913.04f, -5120.0f},
     };
     for (const Caso& c : casi) {
         EXPECT_NEAR(SigmaBarra(arm, c.eps), c.barra, 0.02f) << c.eps;
@@ -173,8 +176,8 @@ TEST(Legami, DegenerateParametersGiveFiniteValues) {
 TEST(Legami, NeverNaNNorInfinity) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float epss[] = {-0.01f, -1e-9f, 0.0f, 1e-12f, 0.0005f, 0.002f, 0.0035f,
-                          0.0675f, 1.0f, 1e6f, nan};
+    const float epss[] = {-0.01f,  -1e-9f,  0.0f, 1e-12f, 0.0005f, 0.002f,
+                          0.0035f, 0.0675f, 1.0f, 1e6f,   nan};
     const float eps0s[] = {0.0f, -0.002f, 1e-30f, 0.0001f, 0.0005f, 0.002f, 0.0675f, nan};
     const float fds[] = {-141.1f, 0.0f, 1e-6f, 47.03f, 141.1f, 2238.1f, 1e5f, 1e30f};
     const float ks[] = {0.0f, 1.0f, 1.35f, -2.0f};
@@ -185,8 +188,8 @@ TEST(Legami, NeverNaNNorInfinity) {
                     for (float eps : epss) {
                         for (float epsu : {0.0f, eps0, 0.0035f}) {
                             float a = AlfaLegame(legame, eps, eps0, epsu, fd, k);
-                            ASSERT_TRUE(Finito(a)) << "law " << legame << " eps " << eps
-                                << " eps0 " << eps0 << " fd " << fd << " k " << k;
+                            ASSERT_TRUE(Finito(a)) << "law " << legame << " eps " << eps << " eps0 "
+                                                   << eps0 << " fd " << fd << " k " << k;
                         }
                         Poligono p;
                         p.Legame = legame;

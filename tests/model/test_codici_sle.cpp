@@ -6,17 +6,18 @@
 using namespace tef;
 
 TEST(CodiciSLE, TypeCellReadsOldNumbersAndCodes) {
-    const TipoSLE R = TipoSLE::Caratteristica, F = TipoSLE::Frequente, QP = TipoSLE::QuasiPermanente;
+    const TipoSLE R = TipoSLE::Caratteristica, F = TipoSLE::Frequente,
+                  QP = TipoSLE::QuasiPermanente;
     const struct {
         const char* testo;
         int tipo;
         TipoSLE sle;
     } casi[] = {
-        {"0", 0, R},       {"1", 1, R},         {"7", 1, R},        {"-3", 0, R},
-        {"+2", 1, R},      {"00", 0, R},        {"1abc", 1, R},     {"", 0, R},
-        {"x", 0, R},       {"SLE-R", 0, R},     {"SLE-F", 0, F},    {"SLE-QP", 0, QP},
+        {"0", 0, R},          {"1", 1, R},         {"7", 1, R},     {"-3", 0, R},
+        {"+2", 1, R},         {"00", 0, R},        {"1abc", 1, R},  {"", 0, R},
+        {"x", 0, R},          {"SLE-R", 0, R},     {"SLE-F", 0, F}, {"SLE-QP", 0, QP},
         {" sle-qp\t", 0, QP}, {"Sle-F\r\n", 0, F}, {"SLU", 1, R},   {"slu", 1, R},
-        {"SLE-FF", 0, R},  {"SLE", 0, R},
+        {"SLE-FF", 0, R},     {"SLE", 0, R},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);

@@ -41,10 +41,11 @@ TEST(PuntoNelPoligono, HalfOpenRuleCountsARayThroughAVertexOnce) {
         float x, y;
         bool dentro;
     } casi[] = {
-        {10, 10, true}, {5, 10, true},  {-5, 10, false}, {25, 10, false},
+        {10, 10, true}, {5, 10, true},   {-5, 10, false}, {25, 10, false},
         {10, 19, true}, {10, 21, false}, {10, 0, false},
     };
-    for (const Caso& c : casi) EXPECT_EQ(PuntoNelPoligono(p, c.x, c.y), c.dentro) << c.x << "," << c.y;
+    for (const Caso& c : casi)
+        EXPECT_EQ(PuntoNelPoligono(p, c.x, c.y), c.dentro) << c.x << "," << c.y;
 
     Sezione r;
     Rettangolo(r, 0, 0, 10, 10);
@@ -165,12 +166,12 @@ TEST(ControlloInput, BarsInsideAVoidOrOutsideFailUnlessFrozen) {
     Sezione s;
     Rettangolo(s, 0, 0, 100, 100);
     Rettangolo(s, 20, 20, 40, 40, -1.0f);
-    AggiungiArmatura(s, 10, 10, 12);    // in the concrete
-    AggiungiArmatura(s, 150, 10, 12);   // outside, frozen
+    AggiungiArmatura(s, 10, 10, 12);   // in the concrete
+    AggiungiArmatura(s, 150, 10, 12);  // outside, frozen
     s.Armature[1].Congelata = 1;
     EXPECT_EQ(Falliti(ControlloInput(s)), "00000");
 
-    AggiungiArmatura(s, 30, 30, 12);    // inside the void
+    AggiungiArmatura(s, 30, 30, 12);  // inside the void
     ControlliInput c = ControlloInput(s);
     EXPECT_EQ(Falliti(c), "00010");
     EXPECT_EQ(c.Esiti[3].Messaggio,

@@ -17,38 +17,38 @@ std::string Unisci(const std::vector<std::string>& righe, const char* fine = "\r
 
 // A whole section: two polygons, two bars, three bolts, three combinations.
 const std::vector<std::string> Completo = {
-    "Poligoni",                 // 1
-    "2",                        // 2
-    "Poligono 1",               // 3
-    "4",                        // 4
-    "x,y",                      // 5
-    "0.000000,0.000000",        // 6
-    "30.000000,0.000000",       // 7
-    "30.000000,50.000000",      // 8
-    "0.000000,50.000000",       // 9
-    "Poligono 2",               // 10
-    "3",                        // 11
-    "x,y",                      // 12
-    "5.5,5",                    // 13
-    "10,5",                     // 14
-    "10,-10.25",                // 15
-    "Armature",                 // 16
-    "2",                        // 17
-    "x,y,d",                    // 18
-    "4.000000,4.000000,16.000000",   // 19
-    "26,4,20",                  // 20
-    "Bulloni",                  // 21
-    "3",                        // 22
-    "x,y,d,netta",              // 23
-    "10,10,12,1",               // 24
-    "20.5,10,12.000000,0",      // 25
-    "0,0,3.5,0",                // 26
-    "Combinazioni",             // 27
-    "3",                        // 28
-    "N,Mx,My,Tipo",             // 29
-    "1000,200000,0,0",          // 30
-    "-500.5,0,150000,1",        // 31
-    "0,-35000,0,1",             // 32
+    "Poligoni",                     // 1
+    "2",                            // 2
+    "Poligono 1",                   // 3
+    "4",                            // 4
+    "x,y",                          // 5
+    "0.000000,0.000000",            // 6
+    "30.000000,0.000000",           // 7
+    "30.000000,50.000000",          // 8
+    "0.000000,50.000000",           // 9
+    "Poligono 2",                   // 10
+    "3",                            // 11
+    "x,y",                          // 12
+    "5.5,5",                        // 13
+    "10,5",                         // 14
+    "10,-10.25",                    // 15
+    "Armature",                     // 16
+    "2",                            // 17
+    "x,y,d",                        // 18
+    "4.000000,4.000000,16.000000",  // 19
+    "26,4,20",                      // 20
+    "Bulloni",                      // 21
+    "3",                            // 22
+    "x,y,d,netta",                  // 23
+    "10,10,12,1",                   // 24
+    "20.5,10,12.000000,0",          // 25
+    "0,0,3.5,0",                    // 26
+    "Combinazioni",                 // 27
+    "3",                            // 28
+    "N,Mx,My,Tipo",                 // 29
+    "1000,200000,0,0",              // 30
+    "-500.5,0,150000,1",            // 31
+    "0,-35000,0,1",                 // 32
 };
 
 Sezione SezionePrecedente() {
@@ -132,7 +132,8 @@ TEST(ImportaTXT, ReadsPolygonsBarsBoltsAndCombinations) {
 TEST(ImportaTXT, SixtyCombinationsAreCutToFifty) {
     std::vector<std::string> r(Completo.begin(), Completo.begin() + 26);  // up to the bolts
     r.insert(r.end(), {"Combinazioni", "60", "N,Mx,My,Tipo"});
-    for (int k = 1; k <= 60; ++k) r.push_back(std::to_string(10 * k) + ",0,0," + std::to_string(k % 2));
+    for (int k = 1; k <= 60; ++k)
+        r.push_back(std::to_string(10 * k) + ",0,0," + std::to_string(k % 2));
     Sezione s;
     EsitoFile e = ImportaTXTDaTesto(Unisci(r, "\n"), s);
     ASSERT_TRUE(e.Ok) << e.Messaggio;
@@ -145,10 +146,9 @@ TEST(ImportaTXT, SixtyCombinationsAreCutToFifty) {
 
 TEST(ImportaTXT, AnEmptySectionAndAFileEndingAfterTheLastCount) {
     Sezione s;
-    EsitoFile e = ImportaTXTDaTesto(
-        Unisci({"Poligoni", "0", "Armature", "0", "x,y,d", "Bulloni", "0", "x,y,d,n",
-                "Combinazioni", "0"}),
-        s);
+    EsitoFile e = ImportaTXTDaTesto(Unisci({"Poligoni", "0", "Armature", "0", "x,y,d", "Bulloni",
+                                            "0", "x,y,d,n", "Combinazioni", "0"}),
+                                    s);
     ASSERT_TRUE(e.Ok) << e.Messaggio;
     EXPECT_EQ(s.NumPoligoni(), 0);
     EXPECT_EQ(s.NumCombinazioni, 0);
@@ -190,7 +190,8 @@ TEST(ImportaTXT, DamagedFilesAreRefusedAndLeaveTheSection) {
         {"a bolt diameter not in the list", con(25, "20.5,10,13,0"), 25,
          "il bullone 2 di 3 ha diametro \"13\" mm, non presente nell'elenco"},
         {"a net flag other than 0/1", con(24, "10,10,12,2"), 24, "indicatore di area netta"},
-        {"a combination type other than 0/1", con(31, "-500.5,0,150000,3"), 31, "tipo (0 SLE, 1 SLU)"},
+        {"a combination type other than 0/1", con(31, "-500.5,0,150000,3"), 31,
+         "tipo (0 SLE, 1 SLU)"},
         {"nan for a moment", con(30, "1000,nan,0,0"), 30, "valore non valido"},
         {"more than 500 vertices", Unisci(cinquecentouno), 4, "501 vertici, più dei 500 ammessi"},
     };

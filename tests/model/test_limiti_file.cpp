@@ -51,12 +51,12 @@ TEST(LimitiFile, ProjectValuesBeyondTheirRangeAreRefusedWithTheLine) {
         int riga;
         const char* valore;
     } casi[] = {
-        {barra + 1, "-1e20"},           // bar y, still a float
-        {barra + 1, "1e39"},            // beyond the float range
-        {barra + 2, "3e38"},            // diameter
-        {barra + 3, "1e30"},            // area
-        {4, "1e30"},                    // bar steel Gamma
-        {9, "-1e5"},                    // bar steel Epsud
+        {barra + 1, "-1e20"},                      // bar y, still a float
+        {barra + 1, "1e39"},                       // beyond the float range
+        {barra + 2, "3e38"},                       // diameter
+        {barra + 3, "1e30"},                       // area
+        {4, "1e30"},                               // bar steel Gamma
+        {9, "-1e5"},                               // bar steel Epsud
         {RigaDi(testo, "150000.000000"), "1e30"},  // N of the first combination
     };
     for (const auto& c : casi) {
@@ -96,19 +96,18 @@ TEST(LimitiFile, CountsBeyondTheStatedLimitsAreRefused) {
 
 TEST(LimitiFile, ImportedValuesBeyondTheirRangeAreRefused) {
     const std::vector<std::string> base = {
-        "Poligoni", "1", "P", "3", "x,y", "0,0", "30,0", "30,50",
-        "Armature", "1", "x,y,d", "4,4,16",
-        "Bulloni", "0", "x,y,d,n",
-        "Combinazioni", "1", "N,Mx,My,T", "1000,0,0,1"};
+        "Poligoni", "1",         "P",         "3",      "x,y",     "0,0", "30,0",    "30,50",
+        "Armature", "1",         "x,y,d",     "4,4,16", "Bulloni", "0",   "x,y,d,n", "Combinazioni",
+        "1",        "N,Mx,My,T", "1000,0,0,1"};
     const struct {
         std::size_t riga;  // 0-based
         const char* testo;
     } casi[] = {
-        {11, "4,-1e20,16"},      // bar at y = -1e20
-        {11, "4,4,3e38"},        // diameter
-        {6, "1e9,0"},            // vertex
-        {18, "1e30,0,0,1"},      // N
-        {18, "0,1e30,0,1"},      // Mx
+        {11, "4,-1e20,16"},  // bar at y = -1e20
+        {11, "4,4,3e38"},    // diameter
+        {6, "1e9,0"},        // vertex
+        {18, "1e30,0,0,1"},  // N
+        {18, "0,1e30,0,1"},  // Mx
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -123,9 +122,9 @@ TEST(LimitiFile, ImportedValuesBeyondTheirRangeAreRefused) {
 
     // A DXF bulge of 1e20 and a point far beyond the drawing's range.
     auto polilinea = [](const char* bulge) {
-        return Unisci({"0", "SECTION", "2", "ENTITIES", "0", "LWPOLYLINE", "90", "3", "70", "1",
-                       "10", "0", "20", "0", "42", bulge, "10", "10", "20", "0", "10", "10",
-                       "20", "10", "0", "ENDSEC", "0", "EOF"});
+        return Unisci({"0",  "SECTION", "2",  "ENTITIES", "0",  "LWPOLYLINE", "90", "3",  "70", "1",
+                       "10", "0",       "20", "0",        "42", bulge,        "10", "10", "20", "0",
+                       "10", "10",      "20", "10",       "0",  "ENDSEC",     "0",  "EOF"});
     };
     Sezione s;
     EXPECT_TRUE(ImportaDXFDaTesto(polilinea("0.5"), 12, s).Ok);
@@ -133,8 +132,8 @@ TEST(LimitiFile, ImportedValuesBeyondTheirRangeAreRefused) {
     EXPECT_FALSE(e.Ok);
     EXPECT_EQ(e.Riga, 16);
     EXPECT_NE(e.Messaggio.find("valore fuori campo"), std::string::npos) << e.Messaggio;
-    e = ImportaDXFDaTesto(Unisci({"0", "SECTION", "2", "ENTITIES", "0", "POINT", "10", "1e12",
-                                  "20", "0", "0", "EOF"}),
+    e = ImportaDXFDaTesto(Unisci({"0", "SECTION", "2", "ENTITIES", "0", "POINT", "10", "1e12", "20",
+                                  "0", "0", "EOF"}),
                           12, s);
     EXPECT_FALSE(e.Ok);
     EXPECT_EQ(e.Riga, 8);

@@ -155,8 +155,8 @@ TEST(Progetto, NamesAreWindows1252InTheFileAndCutToTheirFields) {
 
 TEST(Progetto, OlderVersion40) {
     Sezione s = SezioneDiProva();
-    s.AccProf.Incr = 1.15f;   // the structural steel's Incr and FC and the concrete's
-    s.AccProf.FC = 1.35f;     // FC_cls are not in the file: the values in force stay
+    s.AccProf.Incr = 1.15f;  // the structural steel's Incr and FC and the concrete's
+    s.AccProf.FC = 1.35f;    // FC_cls are not in the file: the values in force stay
     s.ParCls.FC_cls = 1.2f;
     s.NomeFile = "/progetti/vecchio.tef";
     EsitoFile e = LeggiProgetto(std::string(TEF_TEST_DIR) + "/model/dati/progetto_4_0.tef", s);
@@ -259,8 +259,8 @@ TEST(Progetto, RefusedFilesLeaveTheSectionAlone) {
          "Riga 51: numero di armature non valido (-1, massimo 100000)"},
         {"law", ConRiga(TestoPiccolo, 39, "9"), 39, "Riga 39: legame costitutivo non valido (9)"},
         {"nan", ConRiga(TestoPiccolo, 45, "nan"), 45, "Riga 45: numero atteso"},
-        {"ends early", std::string(TestoPiccolo).substr(0, std::string(TestoPiccolo).size() - 3), 70,
-         "Riga 70: il file termina prima del previsto"},
+        {"ends early", std::string(TestoPiccolo).substr(0, std::string(TestoPiccolo).size() - 3),
+         70, "Riga 70: il file termina prima del previsto"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

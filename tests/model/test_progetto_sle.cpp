@@ -48,8 +48,8 @@ TEST(ProgettoSLE, RoundTripFieldByField) {
     EXPECT_EQ(letta.ParSLE.Sens, Sensibilita::Sensibile);
     EXPECT_EQ(letta.ParSLE.KtQuasiPermanente, 0.5f);
     EXPECT_EQ(letta.ParSLE.KtFrequente, 0.75f);
-    const TipoSLE attesi[] = {TipoSLE::QuasiPermanente, TipoSLE::Frequente,
-                              TipoSLE::Caratteristica, TipoSLE::Frequente};
+    const TipoSLE attesi[] = {TipoSLE::QuasiPermanente, TipoSLE::Frequente, TipoSLE::Caratteristica,
+                              TipoSLE::Frequente};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(letta.Combinazioni[i].Sle, attesi[i]) << i;
     EXPECT_EQ(TestoProgetto(letta), testo);
 }
@@ -106,7 +106,8 @@ TEST(ProgettoSLE, ADamagedBlockIsRefusedWithItsLine) {
         {"sensitivity", testa + "2\r\n-1\r\n0.5\r\n0.75\r\n4\r\n2\r\n1\r\n0\r\n1\r\n", riga0 + 2},
         {"kt zero", testa + "2\r\n1\r\n0\r\n0.75\r\n4\r\n2\r\n1\r\n0\r\n1\r\n", riga0 + 3},
         {"kt text", testa + "2\r\n1\r\n0.5\r\nx\r\n4\r\n2\r\n1\r\n0\r\n1\r\n", riga0 + 4},
-        {"more kinds than combinations", testa + "2\r\n1\r\n0.5\r\n0.75\r\n5\r\n2\r\n1\r\n0\r\n1\r\n0\r\n", riga0 + 5},
+        {"more kinds than combinations",
+         testa + "2\r\n1\r\n0.5\r\n0.75\r\n5\r\n2\r\n1\r\n0\r\n1\r\n0\r\n", riga0 + 5},
         {"kind", testa + "2\r\n1\r\n0.5\r\n0.75\r\n4\r\n2\r\n3\r\n0\r\n1\r\n", riga0 + 7},
         {"ends early", testo.substr(0, testo.size() - 3), riga0 + 5},  // the count
     };

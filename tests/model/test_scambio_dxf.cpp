@@ -108,20 +108,21 @@ const std::string Modello = std::string(TEF_DATA_DIR) + "/Tef-dxf.tfx";
 
 // Two closed polylines and three points among circles, lines and texts.
 TEST(ImportaDXF, PolylinesBecomeConcretePolygonsAndPointsBars) {
-    const std::string dxf = Unisci({
-        "0", "SECTION", "2", "ENTITIES",
-        "0", "LWPOLYLINE", "8", "0", "90", "4", "70", "1",
-        "10", "0.0", "20", "0.0", "10", "30.0", "20", "0.0",
-        "10", "30.0", "20", "50.0", "10", "0.0", "20", "50.0",
-        "0", "CIRCLE", "8", "0", "10", "5.0", "20", "5.0", "40", "2.0",
-        "0", "POINT", "8", "0", "10", "4.0", "20", "4.0", "30", "0.0",
-        "0", "LWPOLYLINE", "8", "0", "90", "3", "70", "1",
-        "10", "100.0", "20", "0.0", "10", "110.0", "20", "0.0", "10", "105.0", "20", "8.5",
-        "0", "LINE", "8", "0", "10", "0.0", "20", "0.0", "11", "9.0", "21", "9.0",
-        "0", "TEXT", "8", "0", "10", "1.0", "20", "1.0", "40", "2.5", "1", "Sezione A-A",
-        "0", "POINT", "8", "0", "10", "26.0", "20", "4.0",
-        "0", "POINT", "8", "0", "10", "15.0", "20", "-46.25",
-        "0", "ENDSEC", "0", "EOF"});
+    const std::string dxf =
+        Unisci({"0",  "SECTION",    "2",  "ENTITIES",    "0",  "LWPOLYLINE", "8",  "0",
+                "90", "4",          "70", "1",           "10", "0.0",        "20", "0.0",
+                "10", "30.0",       "20", "0.0",         "10", "30.0",       "20", "50.0",
+                "10", "0.0",        "20", "50.0",        "0",  "CIRCLE",     "8",  "0",
+                "10", "5.0",        "20", "5.0",         "40", "2.0",        "0",  "POINT",
+                "8",  "0",          "10", "4.0",         "20", "4.0",        "30", "0.0",
+                "0",  "LWPOLYLINE", "8",  "0",           "90", "3",          "70", "1",
+                "10", "100.0",      "20", "0.0",         "10", "110.0",      "20", "0.0",
+                "10", "105.0",      "20", "8.5",         "0",  "LINE",       "8",  "0",
+                "10", "0.0",        "20", "0.0",         "11", "9.0",        "21", "9.0",
+                "0",  "TEXT",       "8",  "0",           "10", "1.0",        "20", "1.0",
+                "40", "2.5",        "1",  "Sezione A-A", "0",  "POINT",      "8",  "0",
+                "10", "26.0",       "20", "4.0",         "0",  "POINT",      "8",  "0",
+                "10", "15.0",       "20", "-46.25",      "0",  "ENDSEC",     "0",  "EOF"});
     Sezione s = SezionePrecedente();
     EsitoFile e = ImportaDXFDaTesto(dxf, 16, s);
     ASSERT_TRUE(e.Ok) << e.Messaggio;
@@ -166,20 +167,54 @@ TEST(ImportaDXF, PolylinesBecomeConcretePolygonsAndPointsBars) {
 // The layout a common CAD program writes for R2000 (handles, owners, subclass markers,
 // padded group codes, CR LF), with its OBJECTS section after the entities.
 TEST(ImportaDXF, ReadsR2000FileOfACadProgram) {
-    const std::string dxf = Unisci(
-        {"999", "dxfrw 0.6.3", "  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1",
-         "AC1015", "  9", "$HANDSEED", "  5", "20000", "  0", "ENDSEC",
-         "  0", "SECTION", "  2", "ENTITIES",
-         "  0", "LWPOLYLINE", "  5", "2F", "330", "1F", "100", "AcDbEntity", "  8", "SEZIONE",
-         "100", "AcDbPolyline", " 90", "        4", " 70", "     1", " 43", "0.0",
-         " 10", "-20.0", " 20", "0.0", " 10", "20.0", " 20", "0.0",
-         " 10", "20.0", " 20", "60.0", " 10", "-20.0", " 20", "60.0",
-         "  0", "POINT", "  5", "30", "330", "1F", "100", "AcDbEntity", "  8", "BARRE",
-         "100", "AcDbPoint", " 10", "-16.0", " 20", "4.0", " 30", "0.0",
-         "  0", "ENDSEC", "  0", "SECTION", "  2", "OBJECTS",
-         "  0", "DICTIONARY", "  5", "C", "330", "0", "100", "AcDbDictionary",
-         "  3", "ACAD_GROUP", "350", "D", "  0", "ENDSEC", "  0", "EOF"},
-        "\r\n");
+    const std::string dxf = Unisci({"999", "dxfrw 0.6.3",
+                                    "  0", "SECTION",
+                                    "  2", "HEADER",
+                                    "  9", "$ACADVER",
+                                    "  1", "AC1015",
+                                    "  9", "$HANDSEED",
+                                    "  5", "20000",
+                                    "  0", "ENDSEC",
+                                    "  0", "SECTION",
+                                    "  2", "ENTITIES",
+                                    "  0", "LWPOLYLINE",
+                                    "  5", "2F",
+                                    "330", "1F",
+                                    "100", "AcDbEntity",
+                                    "  8", "SEZIONE",
+                                    "100", "AcDbPolyline",
+                                    " 90", "        4",
+                                    " 70", "     1",
+                                    " 43", "0.0",
+                                    " 10", "-20.0",
+                                    " 20", "0.0",
+                                    " 10", "20.0",
+                                    " 20", "0.0",
+                                    " 10", "20.0",
+                                    " 20", "60.0",
+                                    " 10", "-20.0",
+                                    " 20", "60.0",
+                                    "  0", "POINT",
+                                    "  5", "30",
+                                    "330", "1F",
+                                    "100", "AcDbEntity",
+                                    "  8", "BARRE",
+                                    "100", "AcDbPoint",
+                                    " 10", "-16.0",
+                                    " 20", "4.0",
+                                    " 30", "0.0",
+                                    "  0", "ENDSEC",
+                                    "  0", "SECTION",
+                                    "  2", "OBJECTS",
+                                    "  0", "DICTIONARY",
+                                    "  5", "C",
+                                    "330", "0",
+                                    "100", "AcDbDictionary",
+                                    "  3", "ACAD_GROUP",
+                                    "350", "D",
+                                    "  0", "ENDSEC",
+                                    "  0", "EOF"},
+                                   "\r\n");
     Sezione s = SezionePrecedente();
     EsitoFile e = ImportaDXFDaTesto(dxf, 12, s);
     ASSERT_TRUE(e.Ok) << e.Messaggio;
@@ -194,21 +229,21 @@ TEST(ImportaDXF, ReadsR2000FileOfACadProgram) {
 // Elevation, thickness, extrusion, vertex widths and vertex ids are read past; a polyline
 // extruded along -Z (mirrored in the CAD program) has its x mirrored in the drawing.
 TEST(ImportaDXF, SkipsOptionalGroupsAndMirrorsNegativeExtrusion) {
-    const std::string dxf = Unisci({
-        "0", "SECTION", "2", "ENTITIES",
-        "0", "LWPOLYLINE", "5", "A1", "100", "AcDbEntity", "8", "CLS", "62", "3",
-        "100", "AcDbPolyline", "90", "3", "70", "129", "43", "0.0", "38", "12.5", "39", "3.0",
-        "10", "1.0", "20", "2.0", "91", "1", "40", "0.5", "41", "0.5",
-        "10", "11.0", "20", "2.0", "91", "2",
-        "10", "11.0", "20", "12.0", "91", "3",
-        "210", "0.0", "220", "0.0", "230", "1.0",
-        "1001", "ACAD", "1000", "dati", "1010", "99.0", "1020", "99.0",
-        "0", "LWPOLYLINE", "8", "CLS", "90", "3", "70", "1",
-        "10", "1.0", "20", "2.0", "10", "11.0", "20", "2.0", "10", "11.0", "20", "12.0",
-        "210", "0.0", "220", "0.0", "230", "-1.0",
-        "0", "POINT", "8", "0", "39", "1.0", "10", "3.0", "20", "4.0", "30", "5.0",
-        "210", "0.0", "220", "0.0", "230", "-1.0",
-        "0", "EOF"});
+    const std::string dxf = Unisci(
+        {"0",    "SECTION",    "2",    "ENTITIES", "0",    "LWPOLYLINE", "5",    "A1",
+         "100",  "AcDbEntity", "8",    "CLS",      "62",   "3",          "100",  "AcDbPolyline",
+         "90",   "3",          "70",   "129",      "43",   "0.0",        "38",   "12.5",
+         "39",   "3.0",        "10",   "1.0",      "20",   "2.0",        "91",   "1",
+         "40",   "0.5",        "41",   "0.5",      "10",   "11.0",       "20",   "2.0",
+         "91",   "2",          "10",   "11.0",     "20",   "12.0",       "91",   "3",
+         "210",  "0.0",        "220",  "0.0",      "230",  "1.0",        "1001", "ACAD",
+         "1000", "dati",       "1010", "99.0",     "1020", "99.0",       "0",    "LWPOLYLINE",
+         "8",    "CLS",        "90",   "3",        "70",   "1",          "10",   "1.0",
+         "20",   "2.0",        "10",   "11.0",     "20",   "2.0",        "10",   "11.0",
+         "20",   "12.0",       "210",  "0.0",      "220",  "0.0",        "230",  "-1.0",
+         "0",    "POINT",      "8",    "0",        "39",   "1.0",        "10",   "3.0",
+         "20",   "4.0",        "30",   "5.0",      "210",  "0.0",        "220",  "0.0",
+         "230",  "-1.0",       "0",    "EOF"});
     Sezione s;
     EsitoFile e = ImportaDXFDaTesto(dxf, 10, s);
     ASSERT_TRUE(e.Ok) << e.Messaggio;
@@ -224,7 +259,7 @@ TEST(ImportaDXF, SkipsOptionalGroupsAndMirrorsNegativeExtrusion) {
 // chords whose 7 inner points lie on the arc's circle, at equal steps from the side's start.
 TEST(ImportaDXF, BulgedSideBecomesEightChordsOfTheArc) {
     struct Caso {
-        int lato;        // vertex that carries the bulge: the side from it to the next
+        int lato;  // vertex that carries the bulge: the side from it to the next
         float bulge;
         double cx, cy, r;  // the arc's circle
         double a0;         // angle of the side's start seen from the centre, degrees
@@ -245,11 +280,11 @@ TEST(ImportaDXF, BulgedSideBecomesEightChordsOfTheArc) {
     const float quadrato[4][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << "side " << c.lato << " bulge " << c.bulge);
-        std::vector<std::string> r = {"0", "SECTION", "2", "ENTITIES", "0", "LWPOLYLINE",
-                                      "100", "AcDbPolyline", "90", "4", "70", "1"};
+        std::vector<std::string> r = {"0",   "SECTION",      "2",  "ENTITIES", "0",  "LWPOLYLINE",
+                                      "100", "AcDbPolyline", "90", "4",        "70", "1"};
         for (int i = 0; i < 4; ++i) {
-            r.insert(r.end(), {"10", std::to_string(quadrato[i][0]), "20",
-                               std::to_string(quadrato[i][1])});
+            r.insert(r.end(),
+                     {"10", std::to_string(quadrato[i][0]), "20", std::to_string(quadrato[i][1])});
             if (i == c.lato) {
                 std::ostringstream b;
                 b << std::setprecision(9) << c.bulge;
@@ -288,7 +323,7 @@ namespace {
 
 // A polyline of n vertices on a circle, the first side optionally bulged.
 std::string PolilineaDi(int n, bool bulge) {
-    std::vector<std::string> r = {"0", "SECTION", "2", "ENTITIES", "0", "LWPOLYLINE",
+    std::vector<std::string> r = {"0",  "SECTION",         "2",  "ENTITIES", "0", "LWPOLYLINE",
                                   "90", std::to_string(n), "70", "1"};
     for (int i = 0; i < n; ++i) {
         double a = 2 * std::acos(-1.0) * i / n;
@@ -334,8 +369,9 @@ TEST(ImportaDXF, DamagedFilesAreRefusedAndLeaveTheSection) {
         {"ends inside a point", con({"0", "POINT", "10", "3.0"}), 8,
          "termina dentro l'entità POINT iniziata alla riga 6"},
         {"count beyond the vertices",
-         con({"0", "LWPOLYLINE", "90", "4", "10", "0.0", "20", "0.0", "10", "5.0", "20", "0.0",
-              "10", "5.0", "20", "5.0", "0", "POINT", "10", "1.0", "20", "1.0", "0", "EOF"}),
+         con({"0",  "LWPOLYLINE", "90", "4",   "10", "0.0", "20", "0.0",
+              "10", "5.0",        "20", "0.0", "10", "5.0", "20", "5.0",
+              "0",  "POINT",      "10", "1.0", "20", "1.0", "0",  "EOF"}),
          8, "dichiara 4 vertici ma ne contiene 3"},
         {"count beyond the end of the file",
          con({"0", "LWPOLYLINE", "90", "4", "10", "0.0", "20", "0.0"}), 12,
@@ -359,11 +395,11 @@ TEST(ImportaDXF, DamagedFilesAreRefusedAndLeaveTheSection) {
          "codice di gruppo DXF non valido: \"1O\""},
         {"y without x", con({"0", "LWPOLYLINE", "20", "0.0", "10", "1.0", "0", "EOF"}), 8,
          "coordinata Y di un vertice senza coordinata X"},
-        {"point without y", con({"0", "POINT", "10", "1.0", "0", "POINT", "10", "1", "20", "1"}),
-         6, "punto senza coordinate"},
+        {"point without y", con({"0", "POINT", "10", "1.0", "0", "POINT", "10", "1", "20", "1"}), 6,
+         "punto senza coordinate"},
         {"tilted polyline",
-         con({"0", "LWPOLYLINE", "10", "0.0", "20", "0.0", "210", "1.0", "220", "0.0", "230",
-              "0.0", "0", "EOF"}),
+         con({"0", "LWPOLYLINE", "10", "0.0", "20", "0.0", "210", "1.0", "220", "0.0", "230", "0.0",
+              "0", "EOF"}),
          6, "non parallela al piano XY"},
         {"no entities section", Unisci({"0", "SECTION", "2", "HEADER", "0", "ENDSEC", "0", "EOF"}),
          0, "non contiene la sezione ENTITIES"},
@@ -405,10 +441,11 @@ TEST(ImportaDXF, DamagedFilesAreRefusedAndLeaveTheSection) {
 TEST(ImportaDXF, EndOfFileAfterACompleteEntityIsTheEndOfTheDrawing) {
     // No ENDSEC and no EOF: what is complete is read.
     Sezione s;
-    EsitoFile e = ImportaDXFDaTesto(
-        Unisci({"0", "SECTION", "2", "ENTITIES", "0", "POINT", "10", "1", "20", "2", "0",
-                "LWPOLYLINE", "90", "2", "10", "0", "20", "0", "10", "5", "20", "0", "", ""}),
-        12, s);
+    EsitoFile e =
+        ImportaDXFDaTesto(Unisci({"0",  "SECTION", "2",  "ENTITIES",   "0",  "POINT", "10", "1",
+                                  "20", "2",       "0",  "LWPOLYLINE", "90", "2",     "10", "0",
+                                  "20", "0",       "10", "5",          "20", "0",     "",   ""}),
+                          12, s);
     ASSERT_TRUE(e.Ok) << e.Messaggio;
     EXPECT_EQ(s.NumArmature(), 1);
     ASSERT_EQ(s.NumPoligoni(), 1);
@@ -420,7 +457,7 @@ TEST(EsportaDXF, PathReplacesTheProjectExtension) {
         {"C:\\dati\\Telaio.tef", "C:\\dati\\Telaio.dxf"},
         {"Nuovo.tef", "Nuovo.dxf"},
         {"/home/ing/Pilastro.TEF", "/home/ing/Pilastro.dxf"},
-        {"/home/ing/progetto", "/home/ing/progetto.dxf"},  // no extension to replace
+        {"/home/ing/progetto", "/home/ing/progetto.dxf"},      // no extension to replace
         {"/home/ing/pianta.dxf", "/home/ing/pianta.dxf.dxf"},  // never the project itself
         {"/home/ing.v2/sezione", "/home/ing.v2/sezione.dxf"},
     };
@@ -445,20 +482,26 @@ TEST(EsportaDXF, WritesPolylinesAndBarBlocksBehindTheTemplate) {
     AggiungiBullone(s, 20, 10, 11, true);
 
     const std::string testo = TestoDXF(s, "999\nmodello\n  0\n");
-    const std::vector<std::string> attese = {
-        "999", "modello", "  0",
-        "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0",
-        "LWPOLYLINE", "100", "AcDbEntity", "8", "POLIGONI", "100", "AcDbPolyline", "90", "4",
-        "70", "1",
-        "10", "0.000000", "20", "0.000000", "10", "30.000000", "20", "0.000000",
-        "10", "30.000000", "20", "50.000000", "10", "0.000000", "20", "50.000000", "0",
-        "INSERT", "100", "AcDbEntity", "8", "ARMATURE", "100", "AcDbBlockReference", "2",
-        "BARRA", "10", "4.000000", "20", "5.000000", "30", "0.0", "41", "0.800000", "42",
-        "0.800000", "0",
-        "INSERT", "100", "AcDbEntity", "8", "ARMATURE", "100", "AcDbBlockReference", "2",
-        "BARRA", "10", "15.000000", "20", "45.500000", "30", "0.0", "41", "0.600000", "42",
-        "0.600000", "0",
-        "ENDSEC", "0", "EOF"};
+    const std::vector<std::string> attese = {"999", "modello",    "  0", "ENDSEC",
+                                             "0",   "SECTION",    "2",   "ENTITIES",
+                                             "0",   "LWPOLYLINE", "100", "AcDbEntity",
+                                             "8",   "POLIGONI",   "100", "AcDbPolyline",
+                                             "90",  "4",          "70",  "1",
+                                             "10",  "0.000000",   "20",  "0.000000",
+                                             "10",  "30.000000",  "20",  "0.000000",
+                                             "10",  "30.000000",  "20",  "50.000000",
+                                             "10",  "0.000000",   "20",  "50.000000",
+                                             "0",   "INSERT",     "100", "AcDbEntity",
+                                             "8",   "ARMATURE",   "100", "AcDbBlockReference",
+                                             "2",   "BARRA",      "10",  "4.000000",
+                                             "20",  "5.000000",   "30",  "0.0",
+                                             "41",  "0.800000",   "42",  "0.800000",
+                                             "0",   "INSERT",     "100", "AcDbEntity",
+                                             "8",   "ARMATURE",   "100", "AcDbBlockReference",
+                                             "2",   "BARRA",      "10",  "15.000000",
+                                             "20",  "45.500000",  "30",  "0.0",
+                                             "41",  "0.600000",   "42",  "0.600000",
+                                             "0",   "ENDSEC",     "0",   "EOF"};
     EXPECT_EQ(Dividi(testo), attese);
     // every line ends in CR LF
     for (std::size_t i = 0; i < testo.size(); ++i)
@@ -551,13 +594,13 @@ TEST(EsportaDXF, ExportedFileImportsToTheSamePolygonsAndBars) {
 // Only an INSERT of the block BARRA on the layer ARMATURE is a bar; its diameter is 20 mm
 // times the scale, 20 mm when the scale is missing; a scale of zero is refused.
 TEST(ImportaDXF, InsertOfTheBarBlockIsABar) {
-    const std::string dxf = Unisci({
-        "0", "SECTION", "2", "ENTITIES",
-        "0", "INSERT", "8", "ARMATURE", "2", "BARRA", "10", "5.0", "20", "6.0", "41", "0.8", "42", "0.8",
-        "0", "INSERT", "8", "ARMATURE", "2", "BARRA", "10", "15.0", "20", "6.0",
-        "0", "INSERT", "8", "QUOTE", "2", "BARRA", "10", "25.0", "20", "6.0", "41", "0.8",
-        "0", "INSERT", "8", "ARMATURE", "2", "FRECCIA", "10", "35.0", "20", "6.0", "41", "0.8",
-        "0", "ENDSEC", "0", "EOF"});
+    const std::string dxf = Unisci(
+        {"0",  "SECTION",  "2",  "ENTITIES", "0",  "INSERT",  "8",  "ARMATURE", "2",  "BARRA",
+         "10", "5.0",      "20", "6.0",      "41", "0.8",     "42", "0.8",      "0",  "INSERT",
+         "8",  "ARMATURE", "2",  "BARRA",    "10", "15.0",    "20", "6.0",      "0",  "INSERT",
+         "8",  "QUOTE",    "2",  "BARRA",    "10", "25.0",    "20", "6.0",      "41", "0.8",
+         "0",  "INSERT",   "8",  "ARMATURE", "2",  "FRECCIA", "10", "35.0",     "20", "6.0",
+         "41", "0.8",      "0",  "ENDSEC",   "0",  "EOF"});
     Sezione s;
     EsitoFile e = ImportaDXFDaTesto(dxf, 12, s);
     ASSERT_TRUE(e.Ok) << e.Messaggio;
@@ -568,10 +611,9 @@ TEST(ImportaDXF, InsertOfTheBarBlockIsABar) {
     EXPECT_FLOAT_EQ(s.Armature[1].X, 15);
     EXPECT_NEAR(s.Armature[1].Diametro, 20, 1e-4);
 
-    const std::string zero = Unisci({
-        "0", "SECTION", "2", "ENTITIES",
-        "0", "INSERT", "8", "ARMATURE", "2", "BARRA", "10", "5.0", "20", "6.0", "41", "0.0",
-        "0", "ENDSEC", "0", "EOF"});
+    const std::string zero =
+        Unisci({"0",  "SECTION", "2",  "ENTITIES", "0",  "INSERT", "8", "ARMATURE", "2", "BARRA",
+                "10", "5.0",     "20", "6.0",      "41", "0.0",    "0", "ENDSEC",   "0", "EOF"});
     Sezione z;
     e = ImportaDXFDaTesto(zero, 12, z);
     EXPECT_FALSE(e.Ok);
@@ -626,8 +668,7 @@ TEST(EsportaDXF, ExportedFileOpensInEzdxf) {
     const std::string rapporto = dir / "ezdxf.txt";
     std::string cmd = "\"" + python + "\" \"" + std::string(TEF_TEST_DIR) +
                       "/model/verifica_dxf.py\" \"" + uscita +
-                      "\" --poligoni 4,11 --barre \"4,4,0.8;26,4,1.0\" > \"" + rapporto +
-                      "\" 2>&1";
+                      "\" --poligoni 4,11 --barre \"4,4,0.8;26,4,1.0\" > \"" + rapporto + "\" 2>&1";
     int stato = Uscita(std::system(cmd.c_str()));
     std::string testo;
     LeggiFile(rapporto, testo);

@@ -27,9 +27,9 @@ TEST(Scatola, SectionPointsChosenAndNonFinitePointsLeftOut) {
         PuntiScatola quali;
         float xmin, xmax, ymin, ymax;
     } casi[] = {
-        {{true, false}, -10, 30, -40, 50},   // active bars and bolts
-        {{false, false}, -10, 30, 0, 50},    // active bars only
-        {{true, true}, -10, 100, -40, 90},   // everything
+        {{true, false}, -10, 30, -40, 50},  // active bars and bolts
+        {{false, false}, -10, 30, 0, 50},   // active bars only
+        {{true, true}, -10, 100, -40, 90},  // everything
     };
     for (const Caso& c : casi) {
         const Scatola b = ScatolaSezione(s, c.quali);

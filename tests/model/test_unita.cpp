@@ -29,14 +29,13 @@ TEST(Unita, TablesOfTheUnitsWindow) {
         const char* testo;
     };
     const Voce attese[] = {
-        {0, "mm", "10.00"},     {0, "cm", "1.00"},       {0, "m", "0.01"},
-        {1, "kg", "1.02"},      {1, "t", "0.00102"},     {1, "N", "10.00"},
-        {1, "daN", "1.00"},     {1, "kN", "0.01"},
-        {2, "kgcm", "1.02"},    {2, "kgm", "0.0102"},    {2, "tm", "0.0000102"},
-        {2, "Ncm", "10.00"},    {2, "daNcm", "1.00"},    {2, "daNm", "0.01"},
-        {2, "kNm", "0.0001"},
-        {3, "kg/cm²", "1.02"},  {3, "t/m²", "10.20"},    {3, "N/mm²", "0.10"},
-        {3, "N/cm²", "10.00"},  {3, "N/m²", "100000.00"}, {3, "daN/mm²", "0.01"},
+        {0, "mm", "10.00"},     {0, "cm", "1.00"},         {0, "m", "0.01"},
+        {1, "kg", "1.02"},      {1, "t", "0.00102"},       {1, "N", "10.00"},
+        {1, "daN", "1.00"},     {1, "kN", "0.01"},         {2, "kgcm", "1.02"},
+        {2, "kgm", "0.0102"},   {2, "tm", "0.0000102"},    {2, "Ncm", "10.00"},
+        {2, "daNcm", "1.00"},   {2, "daNm", "0.01"},       {2, "kNm", "0.0001"},
+        {3, "kg/cm²", "1.02"},  {3, "t/m²", "10.20"},      {3, "N/mm²", "0.10"},
+        {3, "N/cm²", "10.00"},  {3, "N/m²", "100000.00"},  {3, "daN/mm²", "0.01"},
         {3, "daN/cm²", "1.00"}, {3, "daN/m²", "10000.00"}, {3, "kN/cm²", "0.01"},
     };
     std::size_t k = 0;
@@ -89,15 +88,18 @@ TEST(Unita, ShowAndReadThroughTheFactor) {
 TEST(Unita, AValueThatRoundsToZeroIsShownWithoutSign) {
     Parametri p = ParametriDefault();
     p.Unita[GrMomenti] = Um(0.0001f, "kNm", 0);
-    EXPECT_EQ(Mostra(p, GrMomenti, -3000), "0");      // -0.3 kNm: "Msy=0", never "Msy=-0"
-    EXPECT_EQ(Mostra(p, GrMomenti, -6000), "-1");     // -0.6 kNm rounds away from zero
+    EXPECT_EQ(Mostra(p, GrMomenti, -3000), "0");   // -0.3 kNm: "Msy=0", never "Msy=-0"
+    EXPECT_EQ(Mostra(p, GrMomenti, -6000), "-1");  // -0.6 kNm rounds away from zero
     EXPECT_EQ(Mostra(p, GrTensioni, -0.004f), "0.00");
     EXPECT_EQ(Mostra(p, GrTensioni, -0.0f), "0.00");
     const struct {
         double v;
         int d;
         const char* t;
-    } casi[] = {{-0.0, 0, "0"}, {-0.0004, 3, "0.000"}, {-0.0006, 3, "-0.001"}, {-12.5, 1, "-12.5"},
+    } casi[] = {{-0.0, 0, "0"},
+                {-0.0004, 3, "0.000"},
+                {-0.0006, 3, "-0.001"},
+                {-12.5, 1, "-12.5"},
                 {0.4, 0, "0"}};
     for (const auto& c : casi) EXPECT_EQ(TestoMostrato(c.v, c.d), c.t) << c.v;
 }
@@ -107,9 +109,12 @@ TEST(Unita, TypedNumbersReadLikeAtofWithDecimalPoint) {
         const char* testo;
         float valore;
     } casi[] = {
-        {"14.11", 14.11f}, {"  -2.5e2 kN", -250}, {"+3", 3},   {".5", 0.5f},
-        {"12,5", 12.5f},   {"abc", 0},            {"", 0},     {"-", 0},
-        {"1e", 1},         {"nan", 0},            {"inf", 0},  {"1e99", 0},
+        {"14.11", 14.11f}, {"  -2.5e2 kN", -250},
+        {"+3", 3},         {".5", 0.5f},
+        {"12,5", 12.5f},   {"abc", 0},
+        {"", 0},           {"-", 0},
+        {"1e", 1},         {"nan", 0},
+        {"inf", 0},        {"1e99", 0},
     };
     for (const auto& c : casi) EXPECT_EQ(LeggiNumero(c.testo), c.valore) << '"' << c.testo << '"';
 }
@@ -135,8 +140,14 @@ TEST(Unita, NoNegativeZeroIsShown) {
         const char* mostrato;
     } casi[] = {
         {"dist:22.0, dx:22.0, dy:-0.0", "dist:22.0, dx:22.0, dy:0.0"},
-        {"-0", "0"}, {"(-0.00)", "(0.00)"}, {"-0.001", "-0.001"}, {"-10.0", "-10.0"},
-        {"1e-05", "1e-05"}, {"-0e5", "-0e5"}, {"p.medio 3-0", "p.medio 3-0"}, {"a -0.0 b", "a 0.0 b"},
+        {"-0", "0"},
+        {"(-0.00)", "(0.00)"},
+        {"-0.001", "-0.001"},
+        {"-10.0", "-10.0"},
+        {"1e-05", "1e-05"},
+        {"-0e5", "-0e5"},
+        {"p.medio 3-0", "p.medio 3-0"},
+        {"a -0.0 b", "a 0.0 b"},
     };
     for (const auto& c : casi) EXPECT_EQ(SenzaMenoZero(c.testo), c.mostrato) << c.testo;
     const Parametri p = ParametriDefault();  // cm with one decimal
@@ -151,16 +162,29 @@ TEST(Unita, FactorsSnapInsideEveryBand) {
         double min, max;
         float esatto;
     } bande[] = {
-        {0, 9.99, 10.01, 10},        {0, 0.99, 1.01, 1},            {0, 0.009, 0.011, 0.01f},
-        {1, 1.019, 1.021, 1.02f},    {1, 0.001019, 0.001021, 0.00102f},
-        {1, 9.99, 10.01, 10},        {1, 0.99, 1.01, 1},            {1, 0.009, 0.011, 0.01f},
-        {2, 1.019, 1.021, 1.02f},    {2, 0.01019, 0.01021, 0.0102f},
+        {0, 9.99, 10.01, 10},
+        {0, 0.99, 1.01, 1},
+        {0, 0.009, 0.011, 0.01f},
+        {1, 1.019, 1.021, 1.02f},
+        {1, 0.001019, 0.001021, 0.00102f},
+        {1, 9.99, 10.01, 10},
+        {1, 0.99, 1.01, 1},
+        {1, 0.009, 0.011, 0.01f},
+        {2, 1.019, 1.021, 1.02f},
+        {2, 0.01019, 0.01021, 0.0102f},
         {2, 0.00001019, 0.00001021, 0.0000102f},
-        {2, 9.99, 10.01, 10},        {2, 0.99, 1.01, 1},            {2, 0.009, 0.011, 0.01f},
+        {2, 9.99, 10.01, 10},
+        {2, 0.99, 1.01, 1},
+        {2, 0.009, 0.011, 0.01f},
         {2, 0.00009, 0.00011, 0.0001f},
-        {3, 1.019, 1.021, 1.02f},    {3, 10.19, 10.21, 10.2f},      {3, 0.09, 0.11, 0.1f},
-        {3, 9.99, 10.01, 10},        {3, 99999, 100001, 100000},    {3, 0.009, 0.011, 0.01f},
-        {3, 0.99, 1.01, 1},          {3, 9999, 10001, 10000},
+        {3, 1.019, 1.021, 1.02f},
+        {3, 10.19, 10.21, 10.2f},
+        {3, 0.09, 0.11, 0.1f},
+        {3, 9.99, 10.01, 10},
+        {3, 99999, 100001, 100000},
+        {3, 0.009, 0.011, 0.01f},
+        {3, 0.99, 1.01, 1},
+        {3, 9999, 10001, 10000},
     };
     for (const auto& b : bande) {
         const double w = b.max - b.min;
@@ -187,7 +211,8 @@ TEST(Unita, WindowReselectsTheChosenEntry) {
     for (int g = 0; g < 4; ++g) {
         const auto& tab = TabellaUnita(g);
         for (int i = 0; i < static_cast<int>(tab.size()); ++i)
-            EXPECT_EQ(IndiceUnita(g, Um(tab[i].Fattore, tab[i].Etichetta, 2)), i) << tab[i].Etichetta;
+            EXPECT_EQ(IndiceUnita(g, Um(tab[i].Fattore, tab[i].Etichetta, 2)), i)
+                << tab[i].Etichetta;
     }
     EXPECT_EQ(IndiceUnita(GrTensioni, Um(0.01f, "kN/cm²", 2)), 8);
     EXPECT_EQ(IndiceUnita(GrTensioni, Um(0.0100001f, "kN/cm²", 2)), 8);
@@ -289,8 +314,9 @@ TEST(Unita, DamagedParametersFileGivesNoNonsense) {
         int intervallo;
     } casi[] = {
         // decimals and interval kept within their ranges
-        {"ranges", "H\r\n10\r\nmm\r\n9\r\n1\r\ndaN\r\n0\r\n1\r\ndaNcm\r\n0\r\n1\r\nx\r\n-3\r\n500\r\n",
-         6, "daN", 1, 0, 120},
+        {"ranges",
+         "H\r\n10\r\nmm\r\n9\r\n1\r\ndaN\r\n0\r\n1\r\ndaNcm\r\n0\r\n1\r\nx\r\n-3\r\n500\r\n", 6,
+         "daN", 1, 0, 120},
         {"negint", "H\r\n1\r\ncm\r\n2\r\n1\r\ndaN\r\n0\r\n1\r\ndaNcm\r\n0\r\n1\r\nx\r\n2\r\n-5\r\n",
          2, "daN", 1, 2, 0},
         // ends after two groups: the rest and the interval keep what was in force
@@ -300,14 +326,16 @@ TEST(Unita, DamagedParametersFileGivesNoNonsense) {
         // text in place of the factor stops the reading there
         {"text", "H\r\n10\r\nmm\r\n3\r\nabc\r\nkN\r\n1\r\n1\r\nx\r\n0\r\n", 3, "daN", 1, 2, 5},
         // a factor of zero or below is refused, with its label; the rest is read
-        {"zero", "H\r\n1\r\ncm\r\n0\r\n0\r\nkN\r\n1\r\n1\r\ndaNcm\r\n0\r\n1\r\nx\r\n4\r\n20\r\n",
-         0, "daN", 1, 4, 20},
+        {"zero", "H\r\n1\r\ncm\r\n0\r\n0\r\nkN\r\n1\r\n1\r\ndaNcm\r\n0\r\n1\r\nx\r\n4\r\n20\r\n", 0,
+         "daN", 1, 4, 20},
         {"empty", "", 1, "daN", 1, 2, 5},
         // an absurd factor is refused like a zero one: the group keeps its unit
-        {"huge", "H\r\n1\r\ncm\r\n0\r\n3.4e38\r\nkN\r\n1\r\n1\r\ndaNcm\r\n0\r\n1\r\nx\r\n4\r\n20\r\n",
-         0, "daN", 1, 4, 20},
-        {"tiny", "H\r\n1\r\ncm\r\n0\r\n1e-30\r\nkN\r\n1\r\n1\r\ndaNcm\r\n0\r\n1\r\nx\r\n4\r\n20\r\n",
-         0, "daN", 1, 4, 20},
+        {"huge",
+         "H\r\n1\r\ncm\r\n0\r\n3.4e38\r\nkN\r\n1\r\n1\r\ndaNcm\r\n0\r\n1\r\nx\r\n4\r\n20\r\n", 0,
+         "daN", 1, 4, 20},
+        {"tiny",
+         "H\r\n1\r\ncm\r\n0\r\n1e-30\r\nkN\r\n1\r\n1\r\ndaNcm\r\n0\r\n1\r\nx\r\n4\r\n20\r\n", 0,
+         "daN", 1, 4, 20},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "model/Progetto.h"
 #include "model/Sezione.h"

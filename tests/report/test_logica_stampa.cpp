@@ -10,11 +10,11 @@ namespace tef {
 namespace {
 
 TEST(UnitaStampa, WidthOfThePrintablePage) {
-    EXPECT_NEAR(UnitaStampa(4960), 1.71f, 0.005f);   // 600 dpi A4: 4960 / 2900
-    EXPECT_NEAR(UnitaStampa(1400), 3.89f, 0.005f);   // at most 1500 pixels: 1400 / 360
+    EXPECT_NEAR(UnitaStampa(4960), 1.71f, 0.005f);  // 600 dpi A4: 4960 / 2900
+    EXPECT_NEAR(UnitaStampa(1400), 3.89f, 0.005f);  // at most 1500 pixels: 1400 / 360
     EXPECT_NEAR(UnitaStampa(1500), 1500.0f / 360, 1e-4f);
     EXPECT_NEAR(UnitaStampa(1501), 1501.0f / 2900, 1e-4f);
-    EXPECT_NEAR(UnitaStampa(9920), 3.42f, 0.005f);   // 1200 dpi A4
+    EXPECT_NEAR(UnitaStampa(9920), 3.42f, 0.005f);  // 1200 dpi A4
 }
 
 // The ticks, enabled states and OK of the print window after a sequence of clicks.
@@ -124,10 +124,10 @@ TEST(Impaginatore, BlockThatWouldReachTheBottomMoves) {
     Impaginatore p(0);
     p.IniziaBlocco(400);
     // The input chapter's polygon block: 370 + 35 (n div 5 + 1).
-    EXPECT_FALSE(p.DaSpostare(3000, 370 + 35 * (4 / 5 + 1), 240));   // ends at 3405
-    EXPECT_FALSE(p.DaSpostare(3414, 370 + 35 * (4 / 5 + 1), 240));   // ends at 3819
-    EXPECT_TRUE(p.DaSpostare(3415, 370 + 35 * (4 / 5 + 1), 240));    // reaches 3820
-    EXPECT_FALSE(p.DaSpostare(240, 5000, 240));  // already at the top of a page
+    EXPECT_FALSE(p.DaSpostare(3000, 370 + 35 * (4 / 5 + 1), 240));  // ends at 3405
+    EXPECT_FALSE(p.DaSpostare(3414, 370 + 35 * (4 / 5 + 1), 240));  // ends at 3819
+    EXPECT_TRUE(p.DaSpostare(3415, 370 + 35 * (4 / 5 + 1), 240));   // reaches 3820
+    EXPECT_FALSE(p.DaSpostare(240, 5000, 240));                     // already at the top of a page
     // A block taller than any page starts where it is when its first part fits.
     EXPECT_FALSE(p.DaSpostare(2100, 370 + 35 * 101, 240, 465));
     EXPECT_TRUE(p.DaSpostare(3400, 370 + 35 * 101, 240, 465));
@@ -236,9 +236,12 @@ TEST(LeggiCapitoli, ChapterList) {
 }
 
 TEST(CapitoliTutto, AsFarAsTheCombinationsAllow) {
-    EXPECT_TRUE(CapitoliTutto({true, true}, true) == (SceltaCapitoli{true, true, true, false, true}));
-    EXPECT_TRUE(CapitoliTutto({true, false}, true) == (SceltaCapitoli{true, true, false, false, false}));
-    EXPECT_TRUE(CapitoliTutto({false, false}, true) == (SceltaCapitoli{true, false, false, false, false}));
+    EXPECT_TRUE(CapitoliTutto({true, true}, true) ==
+                (SceltaCapitoli{true, true, true, false, true}));
+    EXPECT_TRUE(CapitoliTutto({true, false}, true) ==
+                (SceltaCapitoli{true, true, false, false, false}));
+    EXPECT_TRUE(CapitoliTutto({false, false}, true) ==
+                (SceltaCapitoli{true, false, false, false, false}));
 }
 
 }  // namespace

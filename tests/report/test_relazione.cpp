@@ -41,7 +41,8 @@ std::string Scrivi(const Sezione& s, const RichiestaRelazione& r, int* pagine = 
 
 long Conta(const std::string& testo, const std::string& modello) {
     const std::regex r(modello);
-    return std::distance(std::sregex_iterator(testo.begin(), testo.end(), r), std::sregex_iterator());
+    return std::distance(std::sregex_iterator(testo.begin(), testo.end(), r),
+                         std::sregex_iterator());
 }
 
 bool Contiene(const std::string& testo, const std::string& parte) {
@@ -60,8 +61,8 @@ double NumeroDopo(const std::string& testo, const std::string& etichetta) {
 // SLU and in the moment–curvature chapter: 1 + 4 + 5 + 5 = 15 pages.
 TEST(RelazionePdf, FullReportOfTheExample) {
     int pagine = 0;
-    const std::string pdf =
-        Scrivi(Esempio(), Richiesta(CapitoliTutto({true, true}, true), "Pilastro P1 - prova"), &pagine);
+    const std::string pdf = Scrivi(
+        Esempio(), Richiesta(CapitoliTutto({true, true}, true), "Pilastro P1 - prova"), &pagine);
     EXPECT_EQ(pagine, 15);
     EXPECT_EQ(PaginePdf(pdf), 15);
 
@@ -106,7 +107,8 @@ TEST(RelazionePdf, FullReportOfTheExample) {
         EXPECT_TRUE(Contiene(slu, "Caratteristiche per singolo punto del dominio di rottura"));
         EXPECT_TRUE(Contiene(slu, "Caratteristiche per singolo punto del dominio di snervamento"));
         const std::string mc = TestoPdf(pdf, c + 6);
-        EXPECT_TRUE(Contiene(mc, "Diagramma Momenti-curvature - Combinazione [" + std::to_string(c) + "]"))
+        EXPECT_TRUE(
+            Contiene(mc, "Diagramma Momenti-curvature - Combinazione [" + std::to_string(c) + "]"))
             << "page " << c + 6;
     }
     // Combination 8 has Mx = My = 0: its coefficient is infinite.
@@ -150,7 +152,9 @@ TEST(RelazionePdf, PageRules) {
     EXPECT_EQ(pagine, 2);
     EXPECT_FALSE(Contiene(TestoPdf(pdf, 1), "Tabella riassuntiva"));
     const std::string sintesi = TestoPdf(pdf, 2);
-    EXPECT_TRUE(Contiene(sintesi, "Tabella riassuntiva verifiche svolte con tutte le combinazioni di carico (SLE/SLU)"));
+    EXPECT_TRUE(Contiene(
+        sintesi,
+        "Tabella riassuntiva verifiche svolte con tutte le combinazioni di carico (SLE/SLU)"));
     EXPECT_TRUE(Contiene(sintesi, "SIMBOLOGIA:"));
     EXPECT_TRUE(Contiene(sintesi, "infinito"));
     EXPECT_EQ(Conta(sintesi, "\\sSLE\\s"), 4);  // the rows' type (the legend has "(SLE)")
@@ -158,7 +162,8 @@ TEST(RelazionePdf, PageRules) {
 
     // Only the moment–curvature diagrams, with a description: the first combination shares
     // the first page with the description, each further one has a page.
-    pdf = Scrivi(s, Richiesta({false, false, false, false, true}, "Descrizione della relazione"), &pagine);
+    pdf = Scrivi(s, Richiesta({false, false, false, false, true}, "Descrizione della relazione"),
+                 &pagine);
     EXPECT_EQ(pagine, 5);
     const std::string p1 = TestoPdf(pdf, 1);
     EXPECT_TRUE(Contiene(p1, "Descrizione della relazione"));
@@ -171,15 +176,16 @@ TEST(RelazionePdf, PageRules) {
 TEST(RelazionePdf, SluLegendStaysWithItsTables) {
     const Sezione s = Esempio();
     int pagine = 0;
-    const std::string pdf =
-        Scrivi(s, Richiesta({false, false, true, false, false}, "Descrizione della relazione"), &pagine);
+    const std::string pdf = Scrivi(
+        s, Richiesta({false, false, true, false, false}, "Descrizione della relazione"), &pagine);
     ASSERT_GE(pagine, 5);
     int legende = 0;
     for (int k = 1; k <= pagine; ++k) {
         const std::string t = TestoPdf(pdf, k);
         if (!Contiene(t, "SIMBOLOGIA:")) continue;
         ++legende;
-        EXPECT_TRUE(Contiene(t, "Caratteristiche per singolo punto del dominio di snervamento")) << k;
+        EXPECT_TRUE(Contiene(t, "Caratteristiche per singolo punto del dominio di snervamento"))
+            << k;
     }
     EXPECT_EQ(legende, 5);
 }
@@ -266,14 +272,14 @@ TEST(RelazionePdf, MixedSectionAndUserUnits) {
 
     const std::string sle = TestoPdf(pdf, 3);
     EXPECT_TRUE(Contiene(sle, "Mx (kNm):"));
-    EXPECT_TRUE(Contiene(sle, "300.00"));  // 3 000 000 daNcm = 300 kNm
+    EXPECT_TRUE(Contiene(sle, "300.00"));                               // 3 000 000 daNcm = 300 kNm
     EXPECT_TRUE(Contiene(sle, "Tensioni nei vertici - Poligono [3]"));  // the plate, in tension
     EXPECT_TRUE(Contiene(sle, "Tensioni nei singoli bulloni"));
     // The bolts lie on the compressed side: their value cells stay empty.
     const auto bulloni = sle.find("Tensioni nei singoli bulloni");
     ASSERT_NE(bulloni, std::string::npos);
-    EXPECT_TRUE(std::regex_search(sle.substr(bulloni),
-                                  std::regex("Num\\.[^\\n]*\\n\\s*1\\s+2\\s*\\n")))
+    EXPECT_TRUE(
+        std::regex_search(sle.substr(bulloni), std::regex("Num\\.[^\\n]*\\n\\s*1\\s+2\\s*\\n")))
         << sle.substr(bulloni);
     EXPECT_TRUE(Contiene(TestoPdf(pdf, 4), "Coeff. Sicur."));
     EXPECT_TRUE(Contiene(TestoPdf(pdf, 5), "Diagramma Momenti-curvature - Combinazione [2]"));
@@ -296,7 +302,8 @@ TEST(RelazionePdf, UnsolvableSectionsPrintNotes) {
     EXPECT_FALSE(std::regex_search(t, std::regex("\\b(nan|inf)\\b")));
     pdf = Scrivi(vuota, Richiesta({false, false, false, true, false}), &pagine);
     t = TestoPdf(pdf);
-    EXPECT_EQ(Conta(t, "n\\.d\\."), 8 + 1 + 1);  // the SLE row's cells, the SLU coefficient, the legend
+    EXPECT_EQ(Conta(t, "n\\.d\\."),
+              8 + 1 + 1);  // the SLE row's cells, the SLU coefficient, the legend
 
     Sezione s;
     const int p = AggiungiPoligono(s);
@@ -326,13 +333,15 @@ TEST(RelazionePdf, NothingBelowTheBottomLimit) {
         q.Y[i] = 15 + 25 * std::sin(a);
     }
     int pagine = 0;
-    const std::string pdf = Scrivi(s, Richiesta({true, true, false, false, false}, "Cerchio"), &pagine);
+    const std::string pdf =
+        Scrivi(s, Richiesta({true, true, false, false, false}, "Cerchio"), &pagine);
     EXPECT_GE(pagine, 1 + 2 + 4);
     const std::string box = Comando("pdftotext -bbox " + TraApici(pdf) + " - 2>/dev/null");
     const std::regex parola("yMax=\"([0-9.]+)\"");
     int parole = 0;
     double massimo = 0;
-    for (auto it = std::sregex_iterator(box.begin(), box.end(), parola); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(box.begin(), box.end(), parola);
+         it != std::sregex_iterator(); ++it) {
         massimo = std::max(massimo, std::stod((*it)[1].str()));
         ++parole;
     }
@@ -363,9 +372,9 @@ TEST(RelazionePdf, LogoBesideTheProgram) {
 
 TEST(RelazionePdf, UnwritableFile) {
     AppStampa();
-    const EsitoRelazione e = ScriviRelazionePdf("/nonexistent-folder/relazione.pdf", Esempio(),
-                                                ParametriDefault(),
-                                                Richiesta({true, false, false, false, false}));
+    const EsitoRelazione e =
+        ScriviRelazionePdf("/nonexistent-folder/relazione.pdf", Esempio(), ParametriDefault(),
+                           Richiesta({true, false, false, false, false}));
     EXPECT_FALSE(e.Ok);
     EXPECT_FALSE(e.Errore.isEmpty());
 }

@@ -218,7 +218,8 @@ TEST(Esportazione, SluPlotZoomsPansFitsAndCopiesItsPoints) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray testo = file.readAll();
     EXPECT_TRUE(testo.contains("<svg"));
-    EXPECT_TRUE(testo.contains("<path") || testo.contains("<polyline") || testo.contains("<polygon"));
+    EXPECT_TRUE(testo.contains("<path") || testo.contains("<polyline") ||
+                testo.contains("<polygon"));
     EXPECT_TRUE(testo.contains("Dominio Rottura"));
     EXPECT_TRUE(QSvgRenderer(svg).isValid());
     scelto = png;
@@ -306,11 +307,14 @@ TEST(Esportazione, SummaryColoursItsMarksAndCopies) {
     EXPECT_EQ(a[0][0], "Comb.");
     EXPECT_EQ(a[1][1], QString::number(static_cast<double>(f.w.Sez().Combinazioni[0].N), 'f', 0));
     for (std::size_t i = 1; i < a.size(); ++i)
-        for (const QString& c : a[i]) EXPECT_FALSE(c.contains('.') && !c.contains('/')) << c.toStdString();
+        for (const QString& c : a[i])
+            EXPECT_FALSE(c.contains('.') && !c.contains('/')) << c.toStdString();
     // "Esporta CSV...": ";" between values.
     QTemporaryDir dir;
     const QString csv = dir.filePath("riepilogo.csv");
-    ScegliFileCsv() = [&](QWidget*, const QString&) { return SceltaCsv{csv, FormatoCsv::Italiano}; };
+    ScegliFileCsv() = [&](QWidget*, const QString&) {
+        return SceltaCsv{csv, FormatoCsv::Italiano};
+    };
     Voce(menu, "Esporta CSV...")->trigger();
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -385,7 +389,8 @@ TEST(Esportazione, SleDrawingAndTablesReachAFileAndTheClipboard) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray testo = file.readAll();
     // The highest bar stress of the table is written on the drawing.
-    EXPECT_TRUE(testo.contains(tab->item(3, 2)->text().toUtf8())) << tab->item(3, 2)->text().toStdString();
+    EXPECT_TRUE(testo.contains(tab->item(3, 2)->text().toUtf8()))
+        << tab->item(3, 2)->text().toStdString();
     EXPECT_TRUE(QSvgRenderer(svg).isValid());
     ScegliFileImmagine() = nullptr;
     sle->findChild<QPushButton*>("Button1")->click();

@@ -87,7 +87,8 @@ void NelProssimoDialogo(std::function<void(QWidget*)> azione, int tentativi = 10
     });
 }
 
-void Mouse(QWidget* w, QEvent::Type tipo, int x, int y, Qt::MouseButton b, Qt::MouseButtons premuti) {
+void Mouse(QWidget* w, QEvent::Type tipo, int x, int y, Qt::MouseButton b,
+           Qt::MouseButtons premuti) {
     const QPointF p(x, y);
     QMouseEvent e(tipo, p, w->mapToGlobal(p), b, premuti, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
@@ -276,9 +277,21 @@ TEST(FinestreAnalisi, SummaryTableOnTheExample) {
     EXPECT_EQ(t->objectName(), "TabVer");
     ASSERT_EQ(t->columnCount(), 15);
     EXPECT_EQ(t->rowCount(), f.w.Sez().NumCombinazioni);
-    const char* titoli[] = {"Comb.", "N (daN)", "Mx (daNcm)", "My (daNcm)", "Tipo", "V/P",
-                            "6compr (daN/cm²)", "V/P", "6traz (daN/cm²)", "arm",
-                            "6compr (daN/cm²)", "arm", "6traz (daN/cm²)", "Mr/M", "Evid"};
+    const char* titoli[] = {"Comb.",
+                            "N (daN)",
+                            "Mx (daNcm)",
+                            "My (daNcm)",
+                            "Tipo",
+                            "V/P",
+                            "6compr (daN/cm²)",
+                            "V/P",
+                            "6traz (daN/cm²)",
+                            "arm",
+                            "6compr (daN/cm²)",
+                            "arm",
+                            "6traz (daN/cm²)",
+                            "Mr/M",
+                            "Evid"};
     const int larghezze[] = {35, 65, 65, 65, 30, 30, 71, 30, 71, 30, 71, 30, 71, 45, 25};
     for (int c = 0; c < 15; ++c) {
         EXPECT_EQ(t->horizontalHeaderItem(c)->text(), QString::fromUtf8(titoli[c])) << c;
@@ -333,7 +346,8 @@ TEST(FinestreAnalisi, MarginGlobeOnTheExample) {
     auto* dlg = f.w.findChild<TMarginGlobeDialog*>();
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->size(), QSize(556, 634));
-    EXPECT_EQ(dlg->toolTip(), "Click sul pulsante centrale del mouse per scalare e ruotare la vista");
+    EXPECT_EQ(dlg->toolTip(),
+              "Click sul pulsante centrale del mouse per scalare e ruotare la vista");
     dlg->FormActivate();
     dlg->show();
     QApplication::processEvents();

@@ -9,13 +9,17 @@ using namespace tef;
 TEST(GrigliaTonda, StepsAreOneTwoTwoAndAHalfOrFiveTimesAPowerOfTen) {
     struct Caso {
         double semilato, passo;
-    } casi[] = {
-        {1500000, 250000},  // daNcm, frame 1 500 000: six lines, not five of 300 000
-        {500000, 100000},   {2000000, 500000}, {1000000, 200000},
-        {550, 100},         // kNm: 100, 200 ... never 110, 220
-        {530, 100},         {56.1, 10},        {0.8, 0.2},        {6, 1}, {15, 2.5},
-        {0, 1},             {-5, 1},
-    };
+    } casi
+        [] =
+            {
+                {1500000, 250000},  // daNcm, frame 1 500 000: six lines, not five of 300 000
+                {500000, 100000},  {2000000, 500000},
+                {1000000, 200000}, {550, 100},  // kNm: 100, 200 ... never 110, 220
+                {530, 100},        {56.1, 10},
+                {0.8, 0.2},        {6, 1},
+                {15, 2.5},         {0, 1},
+                {-5, 1},
+            };
     for (const Caso& c : casi) EXPECT_DOUBLE_EQ(PassoTondo(c.semilato), c.passo) << c.semilato;
     EXPECT_EQ(DecimaliPasso(2.5), 1);
     EXPECT_EQ(DecimaliPasso(0.25), 2);

@@ -48,7 +48,7 @@ TEST(TabellaSoll, OpensWithHeadingsRowNumbersAndFiftyZeroRows) {
 
 TEST(TabellaSoll, StoredCombinationsShowInUserUnits) {
     Banco b;
-    b.par.Unita[GrForze] = {0.01f, "kN", 2};      // 150000 daN = 1500.00 kN
+    b.par.Unita[GrForze] = {0.01f, "kN", 2};       // 150000 daN = 1500.00 kN
     b.par.Unita[GrMomenti] = {0.0001f, "kNm", 3};  // 900000 daNcm = 90.000 kNm
     b.s.Combinazioni[0] = {150000, 900000, -250000, 1};
     b.s.NumCombinazioni = 1;
@@ -66,10 +66,10 @@ TEST(TabellaSoll, StoredCombinationsShowInUserUnits) {
 
 TEST(TabellaSoll, OkPacksTheFilledRowsAndClampsTheType) {
     Banco b;
-    b.Riga(3, "100", "0", "0", "7");     // type 7 becomes 1
-    b.Riga(5, "0", "0", "0", "1");       // all zero, type 1: dropped
-    b.Riga(7, "100", "-100", "0", "-3"); // type -3 becomes 0; non-zero: kept
-    b.Riga(9, "2,5", "0", "0", "0");     // decimal comma: the decimal point
+    b.Riga(3, "100", "0", "0", "7");      // type 7 becomes 1
+    b.Riga(5, "0", "0", "0", "1");        // all zero, type 1: dropped
+    b.Riga(7, "100", "-100", "0", "-3");  // type -3 becomes 0; non-zero: kept
+    b.Riga(9, "2,5", "0", "0", "0");      // decimal comma: the decimal point
     b.t.Conferma(b.s, b.par);
     ASSERT_EQ(b.s.NumCombinazioni, 3);
     EXPECT_EQ(b.s.Combinazioni[0].N, 100);
@@ -110,8 +110,9 @@ TEST(TabellaSoll, ReadingCellsAndTypes) {
     struct Caso {
         const char* testo;
         int tipo;
-    } casi[] = {{"1", 1}, {"-3", -3}, {"+7", 7}, {" 1", 1}, {"1.9", 1}, {"x1", 0}, {"", 0},
-                {"-", 0}, {"99999999999999", 2147483647}};
+    } casi[] = {{"1", 1},  {"-3", -3}, {"+7", 7},
+                {" 1", 1}, {"1.9", 1}, {"x1", 0},
+                {"", 0},   {"-", 0},   {"99999999999999", 2147483647}};
     for (const Caso& c : casi) EXPECT_EQ(TabellaSoll::LeggiTipo(c.testo), c.tipo) << c.testo;
     // A value cell holds one number; "," is its decimal point, a thousands separator is not
     // guessed.
@@ -119,26 +120,40 @@ TEST(TabellaSoll, ReadingCellsAndTypes) {
         const char* testo;
         bool ok;
         float v;
-    } valori[] = {{"2,5", true, 2.5f},     {"1234,5", true, 1234.5f}, {" -12.5 ", true, -12.5f},
-                  {"1e3", true, 1000},     {"", true, 0},             {"+4", true, 4},
-                  {"1.234,5", false, 0},   {"1,234.5", false, 0},     {"1,2,3", false, 0},
-                  {"abc", false, 0},       {"-12.5xyz", false, 0},    {"0\n33333", false, 0},
-                  {"nan", false, 0},       {"1e40", false, 0},        {"2 5", false, 0}};
+    } valori[] = {{"2,5", true, 2.5f},
+                  {"1234,5", true, 1234.5f},
+                  {" -12.5 ", true, -12.5f},
+                  {"1e3", true, 1000},
+                  {"", true, 0},
+                  {"+4", true, 4},
+                  {"1.234,5", false, 0},
+                  {"1,234.5", false, 0},
+                  {"1,2,3", false, 0},
+                  {"abc", false, 0},
+                  {"-12.5xyz", false, 0},
+                  {"0\n33333", false, 0},
+                  {"nan", false, 0},
+                  {"1e40", false, 0},
+                  {"2 5", false, 0}};
     for (const Valore& c : valori) {
         float v = 0;
         EXPECT_EQ(TabellaSoll::LeggiValore(c.testo, v), c.ok) << c.testo;
-        if (c.ok) { EXPECT_EQ(v, c.v) << c.testo; }
+        if (c.ok) {
+            EXPECT_EQ(v, c.v) << c.testo;
+        }
     }
     struct Tipo {
         const char* testo;
         bool ok;
         int t;
-    } tipi[] = {{"1", true, 1}, {"0", true, 0}, {"1.0", true, 1}, {"1,0", true, 1},
+    } tipi[] = {{"1", true, 1}, {"0", true, 0},    {"1.0", true, 1}, {"1,0", true, 1},
                 {"7", true, 7}, {"1.9", false, 0}, {"x1", false, 0}, {"0\n1", false, 0}};
     for (const Tipo& c : tipi) {
         int t = -99;
         EXPECT_EQ(TabellaSoll::LeggiValoreTipo(c.testo, t), c.ok) << c.testo;
-        if (c.ok) { EXPECT_EQ(t, c.t) << c.testo; }
+        if (c.ok) {
+            EXPECT_EQ(t, c.t) << c.testo;
+        }
     }
     Banco b;
     b.Riga(1, "abc", "1e3", " -12,5 ", "1");

@@ -50,9 +50,21 @@ std::vector<std::string> Evidenze(std::vector<RigaRiepilogo> righe) {
 TEST(TabellaVerifiche, HeadingsFollowTheUnits) {
     Parametri p = ParametriDefault();
     RigaTabVer h = IntestazioniTabVer(p);
-    const RigaTabVer attese = {"Comb.", "N (daN)", "Mx (daNcm)", "My (daNcm)", "Tipo", "V/P",
-                               "6compr (daN/cm²)", "V/P", "6traz (daN/cm²)", "arm",
-                               "6compr (daN/cm²)", "arm", "6traz (daN/cm²)", "Mr/M", "Evid"};
+    const RigaTabVer attese = {"Comb.",
+                               "N (daN)",
+                               "Mx (daNcm)",
+                               "My (daNcm)",
+                               "Tipo",
+                               "V/P",
+                               "6compr (daN/cm²)",
+                               "V/P",
+                               "6traz (daN/cm²)",
+                               "arm",
+                               "6compr (daN/cm²)",
+                               "arm",
+                               "6traz (daN/cm²)",
+                               "Mr/M",
+                               "Evid"};
     EXPECT_EQ(h, attese);
     p.Unita[GrForze] = {0.01f, "kN", 2};
     p.Unita[GrTensioni] = {0.1f, "N/mm²", 1};
@@ -73,8 +85,9 @@ TEST(TabellaVerifiche, CellsOfServiceabilityAndUltimateRows) {
     r.Mx = 500000;
     r.My = -20000;
     RigaTabVer c = RigaTabellaVerifiche(3, r, p);
-    const RigaTabVer attese = {"3", "600.00", "500000", "-20000", "SLE", "3/1", "56.25", "2/1",
-                               "-3.50", "1", "120.00", "5", "-2400.50", "", ""};
+    const RigaTabVer attese = {"3",      "600.00", "500000",   "-20000", "SLE",
+                               "3/1",    "56.25",  "2/1",      "-3.50",  "1",
+                               "120.00", "5",      "-2400.50", "",       ""};
     EXPECT_EQ(c, attese);
 
     // Nothing compressed, no concrete in tension, no bar compressed: those cells stay empty.

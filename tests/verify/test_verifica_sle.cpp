@@ -152,8 +152,8 @@ TEST(VerificaSLE, EnvelopeTakesTheExtremesOfAllCombinationsAndLeavesOutTheUnsolv
     Sezione s = RettangoloQuattroBarre();
     // 1: uniform compression; 2: the same with Mx (higher top stress); 3: pure tension on
     // a section whose concrete takes none: the bars alone carry it; 4: SLU.
-    Combinazioni(s, {{100000, 0, 0, 0}, {100000, 500000, 100000, 0}, {-40000, 0, 0, 0},
-                     {1, 1, 1, 1}});
+    Combinazioni(s,
+                 {{100000, 0, 0, 0}, {100000, 500000, 100000, 0}, {-40000, 0, 0, 0}, {1, 1, 1, 1}});
     const Polo polo = Prepara(s);
     VerificaSLE v;
     v.Apri(s, polo);

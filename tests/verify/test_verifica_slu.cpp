@@ -49,8 +49,8 @@ EsitoCoefficiente Esito(bool trovato, bool infinito, double c) {
 TEST(VerificaSLU, FrameIsTheNextMultipleOfHalfAMillionAboveTheLargestMoment) {
     struct Caso {
         double a, r;
-    } casi[] = {{1200000, 1500000}, {300000, 500000}, {1600000, 2000000}, {0, 500000},
-                {499999, 500000},   {500000, 1000000}};
+    } casi[] = {{1200000, 1500000}, {300000, 500000}, {1600000, 2000000},
+                {0, 500000},        {499999, 500000}, {500000, 1000000}};
     for (const Caso& c : casi) EXPECT_EQ(RaggioCornice(c.a), c.r) << c.a;
 }
 
@@ -183,8 +183,8 @@ TEST(VerificaSLU, EqualityWithALimitDrawsTheDomains) {
     Sezione s = prova::RettangoloSimmetrico();
     const Polo polo = Prepara(s);
     const LimitiAssiali l = CalcolaLimitiAssiali(s, polo);
-    Combinazioni(s, {{l.NmaxTraz, 0, 0, 1}, {l.NmaxCompr, 0, 0, 1},
-                     {l.NmaxCompr * 1.001f, 0, 0, 1}});
+    Combinazioni(s,
+                 {{l.NmaxTraz, 0, 0, 1}, {l.NmaxCompr, 0, 0, 1}, {l.NmaxCompr * 1.001f, 0, 0, 1}});
     VerificaSLU v;
     v.Apri(s);
     v.Calcola(s, 1);
@@ -197,8 +197,8 @@ TEST(VerificaSLU, EqualityWithALimitDrawsTheDomains) {
 
 TEST(VerificaSLU, CoefficientFromTheResistingPointOnTheLoadRay) {
     Sezione s = prova::RettangoloSimmetrico();
-    Combinazioni(s, {{50000, 0, 400000, 1}, {50000, 0, 0, 1}, {50000, 1e8f, 0, 1},
-                     {50000, 1000000, 0, 1}});
+    Combinazioni(
+        s, {{50000, 0, 400000, 1}, {50000, 0, 0, 1}, {50000, 1e8f, 0, 1}, {50000, 1000000, 0, 1}});
     const Parametri par = ParametriDefault();
     VerificaSLU v;
     v.Apri(s);

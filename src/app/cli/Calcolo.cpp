@@ -76,7 +76,8 @@ const std::vector<DefinizioneOpzione>& TabellaOpzioni() {
          "  --csv CARTELLA         scrive le tabelle dei risultati come file CSV nella cartella\n"
          "                         (una per tabella e combinazione, unità di misura utente)"},
         {"--csv-italiano", false, [](OpzioniCalc& o, const std::string&) { o.CsvItaliano = true; },
-         "  --csv-italiano         file CSV con \";\" tra i valori e \",\" come separatore decimale"},
+         "  --csv-italiano         file CSV con \";\" tra i valori e \",\" come separatore "
+         "decimale"},
         {"--help", false, [](OpzioniCalc& o, const std::string&) { o.Aiuto = true; },
          "  --help                 questo testo"},
     };
@@ -110,8 +111,7 @@ std::string TestoUso() {
     return u;
 }
 
-bool LeggiOpzioni(const std::vector<std::string>& argomenti, OpzioniCalc& o,
-                  std::string& errore) {
+bool LeggiOpzioni(const std::vector<std::string>& argomenti, OpzioniCalc& o, std::string& errore) {
     o = OpzioniCalc{};
     bool haFile = false;
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
@@ -283,7 +283,8 @@ int MainCalc(int argc, char** argv) {
     const Esecuzione e = EseguiCalc(o, programma.parent_path().string());
     if (!e.Errori.empty()) std::fputs(e.Errori.c_str(), stderr);
     if (e.Codice != UscitaOk) return e.Codice;
-    const bool scritto = std::fwrite(e.Uscita.data(), 1, e.Uscita.size(), stdout) == e.Uscita.size();
+    const bool scritto =
+        std::fwrite(e.Uscita.data(), 1, e.Uscita.size(), stdout) == e.Uscita.size();
     if (!scritto || std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fputs("tef-calc: impossibile scrivere sullo standard output\n", stderr);
         return UscitaScrittura;

@@ -20,25 +20,24 @@ enum CodiceUscita {
 // option table of Calcolo.cpp (its name, whether it takes a value, what it sets, its line
 // of the usage text) and, when it does something, its step in EseguiCalc.
 struct OpzioniCalc {
-    std::string File;        // the section to compute
-    bool Json = false;       // --json: the JSON document instead of the table
-    bool Globo = false;      // --globo: add the three-dimensional rupture domain
-    std::string Parametri;   // --parametri FILE.cpx; empty: Tef-param.cpx beside the program
-    std::string Salva;       // --salva PROGETTO.tef: the section written as a TEF_5.0 project
-    std::string Dxf;         // --dxf USCITA.dxf: the section exported as a DXF drawing
-    float Diametro = 12;     // --diametro D: diameter (mm) of the bars of a .dxf FILE's points
-    int Direzioni = 0;       // --direzioni N: 24, 36, 72 or 144; 0: the parameters file's
-    std::string Report;      // --report USCITA.pdf: the calculation report as a PDF file
-    std::string Capitoli;    // --capitoli input,sle,slu,sintesi,mcurv; empty: like "Tutto"
-    std::string Csv;         // --csv CARTELLA: the tables as CSV files in that folder
+    std::string File;          // the section to compute
+    bool Json = false;         // --json: the JSON document instead of the table
+    bool Globo = false;        // --globo: add the three-dimensional rupture domain
+    std::string Parametri;     // --parametri FILE.cpx; empty: Tef-param.cpx beside the program
+    std::string Salva;         // --salva PROGETTO.tef: the section written as a TEF_5.0 project
+    std::string Dxf;           // --dxf USCITA.dxf: the section exported as a DXF drawing
+    float Diametro = 12;       // --diametro D: diameter (mm) of the bars of a .dxf FILE's points
+    int Direzioni = 0;         // --direzioni N: 24, 36, 72 or 144; 0: the parameters file's
+    std::string Report;        // --report USCITA.pdf: the calculation report as a PDF file
+    std::string Capitoli;      // --capitoli input,sle,slu,sintesi,mcurv; empty: like "Tutto"
+    std::string Csv;           // --csv CARTELLA: the tables as CSV files in that folder
     bool CsvItaliano = false;  // --csv-italiano: ";" between values and "," as decimal point
-    bool Aiuto = false;      // --help
+    bool Aiuto = false;        // --help
 };
 
 // Reads the arguments that follow the program name. False, with the reason in `errore`,
 // for a line that cannot be used.
-bool LeggiOpzioni(const std::vector<std::string>& argomenti, OpzioniCalc& o,
-                  std::string& errore);
+bool LeggiOpzioni(const std::vector<std::string>& argomenti, OpzioniCalc& o, std::string& errore);
 
 // The usage text printed by --help and after a command-line error.
 std::string TestoUso();

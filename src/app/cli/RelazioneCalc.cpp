@@ -61,15 +61,15 @@ bool ScriviRelazioneCalc(const OpzioniCalc& o, const Sezione& s, const Parametri
     AssicuraApplicazione();
     RichiestaRelazione r;
     r.Capitoli = capitoli;
-    r.Intestazione = IntestazioneOggi(QString::fromStdString(o.File),
-                                      QString::fromStdString(cartellaProgramma));
+    r.Intestazione =
+        IntestazioneOggi(QString::fromStdString(o.File), QString::fromStdString(cartellaProgramma));
     const EsitoRelazione esito = ScriviRelazionePdf(QString::fromStdString(o.Report), s, unita, r);
     if (!esito.Ok) {
         e.Codice = UscitaScrittura;
         QString motivo = esito.Errore;
         motivo.replace('\n', ' ');
-        e.Errori = "tef-calc: " + o.Report + ": impossibile scrivere la relazione: " +
-                   motivo.toStdString() + "\n";
+        e.Errori = "tef-calc: " + o.Report +
+                   ": impossibile scrivere la relazione: " + motivo.toStdString() + "\n";
         return false;
     }
     return true;
@@ -85,8 +85,8 @@ const char* const NonDisponibile =
 std::string ControllaCapitoli(const std::string&) { return NonDisponibile; }
 std::string ControllaRelazione(const std::string&) { return NonDisponibile; }
 
-bool ScriviRelazioneCalc(const OpzioniCalc& o, const Sezione&, const Parametri&,
-                         const std::string&, Esecuzione& e) {
+bool ScriviRelazioneCalc(const OpzioniCalc& o, const Sezione&, const Parametri&, const std::string&,
+                         Esecuzione& e) {
     if (o.Report.empty()) return true;
     e.Codice = UscitaRigaComando;
     e.Errori = std::string("tef-calc: ") + NonDisponibile + "\n";

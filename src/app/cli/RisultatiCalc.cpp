@@ -51,8 +51,8 @@ void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo, const Opzioni
                     }
                     c.Coefficiente = CoefficienteSicurezza(c.Rottura, c.C.Mx, c.C.My);
                     c.Esatto = CoefficienteEsatto(s, polo, c.Rottura, c.C.Mx, c.C.My);
-                    c.SnervamentoEsatto = CoefficienteEsatto(s, polo, c.Snervamento, c.C.Mx,
-                                                             c.C.My, Snervamento);
+                    c.SnervamentoEsatto =
+                        CoefficienteEsatto(s, polo, c.Snervamento, c.C.Mx, c.C.My, Snervamento);
                     c.Diagramma = DiagrammaMomentoCurvatura(c.MC, c.C.Mx, c.C.My);
                     c.Duttilita = DuttilitaCurvatura(c.Diagramma);
                 }

@@ -34,7 +34,7 @@ struct RisultatoCombinazione {
     // The domains in the chosen number of directions (levels 11 and 1 of MC for 24).
     tef::Dominio Rottura, Snervamento;
     EsitoCoefficiente Coefficiente;
-    EsitoEsatto Esatto;  // the capacity along the load ray, always computed
+    EsitoEsatto Esatto;             // the capacity along the load ray, always computed
     EsitoEsatto SnervamentoEsatto;  // the first-yield moment along the load ray
     DiagrammaMC Diagramma;
     std::optional<float> Duttilita;

@@ -16,20 +16,38 @@ public:
     // The key of the next member of the open object.
     void Chiave(const char* nome);
 
-    void Numero(double v);       // up to 12 significant digits
-    void Numero(float v);        // up to 9 significant digits (the float read back exactly)
+    void Numero(double v);  // up to 12 significant digits
+    void Numero(float v);   // up to 9 significant digits (the float read back exactly)
     void Intero(long long v);
     void Booleano(bool v);
     void Nullo();
     void Testo(const std::string& s);  // invalid UTF-8 bytes become U+FFFD
 
     // Shorthands for a member: Chiave(nome) then the value.
-    void Campo(const char* nome, float v) { Chiave(nome); Numero(v); }
-    void Campo(const char* nome, double v) { Chiave(nome); Numero(v); }
-    void Campo(const char* nome, int v) { Chiave(nome); Intero(v); }
-    void Campo(const char* nome, bool v) { Chiave(nome); Booleano(v); }
-    void Campo(const char* nome, const std::string& v) { Chiave(nome); Testo(v); }
-    void CampoNullo(const char* nome) { Chiave(nome); Nullo(); }
+    void Campo(const char* nome, float v) {
+        Chiave(nome);
+        Numero(v);
+    }
+    void Campo(const char* nome, double v) {
+        Chiave(nome);
+        Numero(v);
+    }
+    void Campo(const char* nome, int v) {
+        Chiave(nome);
+        Intero(v);
+    }
+    void Campo(const char* nome, bool v) {
+        Chiave(nome);
+        Booleano(v);
+    }
+    void Campo(const char* nome, const std::string& v) {
+        Chiave(nome);
+        Testo(v);
+    }
+    void CampoNullo(const char* nome) {
+        Chiave(nome);
+        Nullo();
+    }
 
     // The document, ending with a newline once every container is closed.
     std::string Documento() const;
@@ -41,7 +59,7 @@ private:
         bool ContieneContenitori = false;
     };
     void PrimaDelValore(bool contenitore);
-    void APo();  // new line at the current depth
+    void APo();                          // new line at the current depth
     void Stringa(const std::string& s);  // quoted and escaped
     std::string out_;
     std::vector<Livello> pila_;

@@ -47,8 +47,8 @@ bool ScriviTabelleCsv(const RisultatiCalc& r, const Parametri& u, const std::str
             continue;
         }
         if (!c.Dominio) continue;  // N outside the limits: no domain, no diagram
-        if (!Scrivi(d / ("slu_comb_" + k + "_rottura.csv"),
-                    TabellaPuntiDominio(c.Rottura, true, u), f, errore) ||
+        if (!Scrivi(d / ("slu_comb_" + k + "_rottura.csv"), TabellaPuntiDominio(c.Rottura, true, u),
+                    f, errore) ||
             !Scrivi(d / ("slu_comb_" + k + "_snervamento.csv"),
                     TabellaPuntiDominio(c.Snervamento, false, u), f, errore) ||
             !Scrivi(d / ("mcurv_comb_" + k + ".csv"), TabellaMomentoCurvatura(c.Diagramma, u), f,

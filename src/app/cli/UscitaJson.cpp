@@ -248,11 +248,9 @@ void Slu(ScrittoreJson& j, const RisultatoCombinazione& c, const std::string& se
         j.Campo("motivo", senzaDominio);
     }
     if (!c.Dominio) {
-        for (const char* k :
-             {"Mrx", "Mry", "coefficiente", "coefficiente_esatto", "Mr_esatto", "Ms_esatto",
-              "verificata",
-              "origine_esterna", "rapporto_min", "rapporto_max", "rottura", "snervamento",
-              "momento_curvatura"})
+        for (const char* k : {"Mrx", "Mry", "coefficiente", "coefficiente_esatto", "Mr_esatto",
+                              "Ms_esatto", "verificata", "origine_esterna", "rapporto_min",
+                              "rapporto_max", "rottura", "snervamento", "momento_curvatura"})
             j.CampoNullo(k);
         j.ChiudiOggetto();
         return;
@@ -307,7 +305,8 @@ void Globo(ScrittoreJson& j, const MarginGlobe& g) {
         ArrayPunti(j, "My", d, [&](const PuntoDominio& p) { j.Numero(p.My); });
         bool tutti = true;
         for (const PuntoDominio& p : d.Punti) tutti = tutti && p.Converge;
-        if (!tutti) ArrayPunti(j, "converge", d, [&](const PuntoDominio& p) { j.Booleano(p.Converge); });
+        if (!tutti)
+            ArrayPunti(j, "converge", d, [&](const PuntoDominio& p) { j.Booleano(p.Converge); });
         j.ChiudiOggetto();
     }
     j.ChiudiArray();

@@ -33,14 +33,10 @@ std::string Coefficiente(const RigaRiepilogo& r) {
         std::snprintf(b, sizeof b, "%.4f", r.Coefficiente);
         return b;
     }
-    case StatoCoefficiente::Infinito:
-        return "infinito";
-    case StatoCoefficiente::FuoriLimiti:
-        return "N fuori limiti";
-    case StatoCoefficiente::NonTrovato:
-        return r.OrigineEsterna ? "non verificata" : "non trovato";
-    case StatoCoefficiente::NonCalcolato:
-        break;
+    case StatoCoefficiente::Infinito: return "infinito";
+    case StatoCoefficiente::FuoriLimiti: return "N fuori limiti";
+    case StatoCoefficiente::NonTrovato: return r.OrigineEsterna ? "non verificata" : "non trovato";
+    case StatoCoefficiente::NonCalcolato: break;
     }
     return "";
 }
@@ -51,10 +47,9 @@ TabellaTesti TabellaRiepilogo(const RisultatiCalc& r, const Parametri& u) {
     const std::string f = EtichettaTra(u, GrForze), m = EtichettaTra(u, GrMomenti);
     const std::string t = EtichettaTra(u, GrTensioni);
     TabellaTesti tab;
-    tab.Intestazioni = {"Comb.", "N " + f,      "Mx " + m, "My " + m,      "Tipo",
-                        "V/P",   "6compr " + t, "V/P",     "6traz " + t,   "arm",
-                        "6compr " + t, "arm",   "6traz " + t, "Mr/M",      "Evid",
-                        "Esito"};
+    tab.Intestazioni = {"Comb.",       "N " + f, "Mx " + m,    "My " + m, "Tipo",        "V/P",
+                        "6compr " + t, "V/P",    "6traz " + t, "arm",     "6compr " + t, "arm",
+                        "6traz " + t,  "Mr/M",   "Evid",       "Esito"};
     for (std::size_t i = 0; i < r.Riepilogo.Righe.size(); ++i) {
         const RigaRiepilogo& g = r.Riepilogo.Righe[i];
         std::vector<std::string> c(16);
@@ -105,7 +100,8 @@ TabellaTesti TabellaRiepilogo(const RisultatiCalc& r, const Parametri& u) {
 std::string TabellaTesto(const RisultatiCalc& r, const Parametri& u) {
     const std::string f = EtichettaTra(u, GrForze);
     const std::string l = EtichettaTra(u, GrLunghezze);
-    std::string out = "File: " + r.File + (r.Versione.empty() ? "" : " (" + r.Versione + ")") + "\n";
+    std::string out =
+        "File: " + r.File + (r.Versione.empty() ? "" : " (" + r.Versione + ")") + "\n";
     out += "Polo " + l + ": Xs=" + Mostra(u, GrLunghezze, static_cast<float>(r.Geometria.Xs)) +
            " Ys=" + Mostra(u, GrLunghezze, static_cast<float>(r.Geometria.Ys)) + "\n";
     out += "Limiti di Nd " + f + ": compressione " + Mostra(u, GrForze, r.Limiti.NmaxCompr) +
@@ -137,8 +133,9 @@ std::string TabellaTesto(const RisultatiCalc& r, const Parametri& u) {
     bool slu = false;
     for (const RigaRiepilogo& g : r.Riepilogo.Righe) slu = slu || g.Tipo == 1;
     if (slu) {
-        out += "\nMr/M: " + (r.Opzioni.Esatto ? std::string("lungo la retta d'azione")
-                                              : std::to_string(r.Opzioni.Direzioni) + " direzioni") +
+        out += "\nMr/M: " +
+               (r.Opzioni.Esatto ? std::string("lungo la retta d'azione")
+                                 : std::to_string(r.Opzioni.Direzioni) + " direzioni") +
                "\n";
         for (std::size_t i = 0; i < r.Riepilogo.Righe.size(); ++i) {
             const RigaRiepilogo& g = r.Riepilogo.Righe[i];

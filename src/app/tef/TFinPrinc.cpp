@@ -5,13 +5,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
-#include <QFontMetrics>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,8 +73,8 @@ TFinPrinc::TFinPrinc(const OpzioniFinestra& opzioni, QWidget* padre)
     setObjectName("FinPrinc");
     setWindowTitle("Tef Quorvane - [Nuovo.tef]");
     setFocusPolicy(Qt::StrongFocus);
-    cartellaImpostazioni_ =
-        opzioni.CartellaImpostazioni.isEmpty() ? CartellaImpostazioni() : opzioni.CartellaImpostazioni;
+    cartellaImpostazioni_ = opzioni.CartellaImpostazioni.isEmpty() ? CartellaImpostazioni()
+                                                                   : opzioni.CartellaImpostazioni;
     cartellaDati_ = opzioni.CartellaDati.isEmpty() ? CartellaProgramma() : opzioni.CartellaDati;
 
     area_ = new AreaDisegno(this);
@@ -113,10 +113,11 @@ TFinPrinc::TFinPrinc(const OpzioniFinestra& opzioni, QWidget* padre)
     RegistraAzione("SpEsportaDXF", [this] { EsportaDXF(); });
     RegistraAzione("SpImportaTXT", [this] { ImportaTXT(); });
     RegistraAzione("SpInfo", [this] {
-        ui_->Messaggio(this,
-                       "Tef Quorvane - versione 5.0\n\nVerifica di sezioni generiche in cemento "
-                       "armato,\nacciaio e bulloni a presso-flessione deviata\nsecondo DM 2018 (EC2).",
-                       Icona::Informazione);
+        ui_->Messaggio(
+            this,
+            "Tef Quorvane - versione 5.0\n\nVerifica di sezioni generiche in cemento "
+            "armato,\nacciaio e bulloni a presso-flessione deviata\nsecondo DM 2018 (EC2).",
+            Icona::Informazione);
     });
 
     RegistraFinestreImpostazioni(*this);
@@ -234,7 +235,8 @@ void TFinPrinc::CreaPagine() {
         DiamArm = new QComboBox(box);
         DiamArm->setObjectName("DiamArm");
         DiamArm->setEditable(true);
-        for (int d : {4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 25, 26, 27, 28, 30, 32, 34, 36, 38, 40})
+        for (int d :
+             {4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 25, 26, 27, 28, 30, 32, 34, 36, 38, 40})
             DiamArm->addItem(QString::number(d));
         DiamArm->setCurrentText("12");
         DiamArm->installEventFilter(this);
@@ -286,7 +288,8 @@ void TFinPrinc::CreaPagine() {
         l->addStretch(1);
         static_cast<QHBoxLayout*>(pagine[0]->layout())->addWidget(box);
     }
-    for (int k = 0; k < NumSchede; ++k) static_cast<QHBoxLayout*>(pagine[k]->layout())->addStretch(1);
+    for (int k = 0; k < NumSchede; ++k)
+        static_cast<QHBoxLayout*>(pagine[k]->layout())->addStretch(1);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (macchina_.StatoComando == 0) AbilitaComandi();
     });
@@ -313,7 +316,8 @@ void TFinPrinc::CreaPannello() {
                        {"SelezCong", "Seleziona le armature congelate", false}};
     int x = 4;
     for (const V& v : vista) {
-        QToolButton* b = CreaBottone(Panel1, v.nome, QString(), QString::fromUtf8(v.hint), v.toggle);
+        QToolButton* b =
+            CreaBottone(Panel1, v.nome, QString(), QString::fromUtf8(v.hint), v.toggle);
         b->setIconSize(QSize(20, 20));
         b->setGeometry(x, 3, 28, 28);
         x += (std::string(v.nome) == "SpZoomPrec") ? 36 : 29;
@@ -397,8 +401,8 @@ void TFinPrinc::CreaPannello() {
     for (int k = 0; k < 4; ++k) {
         *etichette[k] = new QLabel(this);
         (*etichette[k])->setObjectName(QString("Label%1").arg(10 + k));
-        (*etichette[k])->setStyleSheet(
-            "background: rgba(255,255,225,230); color: #202020; padding: 0 4px;");
+        (*etichette[k])
+            ->setStyleSheet("background: rgba(255,255,225,230); color: #202020; padding: 0 4px;");
         (*etichette[k])->hide();
     }
 }
@@ -441,9 +445,10 @@ QRect TFinPrinc::ZonaSelezione() const {
 
 const std::vector<Scorciatoia>& TFinPrinc::Scorciatoie() {
     static const std::vector<Scorciatoia> tabella = {
-        {"Ctrl+N", "SpNuovo"},        {"Ctrl+O", "SpApri"},   {"Ctrl+S", "SpSalva"},
-        {"Ctrl+Shift+S", "SpSalvaConNome"}, {"Ctrl+P", "SpStampa"}, {"F1", "Aiuto"},
-        {"Ctrl+Y", "SpRedo"},         {"Ctrl+Shift+Z", "SpRedo"},
+        {"Ctrl+N", "SpNuovo"},  {"Ctrl+O", "SpApri"},
+        {"Ctrl+S", "SpSalva"},  {"Ctrl+Shift+S", "SpSalvaConNome"},
+        {"Ctrl+P", "SpStampa"}, {"F1", "Aiuto"},
+        {"Ctrl+Y", "SpRedo"},   {"Ctrl+Shift+Z", "SpRedo"},
     };
     return tabella;
 }
@@ -496,7 +501,8 @@ const char* TFinPrinc::TestoAiuto() {
            "<tr><td>Ctrl+S / Ctrl+Maiusc+S</td><td>salva / salva con nome</td></tr>"
            "<tr><td>Ctrl+P</td><td>stampa</td></tr>"
            "<tr><td>Rotella</td><td>zoom attorno al cursore; tasto centrale: spostamento</td></tr>"
-           "<tr><td>Tasto destro</td><td>termina il comando / menu delle entità selezionate</td></tr>"
+           "<tr><td>Tasto destro</td><td>termina il comando / menu delle entità "
+           "selezionate</td></tr>"
            "</table>";
 }
 
@@ -576,7 +582,8 @@ void TFinPrinc::AggiornaInterruttori() {
 
 void TFinPrinc::AggiornaAreaNetta() {
     const int d = DiamBull->currentIndex() < 0 ? 0 : DiamBull->currentIndex();
-    AreaNetta->setText(QString::asprintf("Area netta %.3f cm²", static_cast<double>(AreeBulloni[d].Netta)));
+    AreaNetta->setText(
+        QString::asprintf("Area netta %.3f cm²", static_cast<double>(AreeBulloni[d].Netta)));
 }
 
 // ---------------------------------------------------------------- repaint
@@ -592,8 +599,9 @@ void TFinPrinc::ImpostaTensioni(const PianoTensioni& piano, const EstremiSLE& es
 
 void TFinPrinc::ScriviCoordinate(const QPoint& p) {
     const Punto2 modello = vista_.Modello(static_cast<float>(p.x()), static_cast<float>(p.y()));
-    pannelloStato_->setText(Q(macchina_.ModoVista == 101 ? TestoCoordinateTensione(par_, modello, piano_)
-                                                        : TestoCoordinate(par_, modello)));
+    pannelloStato_->setText(Q(macchina_.ModoVista == 101
+                                  ? TestoCoordinateTensione(par_, modello, piano_)
+                                  : TestoCoordinate(par_, modello)));
 }
 
 void TFinPrinc::Impagina() {
@@ -640,7 +648,8 @@ void TFinPrinc::DisegnaDisegno(QPainter& p) {
     DisegnaSezione(p, sez_, vista_, o);
     if (macchina_.ModoVista == 101) {
         OpzioniTensioni ot;
-        ot.Vista = QRectF(QPointF(2, AltezzaPagine + 2), QSizeF(area.width() - 4, area.height() - 4));
+        ot.Vista =
+            QRectF(QPointF(2, AltezzaPagine + 2), QSizeF(area.width() - 4, area.height() - 4));
         DisegnaTensioni(p, sez_, vista_, piano_, estremiPiano_, par_, ot);
     }
     p.restore();
@@ -682,11 +691,12 @@ void TFinPrinc::FormPaint() {
         if (macchina_.ModoVista == 101) {
             // The stress labels stay inside the drawing area and off the floating SLE panel.
             OpzioniTensioni ot;
-            ot.Vista = QRectF(QPointF(2, AltezzaPagine + 2), QPointF(w - 2, h - sb - AltezzaPannello));
+            ot.Vista =
+                QRectF(QPointF(2, AltezzaPagine + 2), QPointF(w - 2, h - sb - AltezzaPannello));
             if (const QWidget* pannello = findChild<QWidget*>("VerificaSLEDialog");
                 pannello && pannello->isVisible())
-                ot.Coperti.push_back(
-                    QRectF(mapFromGlobal(pannello->frameGeometry().topLeft()), pannello->frameGeometry().size()));
+                ot.Coperti.push_back(QRectF(mapFromGlobal(pannello->frameGeometry().topLeft()),
+                                            pannello->frameGeometry().size()));
             DisegnaTensioni(p, sez_, vista_, piano_, estremiPiano_, par_, ot);
         }
     }
@@ -706,7 +716,8 @@ void TFinPrinc::FormPaint() {
     luce.fill(Qt::transparent);
     {
         QPainter p(&luce);
-        DisegnaSemaforo(p, ControlloInput(sez_).Risultato() == 0, palette().color(QPalette::Button));
+        DisegnaSemaforo(p, ControlloInput(sez_).Risultato() == 0,
+                        palette().color(QPalette::Button));
     }
     Semaforo->setPixmap(luce);
     AggiornaUnita();
@@ -752,7 +763,8 @@ void TFinPrinc::NascondiInsPunto() {
 void TFinPrinc::ImpostaPrompt(const std::string& prompt) {
     Label1->setText(Q(prompt));
     // The whole prompt ("Centro armature:"), the point field taking what is left.
-    Label1->setMinimumWidth(std::max(72, Label1->fontMetrics().horizontalAdvance(Label1->text()) + 6));
+    Label1->setMinimumWidth(
+        std::max(72, Label1->fontMetrics().horizontalAdvance(Label1->text()) + 6));
 }
 
 void TFinPrinc::MostraEtichetta(int numero, const std::string& testo) {
@@ -768,9 +780,7 @@ void TFinPrinc::NascondiEtichette() {
     for (QLabel* l : {Label10, Label11, Label12, Label13}) l->hide();
 }
 
-void TFinPrinc::ImpostaSuggerimento(const std::string& testo) {
-    testoStato_->setText(Q(testo));
-}
+void TFinPrinc::ImpostaSuggerimento(const std::string& testo) { testoStato_->setText(Q(testo)); }
 
 // ---------------------------------------------------------------- mouse and keys
 
@@ -837,20 +847,13 @@ void TFinPrinc::LettureCursore(int px, int py) {
 Tasto TFinPrinc::TastoDi(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return Tasto::Invio;
-    case Qt::Key_Escape:
-        return Tasto::Esc;
-    case Qt::Key_F6:
-        return Tasto::F6;
-    case Qt::Key_F8:
-        return Tasto::F8;
-    case Qt::Key_Delete:
-        return Tasto::Canc;
-    case Qt::Key_Z:
-        return (e->modifiers() & Qt::ControlModifier) ? Tasto::CtrlZ : Tasto::Altro;
-    default:
-        return Tasto::Altro;
+    case Qt::Key_Enter: return Tasto::Invio;
+    case Qt::Key_Escape: return Tasto::Esc;
+    case Qt::Key_F6: return Tasto::F6;
+    case Qt::Key_F8: return Tasto::F8;
+    case Qt::Key_Delete: return Tasto::Canc;
+    case Qt::Key_Z: return (e->modifiers() & Qt::ControlModifier) ? Tasto::CtrlZ : Tasto::Altro;
+    default: return Tasto::Altro;
     }
 }
 
@@ -879,10 +882,8 @@ bool TFinPrinc::PerIlPunto(QObject* o, QKeyEvent* k) const {
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return !k->text().isEmpty() && k->text().at(0).isPrint();
+    case Qt::Key_End: return true;
+    default: return !k->text().isEmpty() && k->text().at(0).isPrint();
     }
 }
 
@@ -945,7 +946,9 @@ bool TFinPrinc::event(QEvent* e) {
 
 // ---------------------------------------------------------------- files
 
-QString TFinPrinc::PercorsoRecenti() const { return QDir(cartellaImpostazioni_).filePath(NomeFileRecenti); }
+QString TFinPrinc::PercorsoRecenti() const {
+    return QDir(cartellaImpostazioni_).filePath(NomeFileRecenti);
+}
 QString TFinPrinc::PercorsoParametri() const {
     return QDir(cartellaImpostazioni_).filePath(NomeFileParametri);
 }
@@ -979,8 +982,8 @@ void TFinPrinc::ScriviRecenti() {
 }
 
 Risposta TFinPrinc::ChiediSalvataggio() {
-    const Risposta r = ui_->Domanda(
-        this, QString("File %1 modificato. Salvare?").arg(Q(sez_.NomeFile)));
+    const Risposta r =
+        ui_->Domanda(this, QString("File %1 modificato. Salvare?").arg(Q(sez_.NomeFile)));
     // A save that did not happen (an error, or the save dialog cancelled) must not let the
     // caller drop the modified section.
     if (r == Risposta::Si && !Salva()) return Risposta::Annulla;
@@ -1065,8 +1068,9 @@ bool TFinPrinc::ScriviProgettoFinestra(const QString& percorso) {
     const EsitoFile e = ScriviProgetto(sez_, percorso.toStdString());
     if (!e.Ok) {
         ui_->Messaggio(this,
-                       e.Messaggio.empty() ? QString("Impossibile scrivere il file %1").arg(percorso)
-                                           : Q(e.Messaggio),
+                       e.Messaggio.empty()
+                           ? QString("Impossibile scrivere il file %1").arg(percorso)
+                           : Q(e.Messaggio),
                        Icona::Errore);
         return false;
     }
@@ -1083,7 +1087,8 @@ bool TFinPrinc::SalvaConNome() {
     const QString percorso = ui_->SalvaFile(this, cartellaUltima_, FiltroTef);
     if (percorso.isEmpty()) return false;
     if (QFileInfo::exists(percorso) &&
-        ui_->Domanda(this, QString("File %1 esistente. Sostituisco?").arg(percorso)) != Risposta::Si)
+        ui_->Domanda(this, QString("File %1 esistente. Sostituisco?").arg(percorso)) !=
+            Risposta::Si)
         return false;
     if (!ScriviProgettoFinestra(percorso)) return false;
     sez_.NomeFile = percorso.toStdString();

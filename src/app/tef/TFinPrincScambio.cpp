@@ -7,11 +7,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "tef/TFinPrinc.h"
 #include "editor/TestoQt.h"
 #include "model/ImportaTesto.h"
 #include "model/Numeri.h"
 #include "model/ScambioDxf.h"
+#include "tef/TFinPrinc.h"
 
 namespace tef {
 
@@ -36,8 +36,8 @@ void TFinPrinc::ImportaDXF() {
     // The points of the drawing become bars of the default diameter.
     const QString testoDiametro = DiamArm->currentText().trimmed();
     float diametro = 0;
-    if (!LeggiRealeEsatto(PuntoDecimale(testoDiametro.toStdString()), diametro) || !(diametro > 0) ||
-        !std::isfinite(0.007854f * diametro * diametro)) {
+    if (!LeggiRealeEsatto(PuntoDecimale(testoDiametro.toStdString()), diametro) ||
+        !(diametro > 0) || !std::isfinite(0.007854f * diametro * diametro)) {
         ui_->Messaggio(this, QString("Diametro armature non valido: \"%1\"").arg(testoDiametro),
                        Icona::Errore);
         return;
@@ -65,8 +65,9 @@ void TFinPrinc::EsportaDXF() {
     const EsitoFile e = tef::EsportaDXF(sez_, modello.toStdString(), uscita);
     if (!e.Ok) {
         ui_->Messaggio(this,
-                       e.Messaggio.empty() ? QString("Impossibile scrivere il file %1").arg(Q(uscita))
-                                           : Q(e.Messaggio),
+                       e.Messaggio.empty()
+                           ? QString("Impossibile scrivere il file %1").arg(Q(uscita))
+                           : Q(e.Messaggio),
                        Icona::Errore);
         return;
     }
@@ -81,7 +82,8 @@ void TFinPrinc::EsportaDXF() {
 
 void TFinPrinc::ImportaTXT() {
     if (sez_.Modificato && ChiediSalvataggio() == Risposta::Annulla) return;
-    const QString percorso = ui_->ApriFileImporta(this, QString(), cartellaUltima_, FiltroTxt, "txt");
+    const QString percorso =
+        ui_->ApriFileImporta(this, QString(), cartellaUltima_, FiltroTxt, "txt");
     if (percorso.isEmpty()) return;
     cartellaUltima_ = QFileInfo(percorso).absolutePath();
     const EsitoFile e = tef::ImportaTXT(percorso.toStdString(), sez_);

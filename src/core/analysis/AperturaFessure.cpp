@@ -174,8 +174,8 @@ AperturaFessure CalcolaAperturaFessure(const Sezione& s, const PianoTensioni& p,
     if (!(h > 0)) return r;
     // σ = Sigma0 + g·(s − s(pole)) along u: the axis where σ = 0.
     const double sPolo = ux * p.Xs + uy * p.Ys;
-    const double x = uniforme ? -std::numeric_limits<double>::infinity()
-                              : sTop - (sPolo - p.Sigma0 / g);
+    const double x =
+        uniforme ? -std::numeric_limits<double>::infinity() : sTop - (sPolo - p.Sigma0 / g);
     const double sBarra = ux * barra.X + uy * barra.Y;
     const double d = sTop - sBarra;
     const double hcEf = std::min({2.5 * (h - d), (h - x) / 3, h / 2});
@@ -184,8 +184,10 @@ AperturaFessure CalcolaAperturaFessure(const Sezione& s, const PianoTensioni& p,
     // Ac,eff: the concrete within hc,ef of the most tensioned fibre, voids cut out.
     double ac = 0;
     for (const Poligono& q : s.Poligoni) {
-        if (Calcestruzzo(q)) ac += AreaSotto(q, ux, uy, sBot + hcEf);
-        else if (Vuoto(q)) ac -= AreaSotto(q, ux, uy, sBot + hcEf);
+        if (Calcestruzzo(q))
+            ac += AreaSotto(q, ux, uy, sBot + hcEf);
+        else if (Vuoto(q))
+            ac -= AreaSotto(q, ux, uy, sBot + hcEf);
     }
     if (!(ac > 0)) return r;
 
@@ -216,21 +218,26 @@ AperturaFessure CalcolaAperturaFessure(const Sezione& s, const PianoTensioni& p,
     const double alfaE = es / cls.Ecm;
 
     const double sigmaS = -sigmaMin;
-    const double eps = std::max((sigmaS - kt * fct / rho * (1 + alfaE * rho)) / es,
-                                0.6 * sigmaS / es);
+    const double eps =
+        std::max((sigmaS - kt * fct / rho * (1 + alfaE * rho)) / es, 0.6 * sigmaS / es);
 
     // k2 from the strains at the two extreme fibres: 0.5 while a part is compressed.
     const double sigTop = p.Sigma0 + g * (sTop - sPolo);
     const double sigBot = p.Sigma0 + g * (sBot - sPolo);
     double k2 = 0.5;
-    if (uniforme) k2 = 1.0;
-    else if (sigTop < 0 && sigBot < 0) k2 = (sigBot + sigTop) / (2 * sigBot);
+    if (uniforme)
+        k2 = 1.0;
+    else if (sigTop < 0 && sigBot < 0)
+        k2 = (sigBot + sigTop) / (2 * sigBot);
 
-    const double cover = std::max(0.0, DistanzaContorno(s, barra.X, barra.Y) - barra.Diametro / 20.0);
+    const double cover =
+        std::max(0.0, DistanzaContorno(s, barra.X, barra.Y) - barra.Diametro / 20.0);
     const bool distanti = std::isfinite(vicina) && vicina > 5 * (cover + phi / 20.0);
     double sr;
-    if (distanti) sr = 1.3 * (h - std::max(x, 0.0));
-    else sr = 3.4 * cover + 0.8 * k2 * 0.425 * (phi / 10.0) / rho;
+    if (distanti)
+        sr = 1.3 * (h - std::max(x, 0.0));
+    else
+        sr = 3.4 * cover + 0.8 * k2 * 0.425 * (phi / 10.0) / rho;
 
     r.Calcolata = true;
     r.SigmaS = static_cast<float>(sigmaS);

@@ -27,8 +27,8 @@ struct AperturaFessure {
     float X = 0;             // depth of the compressed zone, cm (negative: all in tension)
     float K2 = 0;            // 0.5 in bending, (ε1 + ε2) / (2 ε1) in tension
     float Kt = 0;
-    float FctEff = 0;        // daN/cm²
-    float AlfaE = 0;         // Es / Ecm
+    float FctEff = 0;            // daN/cm²
+    float AlfaE = 0;             // Es / Ecm
     bool BarreDistanti = false;  // spacing above 5 (c + φ/2): sr,max = 1.3 (h − x)
 };
 

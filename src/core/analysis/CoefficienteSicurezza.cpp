@@ -70,8 +70,8 @@ bool PuntoNelDominio(const Dominio& d, double x, double y) {
         const double xi = d.Punti[i].Mx, yi = d.Punti[i].My;
         const double xj = d.Punti[j].Mx, yj = d.Punti[j].My;
         const double cross = (xj - xi) * (y - yi) - (yj - yi) * (x - xi);
-        if (cross == 0 && std::min(xi, xj) <= x && x <= std::max(xi, xj) &&
-            std::min(yi, yj) <= y && y <= std::max(yi, yj))
+        if (cross == 0 && std::min(xi, xj) <= x && x <= std::max(xi, xj) && std::min(yi, yj) <= y &&
+            y <= std::max(yi, yj))
             return true;
         if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) dentro = !dentro;
     }

@@ -9,7 +9,7 @@ namespace tef {
 
 struct IntersezioneRaggio {
     bool Trovata = false;
-    int Lato = -1;          // side from point Lato to point (Lato + 1) % n
+    int Lato = -1;  // side from point Lato to point (Lato + 1) % n
     double Mrx = 0, Mry = 0;
 };
 
@@ -21,11 +21,11 @@ struct IntersezioneRaggio {
 IntersezioneRaggio IntersecaRaggio(const float* mx, const float* my, int n, double Mx, double My);
 
 struct EsitoCoefficiente {
-    bool Trovato = false;    // a side meets the ray: Mrx, Mry hold the resisting point
-    bool Infinito = false;   // Mx = My = 0 on a domain that holds the origin
+    bool Trovato = false;         // a side meets the ray: Mrx, Mry hold the resisting point
+    bool Infinito = false;        // Mx = My = 0 on a domain that holds the origin
     bool OrigineEsterna = false;  // the domain does not hold the origin (see below)
     double Mrx = 0, Mry = 0;
-    double Coefficiente = 0; // Mrx/Mx, or Mry/My when Mx = 0 (valid when Trovato and not Infinito)
+    double Coefficiente = 0;  // Mrx/Mx, or Mry/My when Mx = 0 (valid when Trovato and not Infinito)
     int Lato = -1;
     // The verdict: the load lies inside the domain (or on its boundary).
     bool Verificata = false;
@@ -66,15 +66,15 @@ EsitoCoefficiente CoefficienteSicurezza(const Dominio& d, float Mx, float My);
 // in double precision. Mr = |M| there and the coefficient Mr/|M|. On a domain that does not
 // hold the origin both crossings are refined and the coefficient is the limiting ratio.
 struct EsitoEsatto {
-    bool Trovato = false;    // the ray meets the domain: Mrx, Mry hold the resisting point
-    bool Converge = false;   // every search met 1e-6 rad within MaxPassiEsatto steps
-    bool Infinito = false;   // Mx = My = 0 on a domain that holds the origin
+    bool Trovato = false;   // the ray meets the domain: Mrx, Mry hold the resisting point
+    bool Converge = false;  // every search met 1e-6 rad within MaxPassiEsatto steps
+    bool Infinito = false;  // Mx = My = 0 on a domain that holds the origin
     bool OrigineEsterna = false;
     bool Verificata = false;
     double Mrx = 0, Mry = 0;
     double Coefficiente = 0;
     double RapportoMin = 0, RapportoMax = 0;  // origin outside: Mr,min/M and Mr,max/M
-    int Passi = 0;           // neutral-axis searches run
+    int Passi = 0;                            // neutral-axis searches run
 
     bool HaValore() const { return Trovato && !Infinito; }
 };

@@ -155,8 +155,8 @@ LimitiAssiali CalcolaLimitiAssiali(const SezioneRuotata& sr, float x0, float y0)
         l.MrxTraz = rt.N * (rt.Y - y0);
         l.MryTraz = rt.N * (rt.X - x0);
     }
-    if (!Finito(l.NmaxCompr) || !Finito(l.MrxCompr) || !Finito(l.MryCompr) ||
-        !Finito(l.NmaxTraz) || !Finito(l.MrxTraz) || !Finito(l.MryTraz))
+    if (!Finito(l.NmaxCompr) || !Finito(l.MrxCompr) || !Finito(l.MryCompr) || !Finito(l.NmaxTraz) ||
+        !Finito(l.MrxTraz) || !Finito(l.MryTraz))
         return LimitiAssiali{};
     return l;
 }
@@ -172,10 +172,11 @@ namespace {
 // A kind of steel that the section does not hold (no active bar, or no active bolt) sets no
 // limit of its own: the limit of the kind present stands in for it. Without this a section
 // of bars alone would reach "first yield" at the bolt steel's yield strain.
-Deformazioni LimitiAcciai(const SezioneRuotata& sr, float yn, float epsA, float epsB,
-                          bool snerv) {
-    if (sr.Barre.empty()) epsA = epsB;
-    else if (sr.Bulloni.empty()) epsB = epsA;
+Deformazioni LimitiAcciai(const SezioneRuotata& sr, float yn, float epsA, float epsB, bool snerv) {
+    if (sr.Barre.empty())
+        epsA = epsB;
+    else if (sr.Bulloni.empty())
+        epsB = epsA;
     return Limiti(sr, yn, epsA, epsB, snerv);
 }
 
@@ -196,8 +197,8 @@ Deformazioni ConCurvatura(float ymax, float ymin, float yn, float kappa) {
     return d;
 }
 
-Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione tipo,
-                           float kappa, LavoroStrisce& lavoro, double partenza) {
+Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione tipo, float kappa,
+                           LavoroStrisce& lavoro, double partenza) {
     Risultanti r;
     // No top fibre, no active steel, or steel at or above the top: no strain plane exists.
     if (sr.T < 0 || !sr.HaAcciaio() || !(sr.YMax > sr.YMin)) return r;
@@ -383,8 +384,7 @@ Dominio CalcolaDominio(const Sezione& s, const Polo& polo, float n, TipoConfigur
 }
 
 std::vector<Dominio> CalcolaDomini(const Sezione& s, const Polo& polo, const std::vector<float>& n,
-                                   TipoConfigurazione tipo, int fili, bool seguito,
-                                   int direzioni) {
+                                   TipoConfigurazione tipo, int fili, bool seguito, int direzioni) {
     if (!DirezioniValide(direzioni)) direzioni = NumDirezioni;
     std::vector<Dominio> domini(n.size());
     const bool esiste = HaDominio(s);

@@ -59,8 +59,8 @@ constexpr int MaxPassiEquilibrio = 2000;
 // is under 1e-6 cm or MaxPassiEquilibrio passes have run. Returns the pass with the
 // smallest residual. Precondition: NmaxTraz <= N <= NmaxCompr of the same copy; kappa is
 // read only for Curvatura.
-Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione tipo,
-                           float kappa, LavoroStrisce& lavoro, double partenza = NAN);
+Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione tipo, float kappa,
+                           LavoroStrisce& lavoro, double partenza = NAN);
 Risultanti CercaEquilibrio(const SezioneRuotata& sr, float n, TipoConfigurazione tipo,
                            float kappa = 0);
 
@@ -71,14 +71,14 @@ struct PuntoDominio {
     float Nc = 0, Nt = 0;
     float xc = 0, yc = 0, xt = 0, yt = 0;
     float epsc = 0, epss = 0, yNeutro = 0;
-    float Curvatura = 0;     // moment–curvature levels only (1/cm)
-    bool Converge = true;    // the search met the 1 daN tolerance
+    float Curvatura = 0;   // moment–curvature levels only (1/cm)
+    bool Converge = true;  // the search met the 1 daN tolerance
 };
 
 enum class EsitoDominio {
     Calcolato,
-    SenzaAcciaio,   // no bar or bolt that is not frozen, or no polygon: no domain exists
-    FuoriLimiti,    // N outside [NmaxTraz, NmaxCompr]
+    SenzaAcciaio,  // no bar or bolt that is not frozen, or no polygon: no domain exists
+    FuoriLimiti,   // N outside [NmaxTraz, NmaxCompr]
 };
 
 // The numbers of neutral-axis directions a domain can be computed in; 24 is the default.

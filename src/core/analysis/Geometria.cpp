@@ -44,8 +44,7 @@ void SommaContorno(Somme& t, const float* x, const float* y, int n, double omega
         t.Sy -= omega * (dy / 2) * fu;
         t.Ix += omega * (dx / 3) * (v * v * v + 1.5 * v * v * dy + v * dy * dy + dy * dy * dy / 4);
         t.Iy -= omega * (dy / 3) * (u * u * u + 1.5 * u * u * dx + u * dx * dx + dx * dx * dx / 4);
-        t.Ixy += omega * dx *
-                 (u * fv / 2 + dx * (v * v / 2 + 2 * v * dy / 3 + dy * dy / 4) / 2);
+        t.Ixy += omega * dx * (u * fv / 2 + dx * (v * v / 2 + 2 * v * dy / 3 + dy * dy / 4) / 2);
     }
 }
 
@@ -85,8 +84,8 @@ double SegnoGiro(const Poligono& p) {
 
 struct Candidato {
     float X, Y;
-    float Chiave;      // direction from the pivot
-    double Distanza;   // squared distance from the pivot
+    float Chiave;     // direction from the pivot
+    double Distanza;  // squared distance from the pivot
 };
 
 // Order of the scan: by direction, and along one direction nearer points first, so that
@@ -248,8 +247,7 @@ Contorno InviluppoConvesso(const Sezione& s) {
     // Pivot: the top-most candidate, the leftmost of equal tops, the first of equal points.
     std::size_t iPivot = 0;
     for (std::size_t i = 1; i < c.size(); ++i) {
-        if (c[i].Y > c[iPivot].Y || (c[i].Y == c[iPivot].Y && c[i].X < c[iPivot].X))
-            iPivot = i;
+        if (c[i].Y > c[iPivot].Y || (c[i].Y == c[iPivot].Y && c[i].X < c[iPivot].X)) iPivot = i;
     }
     const float px = c[iPivot].X, py = c[iPivot].Y;
     for (std::size_t i = 0; i < c.size(); ++i) {

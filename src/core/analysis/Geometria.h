@@ -14,14 +14,14 @@ struct MomentiArea {
 };
 
 struct ProprietaGeometriche {
-    float Area = 0;       // homogenised area with bars and bolts
-    float Sx = 0, Sy = 0; // first moments about the centroid (zero by construction)
+    float Area = 0;        // homogenised area with bars and bolts
+    float Sx = 0, Sy = 0;  // first moments about the centroid (zero by construction)
     // Load pole: centroid of the homogenised polygons alone; double, so that a section
     // drawn far from the origin keeps its pole to a fraction of a millimetre.
     double Xs = 0, Ys = 0;
-    float Xg = 0, Yg = 0; // centroid
+    float Xg = 0, Yg = 0;  // centroid
     float Jgx = 0, Jgy = 0, Jgxy = 0;
-    float Alfa = 0;       // radians, direction of the principal axis of Jga
+    float Alfa = 0;  // radians, direction of the principal axis of Jga
     float Jga = 0, Jgb = 0;
 };
 
@@ -43,8 +43,8 @@ float Azimut(float x1, float y1, float x2, float y2);
 
 // Adds the boundary-form integrals of one closed outline (x[i], y[i]), i < n, with weight
 // omega, about (a, b). Clockwise outlines give positive area.
-void AccumulaMomentiContorno(MomentiArea& m, const float* x, const float* y, int n,
-                             float omega, double a, double b);
+void AccumulaMomentiContorno(MomentiArea& m, const float* x, const float* y, int n, float omega,
+                             double a, double b);
 
 // Adds the bars (n = AccArm.Omog) and bolts (n_b = AccBull.Omog) that are not frozen and
 // have a non-zero area; bolts weighted by their Attivo flag when bulloniDaAttivo.
@@ -52,8 +52,8 @@ void AccumulaMomentiAcciai(MomentiArea& m, const Sezione& s, double a, double b,
                            bool bulloniDaAttivo);
 
 // MomentiRispettoA over the given polygons plus the section's bars and bolts (bolts by Attivo).
-MomentiArea MomentiRispettoA(const std::vector<Poligono>& poligoni, const Sezione& s,
-                             double a, double b);
+MomentiArea MomentiRispettoA(const std::vector<Poligono>& poligoni, const Sezione& s, double a,
+                             double b);
 
 // p with vertex 0 in place and vertices 1..n-1 in reverse order; each vertex keeps its
 // SelVert and LinkVert, every other field is copied unchanged.

@@ -12,7 +12,8 @@ namespace {
 // Sorts the crossings of one level and pairs them (1st with 2nd, 3rd with 4th, ...).
 inline Corda ChiudiCorda(float* b, int k) {
     if (k == 2 && b[0] > b[1]) std::swap(b[0], b[1]);  // the usual case: one chord
-    for (int i = 1; i < k && k > 2; ++i) {  // insertion sort: the same ascending sequence as any sort
+    for (int i = 1; i < k && k > 2;
+         ++i) {  // insertion sort: the same ascending sequence as any sort
         float v = b[i];
         int j = i - 1;
         while (j >= 0 && b[j] > v) {
@@ -80,7 +81,8 @@ SezioneRuotata RuotaSezione(const Sezione& s, float c, float sn, double x0, doub
         yr = static_cast<float>(-u * sd + v * cd);
     };
     std::size_t tot = 0;
-    for (const Poligono& p : s.Poligoni) tot += static_cast<std::size_t>(std::clamp(p.NumVertici, 0, MaxVertici));
+    for (const Poligono& p : s.Poligoni)
+        tot += static_cast<std::size_t>(std::clamp(p.NumVertici, 0, MaxVertici));
     r.X.reserve(tot);
     r.Y.reserve(tot);
     r.Quote.reserve(tot);
@@ -419,16 +421,18 @@ Risultante IntegraCompressione(const SezioneRuotata& sr, const Configurazione& c
         m = static_cast<int>(std::ceil(profondita / h - 1e-4f));
     }
     double* lim = lavoro.Limiti();
-    for (int j = 0; j < m; ++j) lim[j] = static_cast<double>(c.YNeutro) + j * static_cast<double>(h);
+    for (int j = 0; j < m; ++j)
+        lim[j] = static_cast<double>(c.YNeutro) + j * static_cast<double>(h);
     lim[m] = c.YMax;
 
     const float grad = c.Gradiente();
     SommeDoppie somme;
     if (m > 0)
-        SommaFasce(somme, sr, lim, m, [](const PoligonoRuotato&) { return true; },
-                   [&](const PoligonoRuotato& p, float y) {
-                       return SigmaPoligono(p.Legge, c.Epsc + grad * (c.YMax - y));
-                   });
+        SommaFasce(
+            somme, sr, lim, m, [](const PoligonoRuotato&) { return true; },
+            [&](const PoligonoRuotato& p, float y) {
+                return SigmaPoligono(p.Legge, c.Epsc + grad * (c.YMax - y));
+            });
     SommaAcciai<true>(somme, sr.Barre, c, grad, [&](float e) { return SigmaBarra(sr.AccArm, e); });
     return somme.Chiudi();
 }
@@ -454,14 +458,16 @@ Risultante IntegraTrazione(const SezioneRuotata& sr, const Configurazione& c,
             for (int j = 0; j <= 50; ++j) lim[j] = yTop - (50 - j) * h;
             lim[0] = yb;
             lim[50] = yTop;
-            SommaFasce(somme, sr, lim, 50, [](const PoligonoRuotato& p) { return p.Traz; },
-                       [&](const PoligonoRuotato& p, float y) {
-                           return -SigmaPoligono(p.Legge, std::fabs(c.Epsc + grad * (c.YMax - y)));
-                       });
+            SommaFasce(
+                somme, sr, lim, 50, [](const PoligonoRuotato& p) { return p.Traz; },
+                [&](const PoligonoRuotato& p, float y) {
+                    return -SigmaPoligono(p.Legge, std::fabs(c.Epsc + grad * (c.YMax - y)));
+                });
         }
     }
     SommaAcciai<false>(somme, sr.Barre, c, grad, [&](float e) { return SigmaBarra(sr.AccArm, e); });
-    SommaAcciai<false>(somme, sr.Bulloni, c, grad, [&](float e) { return SigmaBullone(sr.AccBull, e); });
+    SommaAcciai<false>(somme, sr.Bulloni, c, grad,
+                       [&](float e) { return SigmaBullone(sr.AccBull, e); });
     return somme.Chiudi();
 }
 

@@ -22,24 +22,24 @@ constexpr int NumDirezioni = 24;
 // accuracy; every value is relative to the section's local origin.
 struct FettaContorno {
     double A = 0, Sx = 0, Sy = 0;
-    double A1 = 0, A2 = 0;           // area:  u·(A1 + u·A2)
-    double X1 = 0, X2 = 0, X3 = 0;   // ∫x dA: u·(X1 + u·(X2 + u·X3))
-    double Y1 = 0, Y2 = 0, Y3 = 0;   // ∫y dA: u·(Y1 + u·(Y2 + u·Y3))
+    double A1 = 0, A2 = 0;          // area:  u·(A1 + u·A2)
+    double X1 = 0, X2 = 0, X3 = 0;  // ∫x dA: u·(X1 + u·(X2 + u·X3))
+    double Y1 = 0, Y2 = 0, Y3 = 0;  // ∫y dA: u·(Y1 + u·(Y2 + u·Y3))
 };
 
 // One polygon of a turned section: its vertices in the section's shared arrays and the
 // material data the integrations and the strain limits read.
 struct PoligonoRuotato {
-    int Indice = 0;          // position in the model's polygon list
-    int Inizio = 0;          // first vertex in SezioneRuotata::X, Y
+    int Indice = 0;  // position in the model's polygon list
+    int Inizio = 0;  // first vertex in SezioneRuotata::X, Y
     int NumVertici = 0;
-    int InizioFette = 0;     // first slab in SezioneRuotata::Quote, Fette
-    int NumFette = 0;        // distinct vertex ordinates (the last slab is the top)
-    float Segno = 1;         // -1 for a void (Omog < 0), +1 otherwise
-    bool Traz = false;       // also reacts in tension
+    int InizioFette = 0;       // first slab in SezioneRuotata::Quote, Fette
+    int NumFette = 0;          // distinct vertex ordinates (the last slab is the top)
+    float Segno = 1;           // -1 for a void (Omog < 0), +1 otherwise
+    bool Traz = false;         // also reacts in tension
     float YMin = 0, YMax = 0;  // lowest and highest vertex ordinate in this frame
     float Epsc0 = 0, Epscu = 0;
-    ParametriLegame Legge;   // the polygon's law with Fd / FC_cls
+    ParametriLegame Legge;  // the polygon's law with Fd / FC_cls
 };
 
 // A bar or bolt that is not frozen, in the turned frame.
@@ -59,8 +59,8 @@ struct SezioneRuotata {
     float C = 1, S = 0;
     double X0 = 0, Y0 = 0;  // the local origin in the model frame
     std::vector<float> X, Y;
-    std::vector<double> Quote;          // each polygon's distinct vertex ordinates, ascending
-    std::vector<FettaContorno> Fette;   // the integrals of the slab starting at each of them
+    std::vector<double> Quote;         // each polygon's distinct vertex ordinates, ascending
+    std::vector<FettaContorno> Fette;  // the integrals of the slab starting at each of them
     std::vector<PoligonoRuotato> Poligoni;
     std::vector<PuntoAcciaio> Barre, Bulloni;
     Acciaio AccArm, AccBull;

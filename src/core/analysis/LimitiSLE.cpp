@@ -10,8 +10,8 @@ ValoriMediCls CalcolaValoriMediCls(float fck) {
     // The code's formulas are in MPa; 1 MPa = 10 daN/cm².
     const double fckMPa = fck / 10.0;
     const double fcmMPa = fckMPa + 8.0;
-    const double fctmMPa = fckMPa <= 50.0 ? 0.30 * std::pow(fckMPa, 2.0 / 3.0)
-                                          : 2.12 * std::log(1.0 + fcmMPa / 10.0);
+    const double fctmMPa =
+        fckMPa <= 50.0 ? 0.30 * std::pow(fckMPa, 2.0 / 3.0) : 2.12 * std::log(1.0 + fcmMPa / 10.0);
     const double ecmMPa = 22000.0 * std::pow(fcmMPa / 10.0, 0.3);
     v.Fck = fck;
     v.Fcm = static_cast<float>(fcmMPa * 10.0);

@@ -24,10 +24,10 @@ float RapportoLimiteCls(TipoSLE tipo);
 float RapportoLimiteAcciaio(TipoSLE tipo);
 
 enum class StatoLimiteFessure {
-    Nessuno,             // the combination sets no cracking requirement (caratteristica)
-    Decompressione,      // no tension in the uncracked homogenised section
-    FormazioneFessure,   // largest tension of the uncracked section <= fctm / 1.2
-    Apertura,            // crack width wk <= Wlim
+    Nessuno,            // the combination sets no cracking requirement (caratteristica)
+    Decompressione,     // no tension in the uncracked homogenised section
+    FormazioneFessure,  // largest tension of the uncracked section <= fctm / 1.2
+    Apertura,           // crack width wk <= Wlim
 };
 
 // Nominal crack widths w1, w2, w3, cm.

@@ -18,8 +18,8 @@ MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili, int
     g.Esiste = HaDominio(s);
     if (g.Esiste) {
         const int fette = SezioniGlobo(direzioni);
-        const float dn = (g.Limiti.NmaxCompr - g.Limiti.NmaxTraz) *
-                         (1.0f / static_cast<float>(fette + 1));
+        const float dn =
+            (g.Limiti.NmaxCompr - g.Limiti.NmaxTraz) * (1.0f / static_cast<float>(fette + 1));
         std::vector<float> n(static_cast<std::size_t>(fette));
         for (int f = 0; f < fette; ++f)
             n[static_cast<std::size_t>(f)] = g.Limiti.NmaxTraz + static_cast<float>(f + 1) * dn;

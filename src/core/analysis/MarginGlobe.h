@@ -16,8 +16,8 @@ constexpr int NumSezioniGlobo = 23;
 int SezioniGlobo(int direzioni);
 
 struct MarginGlobe {
-    bool Esiste = false;     // the section has a domain (a polygon and an active bar or bolt)
-    LimitiAssiali Limiti;    // the end points
+    bool Esiste = false;           // the section has a domain (a polygon and an active bar or bolt)
+    LimitiAssiali Limiti;          // the end points
     int Direzioni = NumDirezioni;  // points of each slice
     // Slice f at NmaxTraz + (f + 1)·ΔN, ΔN = range/(slices + 1).
     std::vector<Dominio> Sezioni;

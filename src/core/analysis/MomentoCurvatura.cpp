@@ -29,8 +29,9 @@ MomentoCurvatura CalcolaMomentoCurvatura(const Sezione& s, const Polo& polo, flo
         const SezioneRuotata sr = SezioneDirezione(s, k, polo.Xs, polo.Ys);
         LavoroStrisce lavoro;
         PuntoDominio p1 =
-            snervamento ? snervamento->Punti[kk]
-                        : PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, Snervamento, 0, lavoro), polo);
+            snervamento
+                ? snervamento->Punti[kk]
+                : PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, Snervamento, 0, lavoro), polo);
         PuntoDominio p11 =
             rottura ? rottura->Punti[kk]
                     : PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, Rottura, 0, lavoro), polo);

@@ -37,8 +37,8 @@ struct PuntoMomentoCurvatura {
     float Curvatura = 0;
     float Nc = 0, Nt = 0, xc = 0, yc = 0, xt = 0, yt = 0;
     float epsc = 0, epss = 0, yNeutro = 0;
-    float Theta = 0;       // direction of the neutral axis, radians
-    bool Trovato = true;   // false: no side met the load ray; the previous point's values
+    float Theta = 0;      // direction of the neutral axis, radians
+    bool Trovato = true;  // false: no side met the load ray; the previous point's values
 };
 
 struct DiagrammaMC {

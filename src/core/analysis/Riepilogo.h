@@ -18,7 +18,7 @@ enum class StatoCoefficiente {
     FuoriLimiti,   // N outside the axial limits, or a section without a domain
     NonTrovato,    // no side of the rupture domain meets the load ray
     Finito,
-    Infinito,      // Mx = My = 0
+    Infinito,  // Mx = My = 0
 };
 
 enum Evidenza { NessunaEvidenza = 0, EvidenzaCls = 1, EvidenzaBarre = 2, EvidenzaSicurezza = 3 };
@@ -39,14 +39,14 @@ struct RigaRiepilogo {
     float ArmMax = -100000;
     // The verification against the DM 2018 limits of the combination's kind.
     VerificheSLE Verifica;
-    bool WkMassima = false;       // the largest crack width of the checked combinations
-    bool RapportoMassimo = false; // the largest stress ratio
+    bool WkMassima = false;        // the largest crack width of the checked combinations
+    bool RapportoMassimo = false;  // the largest stress ratio
 
     // Ultimate: −1 stands for an infinite coefficient.
     StatoCoefficiente Stato = StatoCoefficiente::NonCalcolato;
     float Coefficiente = 0;
-    bool Esatto = false;          // the coefficient is the one along the load ray
-    bool Verificata = false;      // the load lies inside the rupture domain
+    bool Esatto = false;      // the coefficient is the one along the load ray
+    bool Verificata = false;  // the load lies inside the rupture domain
     // A domain that does not hold the origin: the coefficient is the limiting one of the
     // two ratios along the ray, Mr,min/M and Mr,max/M (both 0 when the ray misses it).
     bool OrigineEsterna = false;

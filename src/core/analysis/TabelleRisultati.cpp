@@ -84,8 +84,8 @@ TabellaTesti TabellaMomentoCurvatura(const DiagrammaMC& d, const Parametri& par)
 
 TabellaTesti TabellaEstremiSLE(const EstremiSLE& e, const Parametri& par) {
     TabellaTesti t;
-    t.Intestazioni = {"Estremo", "Poligono", "Vertice", "Barra", "Bullone",
-                      ConUnita("Tensione", par, GrTensioni)};
+    t.Intestazioni = {"Estremo", "Poligono", "Vertice",
+                      "Barra",   "Bullone",  ConUnita("Tensione", par, GrTensioni)};
     auto vertice = [&](const char* nome, const EstremoVertice& v) {
         if (!v.Trovato()) return;
         t.Righe.push_back({nome, TestoIntero(v.Poligono + 1), TestoIntero(v.Vertice + 1), "", "",
@@ -94,8 +94,8 @@ TabellaTesti TabellaEstremiSLE(const EstremiSLE& e, const Parametri& par) {
     auto acciaio = [&](const char* nome, const EstremoAcciaio& a, bool bullone) {
         if (!a.Trovato()) return;
         const std::string n = TestoIntero(a.Indice + 1);
-        t.Righe.push_back({nome, "", "", bullone ? "" : n, bullone ? n : "",
-                           Mostra(par, GrTensioni, a.Valore)});
+        t.Righe.push_back(
+            {nome, "", "", bullone ? "" : n, bullone ? n : "", Mostra(par, GrTensioni, a.Valore)});
     };
     vertice("cls compr. max", e.ClsMax);
     vertice("poligono teso min", e.TrazMin);

@@ -92,7 +92,8 @@ PianoTensioni RisolviSLE(Sezione& s, const Polo& polo, float N, float Mx, float 
             std::size_t k2 = 0;
             for (int k = 0; k < n; ++k) {
                 const int j = k == 0 ? n - 1 : k - 1;
-                const std::size_t kk = static_cast<std::size_t>(k), jj = static_cast<std::size_t>(j);
+                const std::size_t kk = static_cast<std::size_t>(k),
+                                  jj = static_cast<std::size_t>(j);
                 const float f = sigma(j);
                 const float g = sigma(k);
                 if (f * g <= 0 && f != g) {
@@ -124,14 +125,12 @@ PianoTensioni RisolviSLE(Sezione& s, const Polo& polo, float N, float Mx, float 
         const float a1 = Mx * m.A - N * m.Sx;
         const float d2 = m.A * m.Iy - m.Sy * m.Sy;
         const float den = d1 * d2 - b * b;
-        if (m.A == 0 || Piccolo(d1, m.A * m.Ix) ||
-            Piccolo(den, std::fabs(d1 * d2) + b * b))
+        if (m.A == 0 || Piccolo(d1, m.A * m.Ix) || Piccolo(den, std::fabs(d1 * d2) + b * b))
             return nessuno(EsitoSLE::Singolare, passo);
         p.GradX = ((My * m.A - N * m.Sy) * d1 - a1 * b) / den;
         p.GradY = (a1 - b * p.GradX) / d1;
         p.Sigma0 = N / m.A - p.GradY * m.Sx / m.A - p.GradX * m.Sy / m.A;
-        const float norma =
-            std::sqrt(p.Sigma0 * p.Sigma0 + p.GradY * p.GradY + p.GradX * p.GradX);
+        const float norma = std::sqrt(p.Sigma0 * p.Sigma0 + p.GradY * p.GradY + p.GradX * p.GradX);
         if (!std::isfinite(norma)) return nessuno(EsitoSLE::Singolare, passo);
         if (!(std::fabs(norma - precedente) > 0.001f)) return p;
         precedente = norma;

@@ -13,9 +13,9 @@ namespace tef {
 
 enum class EsitoSLE {
     Risolto,
-    Singolare,        // the reacting section cannot carry the load (zero area or determinant)
-    NonConvergente,   // the neutral axis kept moving for MaxPassiSLE passes
-    FuoriCampo,       // actions or coordinates beyond what single precision can carry
+    Singolare,       // the reacting section cannot carry the load (zero area or determinant)
+    NonConvergente,  // the neutral axis kept moving for MaxPassiSLE passes
+    FuoriCampo,      // actions or coordinates beyond what single precision can carry
 };
 
 constexpr int MaxPassiSLE = 200;
@@ -76,8 +76,8 @@ struct EstremiPoligonoSLE {
 struct EstremiSLE {
     // The SLE window's record (and tef-calc's): values start at 0, so a highest value
     // exists only where something is compressed and a lowest only where in tension.
-    EstremoVertice ClsMax;   // every vertex of every polygon
-    EstremoVertice TrazMin;  // vertices of the polygons that react in tension
+    EstremoVertice ClsMax;          // every vertex of every polygon
+    EstremoVertice TrazMin;         // vertices of the polygons that react in tension
     EstremoAcciaio ArmMax, ArmMin;  // bars that are not frozen
     EstremoAcciaio BullMin;         // bolts that are not frozen
 

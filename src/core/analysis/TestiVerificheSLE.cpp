@@ -52,8 +52,7 @@ std::vector<RigaVerificaSLE> RigheVerificheSLE(const VerificheSLE& v, const Para
     RigaVerificaSLE r;
     r.Ok = f.Ok;
     switch (f.Richiesto.Stato) {
-    case StatoLimiteFessure::Nessuno:
-        return righe;
+    case StatoLimiteFessure::Nessuno: return righe;
     case StatoLimiteFessure::Apertura:
         r.Grandezza = "wk";
         if (f.Apertura.Calcolata) {

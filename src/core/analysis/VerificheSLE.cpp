@@ -13,7 +13,9 @@ int VerticiUtili(const Poligono& p) { return std::clamp(p.NumVertici, 0, MaxVert
 bool Calcestruzzo(const Poligono& p) { return p.Legame != 8 && p.Omog > 0; }
 
 // fck of a polygon's class, daN/cm²; 0 for a name that is not a concrete class.
-float FckPoligono(const Sezione& s, const Poligono& p) { return FckCls(s.ParCls, p.Classe) * 10.0f; }
+float FckPoligono(const Sezione& s, const Poligono& p) {
+    return FckCls(s.ParCls, p.Classe) * 10.0f;
+}
 
 void LimitiTensione(const Sezione& s, const PianoTensioni& p, TipoSLE tipo, VerificheSLE& v) {
     const float rc = RapportoLimiteCls(tipo);
@@ -85,8 +87,10 @@ void TrazioneNonFessurata(const Sezione& s, const Polo& polo, const Combinazione
             }
         }
     }
-    if (formazione) f.Ok = f.Trazione <= f.LimiteTrazione;
-    else f.Ok = f.Trazione <= 1e-5f * scala;
+    if (formazione)
+        f.Ok = f.Trazione <= f.LimiteTrazione;
+    else
+        f.Ok = f.Trazione <= 1e-5f * scala;
 }
 
 }  // namespace
@@ -131,7 +135,8 @@ PianoTensioni RisolviNonFessurata(const Sezione& s, const Polo& polo, float N, f
         return nulla;
     }
     const double a1 = static_cast<double>(Mx) * a - static_cast<double>(N) * sx;
-    const double gx = ((static_cast<double>(My) * a - static_cast<double>(N) * sy) * d1 - a1 * b) / den;
+    const double gx =
+        ((static_cast<double>(My) * a - static_cast<double>(N) * sy) * d1 - a1 * b) / den;
     const double gy = (a1 - b * gx) / d1;
     p.GradX = static_cast<float>(gx);
     p.GradY = static_cast<float>(gy);

@@ -43,8 +43,8 @@ struct VerificheSLE {
     bool Calcolata = false;  // false when the cracked section has no solution
     std::vector<LimiteTensione> Limiti;
     VerificaFessure Fessure;
-    float RapportoMax = 0;   // the worst stress ratio
-    bool Ok = false;         // every limit and the cracking state met
+    float RapportoMax = 0;  // the worst stress ratio
+    bool Ok = false;        // every limit and the cracking state met
 };
 
 // The linear stress field of the whole (uncracked) homogenised section: every polygon

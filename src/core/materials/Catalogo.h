@@ -18,10 +18,22 @@ struct ClasseCls {
 
 constexpr int NumClassiCls = 16;
 inline constexpr std::array<ClasseCls, NumClassiCls> ClassiCls = {{
-    {"C8/10", 100},   {"C12/15", 150},  {"C16/20", 200},  {"C20/25", 250},
-    {"C25/30", 300},  {"C28/35", 350},  {"C32/40", 400},  {"C35/45", 450},
-    {"C40/50", 500},  {"C45/55", 550},  {"C50/60", 600},  {"C55/67", 670},
-    {"C60/75", 750},  {"C70/85", 850},  {"C80/95", 950},  {"C90/105", 1050},
+    {"C8/10", 100},
+    {"C12/15", 150},
+    {"C16/20", 200},
+    {"C20/25", 250},
+    {"C25/30", 300},
+    {"C28/35", 350},
+    {"C32/40", 400},
+    {"C35/45", 450},
+    {"C40/50", 500},
+    {"C45/55", 550},
+    {"C50/60", 600},
+    {"C55/67", 670},
+    {"C60/75", 750},
+    {"C70/85", 850},
+    {"C80/95", 950},
+    {"C90/105", 1050},
 }};
 constexpr int ClasseClsDefault = 4;  // "C25/30", the class of new concrete polygons
 
@@ -50,12 +62,20 @@ inline constexpr std::array<GradoAcciaio, 7> TipiAccArm = {{
 }};
 
 inline constexpr std::array<GradoAcciaioProf, 5> TipiAccProf = {{
-    {"S235", 2350}, {"S275", 2750}, {"S315", 3150}, {"S420", 4200}, {"S460", 4600},
+    {"S235", 2350},
+    {"S275", 2750},
+    {"S315", 3150},
+    {"S420", 4200},
+    {"S460", 4600},
 }};
 
 // Bolt classes: the "Classe ..." rows of the bar-steel list.
 inline constexpr std::array<GradoAcciaio, 5> TipiAccBull = {{
-    TipiAccArm[2], TipiAccArm[3], TipiAccArm[4], TipiAccArm[5], TipiAccArm[6],
+    TipiAccArm[2],
+    TipiAccArm[3],
+    TipiAccArm[4],
+    TipiAccArm[5],
+    TipiAccArm[6],
 }};
 
 // Confidence factors offered for every steel and for the concrete ("%.2f" in the lists).

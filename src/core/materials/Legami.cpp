@@ -21,42 +21,30 @@
 namespace tef {
 
 const char* const NomiLegami[NumLegami] = {
-    "DM 2018 - EC 2",
-    "Desayi, Krishnan, Todeschini (1964)",
-    "Sinha et al. (1964)",
-    "Sargin (1971)",
-    "Popovics (1973)",
-    "Domingo e Carriera (1985)",
-    "Thorenfeldt et al (1987)",
-    "Mander et al. (1988)",
+    "DM 2018 - EC 2",           "Desayi, Krishnan, Todeschini (1964)",
+    "Sinha et al. (1964)",      "Sargin (1971)",
+    "Popovics (1973)",          "Domingo e Carriera (1985)",
+    "Thorenfeldt et al (1987)", "Mander et al. (1988)",
     "Acciaio elasto-plastico",
 };
 
 const char* const NomiLegamiReport[NumLegami] = {
-    "D.M.2018-EC2",
-    "Desayi et al. 1964",
-    "Sinha et al. 1964",
-    "Sargin 1971",
-    "Popovics 1973",
-    "Domingo e Carriera 1985",
-    "Thorenfeldt et al. 1987",
-    "Mander 1988",
+    "D.M.2018-EC2",    "Desayi et al. 1964",      "Sinha et al. 1964",       "Sargin 1971",
+    "Popovics 1973",   "Domingo e Carriera 1985", "Thorenfeldt et al. 1987", "Mander 1988",
     "Elasto-plastico",
 };
 
 const char* const FileFormuleLegami[NumLegami - 1] = {
-    "1-DM2018.bmp",  "2-Desayi.bmp",      "3-Shina.bmp",        "4-Sargin.bmp",
+    "1-DM2018.bmp",   "2-Desayi.bmp",  "3-Shina.bmp",       "4-Sargin.bmp",
     "5-Popovics.bmp", "6-Domingo.bmp", "7-Thorenfeldt.bmp", "8-Mander.bmp",
 };
-
-
 
 ParametriLegame PreparaLegame(int legame, float eps0, float epsu, float fd, float k) {
     ParametriLegame par;
     par.Legame = legame;
     par.Eps0 = eps0;
     par.Fd = fd;
-    par.Scala = fd;  // FcCls 1
+    par.Scala = fd;                                        // FcCls 1
     if (legame < 0 || legame > LegameAcciaio) return par;  // Nullo
     par.Nullo = false;
     if (legame == LegameAcciaio) {
@@ -121,18 +109,13 @@ ParametriLegame PreparaLegame(const Poligono& p, float fcCls) {
     return par;
 }
 
-
 float AlfaLegameCurvo(const ParametriLegame& par, float eps) {
     const float eps0 = par.Eps0;
     const float x = eps / eps0;
     float a;
     switch (par.Legame) {
-    case 1:
-        a = 2.0f * x / (1.0f + x * x);
-        break;
-    case 2:
-        a = 3.0f * x / (2.0f + x * x * x);
-        break;
+    case 1: a = 2.0f * x / (1.0f + x * x); break;
+    case 2: a = 3.0f * x / (2.0f + x * x * x); break;
     case 3: {
         float x2 = x * x;
         a = (par.A * x + (par.B - 1.0f) * x2) / (1.0f + (par.A - 2.0f) * x + par.B * x2);
@@ -151,9 +134,7 @@ float AlfaLegameCurvo(const ParametriLegame& par, float eps) {
         if (eps <= eps0) return 2.0f * x - x * x;
         a = par.A * x / (std::pow(x, par.A) + par.A - 1.0f);
         break;
-    default:
-        a = 0.0f;
-        break;
+    default: a = 0.0f; break;
     }
     return legami_dettaglio::Finito(a);
 }
@@ -162,11 +143,8 @@ float AlfaLegame(int legame, float eps, float eps0, float epsu, float fd, float 
     return AlfaLegame(PreparaLegame(legame, eps0, epsu, fd, k), eps);
 }
 
-
 float SigmaPoligono(const Poligono& p, float eps, float fcCls) {
     return SigmaPoligono(PreparaLegame(p, fcCls), eps);
 }
-
-
 
 }  // namespace tef

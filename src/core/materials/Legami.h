@@ -8,11 +8,11 @@
 
 namespace tef {
 
-constexpr int NumLegami = 9;        // ids 0..8
-constexpr int LegameAcciaio = 8;    // elastic-plastic steel of profiles and sheets
+constexpr int NumLegami = 9;      // ids 0..8
+constexpr int LegameAcciaio = 8;  // elastic-plastic steel of profiles and sheets
 
-extern const char* const NomiLegami[NumLegami];        // polygon-properties list
-extern const char* const NomiLegamiReport[NumLegami];  // report "Tipo dominio:"
+extern const char* const NomiLegami[NumLegami];             // polygon-properties list
+extern const char* const NomiLegamiReport[NumLegami];       // report "Tipo dominio:"
 extern const char* const FileFormuleLegami[NumLegami - 1];  // formula pictures of laws 0..7
 
 // Stress divided by fd for a compressive strain eps >= 0 (laws 0..7 read eps, eps0, fd;
@@ -97,7 +97,8 @@ inline float SigmaBarra(const Acciaio& accArm, float eps) {
 
 inline float SigmaBullone(const Acciaio& accBull, float eps) {
     if (!(eps < 0)) return 0.0f;  // compression (or no strain): a bolt carries nothing
-    return legami_dettaglio::Finito(-AlfaAcciaio(-eps, accBull.EpsYd, accBull.Epsud, accBull.Incr) * accBull.Fyd);
+    return legami_dettaglio::Finito(-AlfaAcciaio(-eps, accBull.EpsYd, accBull.Epsud, accBull.Incr) *
+                                    accBull.Fyd);
 }
 
 }  // namespace tef

@@ -9,7 +9,7 @@
 
 namespace tef {
 
-const char* NomeTipoSLE(TipoSLE tipo);       // "caratteristica (rara)", "frequente", "quasi permanente"
+const char* NomeTipoSLE(TipoSLE tipo);  // "caratteristica (rara)", "frequente", "quasi permanente"
 const char* CodiceTipoSLE(TipoSLE tipo);     // "SLE-R", "SLE-F", "SLE-QP"
 const char* NomeAmbiente(Ambiente amb);      // "ordinarie", "aggressive", "molto aggressive"
 const char* NomeSensibilita(Sensibilita s);  // "poco sensibile", "sensibile"

@@ -249,8 +249,8 @@ public:
         char numero[64];
         std::snprintf(numero, sizeof numero, "%g", static_cast<double>(valore));
         ValoreImpossibile x;
-        x.Messaggio = voce + ": " + grandezza + " = " + numero + unita + " non ammesso (" +
-                      condizione + ")";
+        x.Messaggio =
+            voce + ": " + grandezza + " = " + numero + unita + " non ammesso (" + condizione + ")";
         x.Poligono = pol;
         x.Armatura = arm;
         x.Bullone = bull;
@@ -298,13 +298,15 @@ std::vector<ValoreImpossibile> ValoriImpossibili(const Sezione& s) {
         if (b.Congelato) continue;
         bulloni = true;
         const std::string voce = "Bullone n." + std::to_string(i + 1);
-        k.Controlla(voce, b.Diametro > 0, "diametro", b.Diametro, " mm", "maggiore di 0", -1, -1, i);
+        k.Controlla(voce, b.Diametro > 0, "diametro", b.Diametro, " mm", "maggiore di 0", -1, -1,
+                    i);
         k.Controlla(voce, b.Area > 0, "area", b.Area, " cm²", "maggiore di 0", -1, -1, i);
     }
     if (barre) k.Acciaio("Acciaio delle armature", s.AccArm);
     if (bulloni) k.Acciaio("Acciaio dei bulloni", s.AccBull);
     if (calcestruzzo)
-        k.Controlla("Calcestruzzo", s.ParCls.FC_cls > 0, "FC", s.ParCls.FC_cls, "", "maggiore di 0");
+        k.Controlla("Calcestruzzo", s.ParCls.FC_cls > 0, "FC", s.ParCls.FC_cls, "",
+                    "maggiore di 0");
     return std::move(k.v);
 }
 

@@ -14,24 +14,24 @@ namespace tef {
 constexpr int NumControlliInput = 5;
 
 // Messages of the five checks, failed ("%d": 1-based numbers) and passed.
-extern const char* const MsgVerticiInsufficienti;   // polygon
+extern const char* const MsgVerticiInsufficienti;  // polygon
 extern const char* const MsgVerticiSufficienti;
-extern const char* const MsgPoligonoIntrecciato;    // polygon
+extern const char* const MsgPoligonoIntrecciato;  // polygon
 extern const char* const MsgNessunIntreccio;
-extern const char* const MsgPoligonoDentroAltro;    // polygon
+extern const char* const MsgPoligonoDentroAltro;  // polygon
 extern const char* const MsgNessunaIntersezione;
-extern const char* const MsgBarraEsterna;           // bar
+extern const char* const MsgBarraEsterna;  // bar
 extern const char* const MsgNessunaBarraEsterna;
-extern const char* const MsgVuotoIncongruente;      // void, containing polygon
+extern const char* const MsgVuotoIncongruente;  // void, containing polygon
 extern const char* const MsgVuotiCongruenti;
 
 // Outcome of one check: the message to show and the items to mark as selected.
 struct EsitoControllo {
     bool Superato = true;
     std::string Messaggio;
-    int Poligono = -1;           // polygon whose vertices Vertici are marked, -1 none
-    std::vector<int> Vertici;    // vertex indices of Poligono
-    int Armatura = -1;           // bar to mark, -1 none
+    int Poligono = -1;         // polygon whose vertices Vertici are marked, -1 none
+    std::vector<int> Vertici;  // vertex indices of Poligono
+    int Armatura = -1;         // bar to mark, -1 none
 };
 
 // One impossible value: the item that holds it and the message naming both.

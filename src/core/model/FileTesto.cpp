@@ -41,7 +41,8 @@ bool LeggiFile(const std::string& percorso, std::string& contenuto, std::string*
     }
     if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > MaxByteFile) {
         ::close(fd);
-        return Fallita(errore, "File troppo grande (più di " + Mega(MaxByteFile) + "): " + percorso);
+        return Fallita(errore,
+                       "File troppo grande (più di " + Mega(MaxByteFile) + "): " + percorso);
     }
     // A pipe or device is read in blocking mode, up to the same limit.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

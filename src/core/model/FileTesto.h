@@ -17,8 +17,7 @@ extern const char* const MsgFileNonEsistente;  // "File non esistente!"
 // Reads the whole file; false when it cannot be read. With `errore`, why: "File non
 // esistente!" for a missing file, otherwise a message naming the problem (a folder, no
 // permission, larger than MaxByteFile).
-bool LeggiFile(const std::string& percorso, std::string& contenuto,
-               std::string* errore = nullptr);
+bool LeggiFile(const std::string& percorso, std::string& contenuto, std::string* errore = nullptr);
 
 // Writes `contenuto` to `percorso` through a temporary file renamed over it (see
 // ScritturaSicura). On failure returns false, leaves any earlier file untouched and puts

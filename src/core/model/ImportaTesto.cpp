@@ -46,7 +46,8 @@ private:
     bool Conteggio(const std::string& cosa, int32_t& v, int32_t massimo) {
         if (!Riga(cosa)) return false;
         if (!LeggiInteroEsatto(Rifila(riga_), v) || v < 0)
-            return Errore(in_.UltimaRiga(), "valore non valido per " + cosa + ": " + Citazione(riga_));
+            return Errore(in_.UltimaRiga(),
+                          "valore non valido per " + cosa + ": " + Citazione(riga_));
         if (v > massimo)
             return Errore(in_.UltimaRiga(), "valore fuori campo per " + cosa + ": " + N(v) +
                                                 ", massimo " + N(massimo));
@@ -64,30 +65,32 @@ private:
             r.remove_prefix(virgola + 1);
         }
         if (campi_.size() == k) return true;
-        return Errore(in_.UltimaRiga(), "attesi " + N(long(k)) + " valori separati da virgole per " +
-                                            cosa);
+        return Errore(in_.UltimaRiga(),
+                      "attesi " + N(long(k)) + " valori separati da virgole per " + cosa);
     }
     bool Reale(std::size_t i, const std::string& cosa, float& v, Campo c) {
         switch (LeggiValore(campi_[i], c, v)) {
         case EsitoValore::Ok: return true;
         case EsitoValore::FuoriCampo:
-            return Errore(in_.UltimaRiga(), MsgFuoriCampo(Citazione(campi_[i]), c) + " per " + cosa);
+            return Errore(in_.UltimaRiga(),
+                          MsgFuoriCampo(Citazione(campi_[i]), c) + " per " + cosa);
         case EsitoValore::NonNumero: break;
         }
-        return Errore(in_.UltimaRiga(), "valore non valido per " + cosa + ": " + Citazione(campi_[i]));
+        return Errore(in_.UltimaRiga(),
+                      "valore non valido per " + cosa + ": " + Citazione(campi_[i]));
     }
     bool Flag(std::size_t i, const std::string& cosa, const char* nome, int32_t& v) {
         if (LeggiInteroEsatto(campi_[i], v) && (v == 0 || v == 1)) return true;
-        return Errore(in_.UltimaRiga(), std::string(nome) + " non valido per " + cosa + " (0 o 1): " +
-                                            Citazione(campi_[i]));
+        return Errore(in_.UltimaRiga(), std::string(nome) + " non valido per " + cosa +
+                                            " (0 o 1): " + Citazione(campi_[i]));
     }
     // Room for `quanti` records, bounded by what the rest of the file can hold (one word at
     // least per record), so that a damaged count cannot ask for unbounded memory.
     template <class T>
     bool Riserva(std::vector<T>& v, int32_t quanti, const char* msg) {
         try {
-            v.reserve(std::min<std::size_t>(static_cast<std::size_t>(quanti),
-                                            in_.ParoleRimanenti()));
+            v.reserve(
+                std::min<std::size_t>(static_cast<std::size_t>(quanti), in_.ParoleRimanenti()));
         } catch (const std::bad_alloc&) {
             return Memoria(msg);
         } catch (const std::length_error&) {
@@ -110,7 +113,9 @@ private:
 
 bool LettoreTxt::Poligoni() {
     int32_t np = 0;
-    if (!Riga("l'etichetta dei poligoni") || !Conteggio("il numero dei poligoni", np, MaxPoligoniFile)) return false;
+    if (!Riga("l'etichetta dei poligoni") ||
+        !Conteggio("il numero dei poligoni", np, MaxPoligoniFile))
+        return false;
     if (!Riserva(n_.Poligoni, np, MsgMemoriaPoligoni)) return false;
     for (int32_t p = 1; p <= np; ++p) {
         std::string pol = "del poligono " + N(p);
@@ -128,7 +133,8 @@ bool LettoreTxt::Poligoni() {
             std::string cosa = "il vertice " + N(k) + " di " + N(nv) + " " + pol;
             float x = 0, y = 0;
             if (!Dati(cosa, 2) || !Reale(0, cosa, x, Campo::Coordinata) ||
-                !Reale(1, cosa, y, Campo::Coordinata)) return false;
+                !Reale(1, cosa, y, Campo::Coordinata))
+                return false;
             AggiungiVertice(n_, i, x, y);
         }
     }
@@ -137,7 +143,8 @@ bool LettoreTxt::Poligoni() {
 
 bool LettoreTxt::Armature() {
     int32_t nb = 0;
-    if (!Riga("l'etichetta delle armature") || !Conteggio("il numero delle armature", nb, MaxArmatureFile) ||
+    if (!Riga("l'etichetta delle armature") ||
+        !Conteggio("il numero delle armature", nb, MaxArmatureFile) ||
         !Riga("l'intestazione delle armature"))
         return false;
     if (!Riserva(n_.Armature, nb, MsgMemoriaBarre)) return false;
@@ -148,7 +155,8 @@ bool LettoreTxt::Armature() {
             !Reale(1, cosa, y, Campo::Coordinata) || !Reale(2, cosa, d, Campo::Diametro))
             return false;
         if (!(d > 0))
-            return Errore(in_.UltimaRiga(), "diametro non valido per " + cosa + ": " + Citazione(campi_[2]));
+            return Errore(in_.UltimaRiga(),
+                          "diametro non valido per " + cosa + ": " + Citazione(campi_[2]));
         if (AggiungiArmatura(n_, x, y, d) < 0) return Memoria(MsgMemoriaBarre);
     }
     return true;
@@ -156,7 +164,8 @@ bool LettoreTxt::Armature() {
 
 bool LettoreTxt::Bulloni() {
     int32_t nb = 0;
-    if (!Riga("l'etichetta dei bulloni") || !Conteggio("il numero dei bulloni", nb, MaxBulloniFile) ||
+    if (!Riga("l'etichetta dei bulloni") ||
+        !Conteggio("il numero dei bulloni", nb, MaxBulloniFile) ||
         !Riga("l'intestazione dei bulloni"))
         return false;
     if (!Riserva(n_.Bulloni, nb, MsgMemoriaBulloni)) return false;
@@ -171,8 +180,9 @@ bool LettoreTxt::Bulloni() {
         // Only the diameters of the list have an area in AreeBulloni.
         int indice = IndiceDiametroBullone(d);
         if (indice < 0)
-            return Errore(in_.UltimaRiga(), cosa + " ha diametro " + Citazione(campi_[2]) +
-                                                " mm, non presente nell'elenco dei diametri dei bulloni");
+            return Errore(in_.UltimaRiga(),
+                          cosa + " ha diametro " + Citazione(campi_[2]) +
+                              " mm, non presente nell'elenco dei diametri dei bulloni");
         if (AggiungiBullone(n_, x, y, indice, netta == 1) < 0) return Memoria(MsgMemoriaBulloni);
     }
     return true;
@@ -180,17 +190,20 @@ bool LettoreTxt::Bulloni() {
 
 bool LettoreTxt::Combinazioni() {
     int32_t nc = 0;
-    if (!Riga("l'etichetta delle combinazioni") || !Conteggio("il numero delle combinazioni", nc, std::numeric_limits<int32_t>::max()))
+    if (!Riga("l'etichetta delle combinazioni") ||
+        !Conteggio("il numero delle combinazioni", nc, std::numeric_limits<int32_t>::max()))
         return false;
     // The heading may be missing at the end of a file without combinations.
     if (!in_.Riga(riga_) && nc > 0)
-        return Errore(in_.UltimaRiga(),
-                      "il file termina prima del previsto: manca l'intestazione delle combinazioni");
+        return Errore(
+            in_.UltimaRiga(),
+            "il file termina prima del previsto: manca l'intestazione delle combinazioni");
     for (int32_t k = 1; k <= nc; ++k) {
         std::string cosa = "la combinazione " + N(k) + " di " + N(nc);
         Combinazione c;
         if (!Dati(cosa, 4) || !Reale(0, cosa, c.N, Campo::Forza) ||
-            !Reale(1, cosa, c.Mx, Campo::Momento) || !Reale(2, cosa, c.My, Campo::Momento) || !Flag(3, cosa, "tipo (0 SLE, 1 SLU)", c.Tipo))
+            !Reale(1, cosa, c.Mx, Campo::Momento) || !Reale(2, cosa, c.My, Campo::Momento) ||
+            !Flag(3, cosa, "tipo (0 SLE, 1 SLU)", c.Tipo))
             return false;
         // The table holds 50 rows: those beyond are read and dropped.
         if (k <= MaxCombinazioni) n_.Combinazioni[k - 1] = c;
@@ -216,7 +229,8 @@ EsitoFile ImportaTXTDaTesto(const std::string& testo, Sezione& s) {
 }
 
 EsitoFile ImportaTXT(const std::string& percorso, Sezione& s) {
-    return ImportaFile(percorso, [&](const std::string& testo) { return ImportaTXTDaTesto(testo, s); });
+    return ImportaFile(percorso,
+                       [&](const std::string& testo) { return ImportaTXTDaTesto(testo, s); });
 }
 
 }  // namespace tef

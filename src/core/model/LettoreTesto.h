@@ -45,7 +45,7 @@ private:
 
     std::string_view testo_;
     std::size_t pos_ = 0;
-    int riga_ = 1;         // line of pos_
+    int riga_ = 1;  // line of pos_
     int ultimaRiga_ = 1;
     bool dopoParola_ = false;
 };

@@ -74,9 +74,7 @@ std::string PuntoDecimale(std::string_view testo) {
     if (v == std::string::npos || t.find(',', v + 1) != std::string::npos ||
         t.find('.') != std::string::npos)
         return t;
-    auto cifra = [&](std::size_t i) {
-        return i < t.size() && t[i] >= '0' && t[i] <= '9';
-    };
+    auto cifra = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
     if (v == 0 || !cifra(v - 1) || !cifra(v + 1)) return t;
     t[v] = '.';
     return t;

@@ -66,8 +66,7 @@ const char* const IntestazioneSLE = "SLE_DM2018";
 bool ConDatiSLE(const Sezione& s, int nc) {
     if (s.ParSLE != ParametriSLE{}) return true;
     for (int i = 0; i < nc; ++i)
-        if (s.Combinazioni[static_cast<std::size_t>(i)].Sle != TipoSLE::Caratteristica)
-            return true;
+        if (s.Combinazioni[static_cast<std::size_t>(i)].Sle != TipoSLE::Caratteristica) return true;
     return false;
 }
 
@@ -130,14 +129,15 @@ public:
         if (!Intero(n)) return false;
         int riga = t_.UltimaRiga();
         if (n < 0 || (massimo >= 0 && n > massimo)) {
-            std::string msg = std::string("numero di ") + cosa + " non valido (" + std::to_string(n);
+            std::string msg =
+                std::string("numero di ") + cosa + " non valido (" + std::to_string(n);
             msg += massimo >= 0 ? ", massimo " + std::to_string(massimo) + ")" : ")";
             return Errore(riga, msg);
         }
-        if (paroleMin > 0 &&
-            static_cast<std::size_t>(n) > t_.ParoleRimanenti() / static_cast<std::size_t>(paroleMin))
-            return Errore(riga, std::to_string(n) + " " + cosa +
-                                    " dichiarati, ma il file termina prima");
+        if (paroleMin > 0 && static_cast<std::size_t>(n) >
+                                 t_.ParoleRimanenti() / static_cast<std::size_t>(paroleMin))
+            return Errore(riga,
+                          std::to_string(n) + " " + cosa + " dichiarati, ma il file termina prima");
         return true;
     }
     template <std::size_t N>
@@ -164,7 +164,8 @@ public:
     bool Codice(int32_t& v, int n, const char* cosa) {
         if (!Intero(v)) return false;
         if (v >= 0 && v < n) return true;
-        return Errore(t_.UltimaRiga(), std::string(cosa) + " non valido (" + std::to_string(v) + ")");
+        return Errore(t_.UltimaRiga(),
+                      std::string(cosa) + " non valido (" + std::to_string(v) + ")");
     }
     // A factor in (0, 1].
     bool Fattore(float& v, const char* cosa) {
@@ -195,8 +196,8 @@ bool LeggiPoligono(Lettura& L, Poligono& p, Versione v) {
     ok = v == Versione::V50 ? L.NomeParola(p.Classe) : L.NomeRiga(p.Classe);
     ok = ok && L.Reale(p.Fd, Campo::Tensione) && L.Intero(p.AutomFd) && L.Legame(p.Legame) &&
          L.Intero(p.Riservato) && L.Reale(p.Epsc0, Campo::Deformazione) &&
-         L.Reale(p.Epscu, Campo::Deformazione) &&
-         L.Intero(p.AutomEps) && L.Conteggio(p.NumVertici, "vertici", MaxVertici, 0);
+         L.Reale(p.Epscu, Campo::Deformazione) && L.Intero(p.AutomEps) &&
+         L.Conteggio(p.NumVertici, "vertici", MaxVertici, 0);
     for (int i = 0; ok && i < p.NumVertici; ++i) {
         ok = L.Reale(p.X[i], Campo::Coordinata) && L.Reale(p.Y[i], Campo::Coordinata);
         if (ok && v == Versione::V50) ok = L.Intero(p.LinkVert[i]);
@@ -236,7 +237,8 @@ bool LeggiCorpo(Lettura& L, Sezione& s, Versione v) {
 
     int32_t nArm = 0;
     if (!L.Conteggio(nArm, "armature", MaxArmatureFile, 4)) return false;
-    if (!v50 && !L.Reale(s.AccArm.Omog, Campo::Coefficiente)) return false;  // read again after the count
+    if (!v50 && !L.Reale(s.AccArm.Omog, Campo::Coefficiente))
+        return false;  // read again after the count
     s.Armature.reserve(static_cast<std::size_t>(nArm));
     for (int32_t i = 0; i < nArm; ++i) {
         Armatura a;
@@ -342,7 +344,9 @@ std::string TestoProgetto(const Sezione& s) {
         w.Reale(b.Area);
         w.Intero(b.AreaNetta);
     }
-    int nc = s.NumCombinazioni < 0 ? 0 : (s.NumCombinazioni > MaxCombinazioni ? MaxCombinazioni : s.NumCombinazioni);
+    int nc = s.NumCombinazioni < 0
+                 ? 0
+                 : (s.NumCombinazioni > MaxCombinazioni ? MaxCombinazioni : s.NumCombinazioni);
     w.Intero(nc);
     for (int i = 0; i < nc; ++i) {
         const Combinazione& c = s.Combinazioni[static_cast<std::size_t>(i)];
@@ -378,14 +382,20 @@ EsitoFile LeggiProgettoDaTesto(const std::string& testo, Sezione& s) {
         if (!L.Testo().Riga(intestazione)) intestazione.clear();
         intestazione = SenzaSpaziFinali(intestazione);
         Versione v;
-        if (intestazione == "TEF_5.0") v = Versione::V50;
-        else if (intestazione == "TEF_4.1") v = Versione::V41;
-        else if (intestazione == "TEF_4.0") v = Versione::V40;
+        if (intestazione == "TEF_5.0")
+            v = Versione::V50;
+        else if (intestazione == "TEF_4.1")
+            v = Versione::V41;
+        else if (intestazione == "TEF_4.0")
+            v = Versione::V40;
         else if (testo.rfind("\xFF\xFE", 0) == 0 || testo.rfind("\xFE\xFF", 0) == 0) {
-            L.Errore(1, "il file è scritto in UTF-16: un progetto Tef è un file di testo ANSI o UTF-8");
+            L.Errore(
+                1, "il file è scritto in UTF-16: un progetto Tef è un file di testo ANSI o UTF-8");
             return L.esito;
         } else {
-            L.Errore(1, "il file non è un progetto Tef (intestazione TEF_5.0, TEF_4.1 o TEF_4.0 attesa)");
+            L.Errore(
+                1,
+                "il file non è un progetto Tef (intestazione TEF_5.0, TEF_4.1 o TEF_4.0 attesa)");
             return L.esito;
         }
         L.esito.Versione = intestazione;
@@ -409,8 +419,7 @@ EsitoFile LeggiProgettoDaTesto(const std::string& testo, Sezione& s) {
         s = std::move(nuova);
         return L.esito;
     } catch (const std::bad_alloc&) {
-    } catch (const std::length_error&) {
-    }
+    } catch (const std::length_error&) {}
     EsitoFile e;
     e.Ok = false;
     e.Messaggio = "Memoria insufficiente per leggere il progetto.";

@@ -11,9 +11,9 @@ namespace tef {
 
 struct EsitoFile {
     bool Ok = true;
-    int Riga = 0;             // 1-based line that could not be used, 0 when not about a line
-    std::string Messaggio;    // Italian, one line, for the user
-    std::string Versione;     // header read: "TEF_5.0", "TEF_4.1", "TEF_4.0"
+    int Riga = 0;           // 1-based line that could not be used, 0 when not about a line
+    std::string Messaggio;  // Italian, one line, for the user
+    std::string Versione;   // header read: "TEF_5.0", "TEF_4.1", "TEF_4.0"
 };
 
 extern const char* const MsgFileNonEsistente;  // "File non esistente!"

@@ -21,8 +21,7 @@ std::vector<std::string> LeggiRecenti(const std::string& percorsoLista) {
 
 bool ScriviRecenti(const std::string& percorsoLista, const std::vector<std::string>& voci) {
     std::string testo;
-    for (std::size_t i = 0; i < voci.size() && i < NumRecenti; ++i)
-        testo += voci[i] + "\r\n";
+    for (std::size_t i = 0; i < voci.size() && i < NumRecenti; ++i) testo += voci[i] + "\r\n";
     return ScriviFileSicuro(percorsoLista, testo);
 }
 

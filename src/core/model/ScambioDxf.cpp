@@ -225,8 +225,7 @@ bool LettoreDxf::Polilinea(const Entita& e, bool troncata) {
         case 230:
             if (!Reale(g, estrusione[g.Codice / 10 - 21], Campo::Coefficiente)) return false;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (!v.empty() && !v.back().HaY) {
@@ -330,9 +329,8 @@ bool LettoreDxf::Blocco(const Entita& e, bool troncata) {
     if (gs && !Reale(*gs, scala, Campo::Coefficiente)) return false;
     const double diametro = 20.0 * std::fabs(static_cast<double>(scala));
     if (!(diametro > 0) || !(diametro <= MassimoCampo(Campo::Diametro)))
-        return Errore(gs ? gs->Riga : e.Riga,
-                      "scala della barra (blocco BARRA) non valida: " +
-                          Citazione(gs ? gs->Valore : std::string("0")));
+        return Errore(gs ? gs->Riga : e.Riga, "scala della barra (blocco BARRA) non valida: " +
+                                                  Citazione(gs ? gs->Valore : std::string("0")));
     return NuovaBarra(e, x, y, static_cast<float>(diametro));
 }
 
@@ -383,8 +381,8 @@ std::string TestoDXF(const Sezione& s, const std::string& modello) {
     for (const char* t : {"ENDSEC", "0", "SECTION", "2", "ENTITIES", "0"}) Riga(out, t);
     for (const Poligono& p : s.Poligoni) {
         if (p.NumVertici <= 0) continue;
-        for (const char* t : {"LWPOLYLINE", "100", "AcDbEntity", "8", "POLIGONI", "100",
-                              "AcDbPolyline", "90"})
+        for (const char* t :
+             {"LWPOLYLINE", "100", "AcDbEntity", "8", "POLIGONI", "100", "AcDbPolyline", "90"})
             Riga(out, t);
         Riga(out, TestoIntero(p.NumVertici));
         Riga(out, "70");

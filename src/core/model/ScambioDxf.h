@@ -10,7 +10,7 @@
 
 namespace tef {
 
-extern const char* const MsgModelloDxfMancante;  // "File Tef-dxf.tfx non trovato"
+extern const char* const MsgModelloDxfMancante;        // "File Tef-dxf.tfx non trovato"
 constexpr const char* NomeModelloDxf = "Tef-dxf.tfx";  // the template, beside the program
 
 // Reads the DXF file as (group code, value) pairs. Everything before the line "ENTITIES"

@@ -22,7 +22,8 @@ void Scatola::Aggiungi(float x, float y) {
 Scatola ScatolaSezione(const Sezione& s, PuntiScatola quali) {
     Scatola b;
     for (const Poligono& q : s.Poligoni)
-        for (int i = 0; i < std::clamp(q.NumVertici, 0, MaxVertici); ++i) b.Aggiungi(q.X[i], q.Y[i]);
+        for (int i = 0; i < std::clamp(q.NumVertici, 0, MaxVertici); ++i)
+            b.Aggiungi(q.X[i], q.Y[i]);
     for (const Armatura& a : s.Armature)
         if (quali.Congelati || !a.Congelata) b.Aggiungi(a.X, a.Y);
     if (quali.Bulloni)

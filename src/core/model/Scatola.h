@@ -15,8 +15,8 @@ struct Scatola {
 
 // Which points of a section count beside the polygons' vertices.
 struct PuntiScatola {
-    bool Bulloni = true;    // the bolts too
-    bool Congelati = false; // the frozen bars and bolts too
+    bool Bulloni = true;     // the bolts too
+    bool Congelati = false;  // the frozen bars and bolts too
 };
 Scatola ScatolaSezione(const Sezione& s, PuntiScatola quali = {});
 

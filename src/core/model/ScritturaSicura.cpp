@@ -67,12 +67,11 @@ bool SeguiCollegamenti(std::string& p) {
 // Six letters and digits that differ from one call to the next and between processes.
 std::string NomeCasuale() {
     static std::atomic<unsigned long long> contatore{0};
-    unsigned long long k =
-        static_cast<unsigned long long>(
-            std::chrono::steady_clock::now().time_since_epoch().count()) *
-            6364136223846793005ull +
-        static_cast<unsigned long long>(::getpid()) * 1442695040888963407ull +
-        (contatore.fetch_add(1) + 1) * 0x9E3779B97F4A7C15ull;
+    unsigned long long k = static_cast<unsigned long long>(
+                               std::chrono::steady_clock::now().time_since_epoch().count()) *
+                               6364136223846793005ull +
+                           static_cast<unsigned long long>(::getpid()) * 1442695040888963407ull +
+                           (contatore.fetch_add(1) + 1) * 0x9E3779B97F4A7C15ull;
     k ^= k >> 29;
     static const char cifre[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string s;

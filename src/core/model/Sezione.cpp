@@ -7,25 +7,30 @@
 namespace tef {
 
 const std::array<AreaBullone, NumDiametriBulloni> AreeBulloni = {{
-    {3.0f, 0.0707f, 0.0503f},  {3.5f, 0.0962f, 0.0678f}, {4.0f, 0.1257f, 0.0878f},
-    {5.0f, 0.196f, 0.142f},    {6.0f, 0.283f, 0.201f},   {8.0f, 0.503f, 0.386f},
-    {10.0f, 0.785f, 0.58f},    {12.0f, 1.131f, 0.843f},  {14.0f, 1.54f, 1.15f},
-    {16.0f, 2.01f, 1.57f},     {18.0f, 2.54f, 1.92f},    {20.0f, 3.14f, 2.45f},
-    {22.0f, 3.8f, 3.03f},      {24.0f, 4.52f, 3.53f},    {27.0f, 5.73f, 4.59f},
-    {30.0f, 7.07f, 5.61f},     {33.0f, 8.55f, 6.94f},    {36.0f, 10.18f, 8.17f},
-    {39.0f, 11.95f, 9.76f},    {42.0f, 13.85f, 11.2f},
+    {3.0f, 0.0707f, 0.0503f}, {3.5f, 0.0962f, 0.0678f}, {4.0f, 0.1257f, 0.0878f},
+    {5.0f, 0.196f, 0.142f},   {6.0f, 0.283f, 0.201f},   {8.0f, 0.503f, 0.386f},
+    {10.0f, 0.785f, 0.58f},   {12.0f, 1.131f, 0.843f},  {14.0f, 1.54f, 1.15f},
+    {16.0f, 2.01f, 1.57f},    {18.0f, 2.54f, 1.92f},    {20.0f, 3.14f, 2.45f},
+    {22.0f, 3.8f, 3.03f},     {24.0f, 4.52f, 3.53f},    {27.0f, 5.73f, 4.59f},
+    {30.0f, 7.07f, 5.61f},    {33.0f, 8.55f, 6.94f},    {36.0f, 10.18f, 8.17f},
+    {39.0f, 11.95f, 9.76f},   {42.0f, 13.85f, 11.2f},
 }};
 
 const char* const MsgMemoriaPoligoni =
-    "Raggiunto il numero massimo di poligoni causa fine memoria.\nNon è possibile aggiungerne altri.";
+    "Raggiunto il numero massimo di poligoni causa fine memoria.\nNon è possibile aggiungerne "
+    "altri.";
 const char* const MsgMemoriaBarre =
-    "Raggiunto il numero massimo di barre di armatura causa fine memoria.\nNon è possibile aggiungerne altre.";
+    "Raggiunto il numero massimo di barre di armatura causa fine memoria.\nNon è possibile "
+    "aggiungerne altre.";
 const char* const MsgMemoriaBulloni =
-    "Raggiunto il numero massimo di bulloni causa fine memoria.\nNon è possibile aggiungerne altri.";
+    "Raggiunto il numero massimo di bulloni causa fine memoria.\nNon è possibile aggiungerne "
+    "altri.";
 const char* const MsgPoligonoPieno =
-    "Il poligono selezionato presenta già il massimo numero di vertici.\nNon è possibile avere più vertici per poligono";
+    "Il poligono selezionato presenta già il massimo numero di vertici.\nNon è possibile avere più "
+    "vertici per poligono";
 const char* const MsgPoligonoPienoLato =
-    "Il punto selezionato fa parte di un poligono che contiene già troppi vertici.\nNon è possibile aumentare ancora i vertici del poligono.";
+    "Il punto selezionato fa parte di un poligono che contiene già troppi vertici.\nNon è "
+    "possibile aumentare ancora i vertici del poligono.";
 const char* const MsgTroppiVertici = "Si ottengono troppi vertici per il poligono";
 const char* const TitoloMessaggi = "Tef Quorvane - versione " TEF_VERSIONE;
 
@@ -80,11 +85,8 @@ bool operator==(const ParametriSLE& a, const ParametriSLE& b) {
 Poligono NuovoPoligono(TipoPoligono tipo, const Acciaio& accProf) {
     Poligono p;
     switch (tipo) {
-    case TipoPoligono::Calcestruzzo:
-        break;
-    case TipoPoligono::Vuoto:
-        p.Omog = -1.0f;
-        break;
+    case TipoPoligono::Calcestruzzo: break;
+    case TipoPoligono::Vuoto: p.Omog = -1.0f; break;
     case TipoPoligono::Lamiera:
         p.Traz = 1;
         CopiaNome(p.Classe, "S235");

@@ -14,7 +14,7 @@ namespace tef {
 constexpr int MaxVertici = 500;
 constexpr int MaxCombinazioni = 50;
 constexpr int NumDiametriBulloni = 20;
-constexpr int LunghClasse = 8;   // Poligono::Classe, zero-terminated
+constexpr int LunghClasse = 8;        // Poligono::Classe, zero-terminated
 constexpr int LunghTipoAcciaio = 12;  // Acciaio::Tipo, zero-terminated
 
 // Copies a name into a fixed zero-terminated field, cutting what does not fit.
@@ -63,12 +63,12 @@ struct Poligono {
     TabellaVertici<float> X;
     TabellaVertici<float> Y;
     int32_t NumVertici = 0;
-    float Omog = 1.0f;          // negative: a void
-    int32_t Traz = 0;           // 1: also reacts in tension (SLE)
+    float Omog = 1.0f;  // negative: a void
+    int32_t Traz = 0;   // 1: also reacts in tension (SLE)
     char Classe[LunghClasse] = "C25/30";
-    float Fd = 141.1f;          // design strength, daN/cm²
+    float Fd = 141.1f;  // design strength, daN/cm²
     int32_t AutomFd = 1;
-    int32_t Legame = 0;         // 0..7 concrete laws, 8 elastic-plastic steel
+    int32_t Legame = 0;  // 0..7 concrete laws, 8 elastic-plastic steel
     int32_t Riservato = 0;
     float Epsc0 = 0.002f;
     float Epscu = 0.0035f;
@@ -87,36 +87,36 @@ inline int VerticiTenuti(const Poligono& p) {
 }
 
 struct Armatura {
-    float Area = 0;       // cm², always 0.007854 * Diametro²
-    float Diametro = 0;   // mm
-    float X = 0, Y = 0;   // cm
+    float Area = 0;      // cm², always 0.007854 * Diametro²
+    float Diametro = 0;  // mm
+    float X = 0, Y = 0;  // cm
     int32_t Selezionata = 0;
     int32_t Congelata = 0;
 };
 
 struct Bullone {
-    float Area = 0;       // cm², gross or net from AreeBulloni
-    float Diametro = 0;   // mm
+    float Area = 0;      // cm², gross or net from AreeBulloni
+    float Diametro = 0;  // mm
     float X = 0, Y = 0;
     int32_t AreaNetta = 0;
     int32_t Selezionato = 0;
     int32_t Congelato = 0;
-    int32_t Attivo = 0;   // written by the SLE solver: 1 takes load
+    int32_t Attivo = 0;  // written by the SLE solver: 1 takes load
 };
 
 // Kind of a serviceability combination (DM 2018 §2.5.3), which picks its limits.
 enum class TipoSLE : int32_t {
-    Caratteristica = 0,   // caratteristica (rara)
+    Caratteristica = 0,  // caratteristica (rara)
     Frequente = 1,
     QuasiPermanente = 2,
 };
 constexpr int NumTipiSLE = 3;
 
 struct Combinazione {
-    float N = 0;    // daN, compression positive
-    float Mx = 0;   // daNcm
-    float My = 0;   // daNcm
-    int32_t Tipo = 0;  // 0 SLE, 1 SLU
+    float N = 0;                            // daN, compression positive
+    float Mx = 0;                           // daNcm
+    float My = 0;                           // daNcm
+    int32_t Tipo = 0;                       // 0 SLE, 1 SLU
     TipoSLE Sle = TipoSLE::Caratteristica;  // read only when Tipo is 0
 };
 
@@ -125,8 +125,8 @@ struct Acciaio {
     float Fyk = 0;
     float Gamma = 0;
     float Fyd = 0;
-    float EpsYd = 0;   // -Fyd/E, derived
-    float Epsud = 0;   // negative
+    float EpsYd = 0;  // -Fyd/E, derived
+    float Epsud = 0;  // negative
     float E = 0;
     float Incr = 1;
     float Omog = 15;

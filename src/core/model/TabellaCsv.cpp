@@ -65,7 +65,8 @@ TabellaTesti Estratto(const TabellaTesti& t, const std::vector<int>& righe,
     auto prendi = [&](const std::vector<std::string>& r) {
         std::vector<std::string> o;
         for (int c : colonne)
-            if (c >= 0 && static_cast<std::size_t>(c) < r.size()) o.push_back(r[static_cast<std::size_t>(c)]);
+            if (c >= 0 && static_cast<std::size_t>(c) < r.size())
+                o.push_back(r[static_cast<std::size_t>(c)]);
         return o;
     };
     e.Intestazioni = prendi(t.Intestazioni);

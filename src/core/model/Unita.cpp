@@ -17,31 +17,18 @@ static const std::vector<SceltaUnita> TabLunghezze = {
     {"m", 0.01f, "0.01"},
 };
 static const std::vector<SceltaUnita> TabForze = {
-    {"kg", 1.02f, "1.02"},
-    {"t", 0.00102f, "0.00102"},
-    {"N", 10.0f, "10.00"},
-    {"daN", 1.0f, "1.00"},
-    {"kN", 0.01f, "0.01"},
+    {"kg", 1.02f, "1.02"}, {"t", 0.00102f, "0.00102"}, {"N", 10.0f, "10.00"},
+    {"daN", 1.0f, "1.00"}, {"kN", 0.01f, "0.01"},
 };
 static const std::vector<SceltaUnita> TabMomenti = {
-    {"kgcm", 1.02f, "1.02"},
-    {"kgm", 0.0102f, "0.0102"},
-    {"tm", 0.0000102f, "0.0000102"},
-    {"Ncm", 10.0f, "10.00"},
-    {"daNcm", 1.0f, "1.00"},
-    {"daNm", 0.01f, "0.01"},
+    {"kgcm", 1.02f, "1.02"},    {"kgm", 0.0102f, "0.0102"}, {"tm", 0.0000102f, "0.0000102"},
+    {"Ncm", 10.0f, "10.00"},    {"daNcm", 1.0f, "1.00"},    {"daNm", 0.01f, "0.01"},
     {"kNm", 0.0001f, "0.0001"},
 };
 static const std::vector<SceltaUnita> TabTensioni = {
-    {"kg/cm²", 1.02f, "1.02"},
-    {"t/m²", 10.2f, "10.20"},
-    {"N/mm²", 0.1f, "0.10"},
-    {"N/cm²", 10.0f, "10.00"},
-    {"N/m²", 100000.0f, "100000.00"},
-    {"daN/mm²", 0.01f, "0.01"},
-    {"daN/cm²", 1.0f, "1.00"},
-    {"daN/m²", 10000.0f, "10000.00"},
-    {"kN/cm²", 0.01f, "0.01"},
+    {"kg/cm²", 1.02f, "1.02"}, {"t/m²", 10.2f, "10.20"},         {"N/mm²", 0.1f, "0.10"},
+    {"N/cm²", 10.0f, "10.00"}, {"N/m²", 100000.0f, "100000.00"}, {"daN/mm²", 0.01f, "0.01"},
+    {"daN/cm²", 1.0f, "1.00"}, {"daN/m²", 10000.0f, "10000.00"}, {"kN/cm²", 0.01f, "0.01"},
 };
 
 static bool GruppoValido(int gruppo) { return gruppo >= GrLunghezze && gruppo <= GrTensioni; }
@@ -107,18 +94,22 @@ struct Banda {
 static const std::vector<Banda>& Bande(int gruppo) {
     static const std::vector<Banda> lunghezze = {
         {9.99, 10.01, 10.0f}, {0.99, 1.01, 1.0f}, {0.009, 0.011, 0.01f}};
-    static const std::vector<Banda> forze = {
-        {1.019, 1.021, 1.02f}, {0.001019, 0.001021, 0.00102f}, {9.99, 10.01, 10.0f},
-        {0.99, 1.01, 1.0f},    {0.009, 0.011, 0.01f}};
-    static const std::vector<Banda> momenti = {
-        {1.019, 1.021, 1.02f},   {0.01019, 0.01021, 0.0102f},
-        {0.00001019, 0.00001021, 0.0000102f},
-        {9.99, 10.01, 10.0f},    {0.99, 1.01, 1.0f},
-        {0.009, 0.011, 0.01f},   {0.00009, 0.00011, 0.0001f}};
+    static const std::vector<Banda> forze = {{1.019, 1.021, 1.02f},
+                                             {0.001019, 0.001021, 0.00102f},
+                                             {9.99, 10.01, 10.0f},
+                                             {0.99, 1.01, 1.0f},
+                                             {0.009, 0.011, 0.01f}};
+    static const std::vector<Banda> momenti = {{1.019, 1.021, 1.02f},
+                                               {0.01019, 0.01021, 0.0102f},
+                                               {0.00001019, 0.00001021, 0.0000102f},
+                                               {9.99, 10.01, 10.0f},
+                                               {0.99, 1.01, 1.0f},
+                                               {0.009, 0.011, 0.01f},
+                                               {0.00009, 0.00011, 0.0001f}};
     static const std::vector<Banda> tensioni = {
-        {1.019, 1.021, 1.02f},     {10.19, 10.21, 10.2f}, {0.09, 0.11, 0.1f},
-        {9.99, 10.01, 10.0f},      {99999, 100001, 100000.0f},
-        {0.009, 0.011, 0.01f},     {0.99, 1.01, 1.0f},    {9999, 10001, 10000.0f}};
+        {1.019, 1.021, 1.02f}, {10.19, 10.21, 10.2f},      {0.09, 0.11, 0.1f},
+        {9.99, 10.01, 10.0f},  {99999, 100001, 100000.0f}, {0.009, 0.011, 0.01f},
+        {0.99, 1.01, 1.0f},    {9999, 10001, 10000.0f}};
     static const std::vector<Banda> nessuna;
     switch (gruppo) {
     case GrLunghezze: return lunghezze;
@@ -174,7 +165,8 @@ bool LeggiParametri(const std::string& percorso, Parametri& p) {
     }
     int32_t intervallo = 0;
     if (!t.Parola(parola) || !LeggiInteroEsatto(parola, intervallo)) return true;
-    p.IntervalloAutosalva = intervallo < 0 ? 0 : (intervallo > MaxIntervallo ? MaxIntervallo : intervallo);
+    p.IntervalloAutosalva =
+        intervallo < 0 ? 0 : (intervallo > MaxIntervallo ? MaxIntervallo : intervallo);
     // The domain settings, when the file has them; a number not offered keeps the default.
     int32_t direzioni = 0, esatto = 0;
     if (!t.Parola(parola) || !LeggiInteroEsatto(parola, direzioni)) return true;

@@ -11,13 +11,13 @@ namespace tef {
 enum GruppoUnita { GrLunghezze = 0, GrForze = 1, GrMomenti = 2, GrTensioni = 3 };
 
 constexpr const char* NomeFileParametri = "Tef-param.cpx";  // in the program's folder
-constexpr int MaxDecimali = 6;       // UnitaMisura::Decimali is 0..6
-constexpr int MaxIntervallo = 120;   // Parametri::IntervalloAutosalva is 0..120 minutes
+constexpr int MaxDecimali = 6;                              // UnitaMisura::Decimali is 0..6
+constexpr int MaxIntervallo = 120;  // Parametri::IntervalloAutosalva is 0..120 minutes
 
 struct UnitaMisura {
-    float Fattore = 1;       // display = internal * Fattore
-    char Etichetta[12] = ""; // UTF-8 in memory ("daN/cm²"); Windows-1252 in the file
-    int32_t Decimali = 0;    // 0..6
+    float Fattore = 1;        // display = internal * Fattore
+    char Etichetta[12] = "";  // UTF-8 in memory ("daN/cm²"); Windows-1252 in the file
+    int32_t Decimali = 0;     // 0..6
 };
 
 // The display units and the autosave interval, kept beside the model and not reset with it.

@@ -19,7 +19,10 @@ public:
     explicit AreaDisegno(QWidget* padre);
 
     QImage& Immagine() { return immagine_; }
-    void ImpostaOverlay(const Overlay* o, const Vista* v) { overlay_ = o; vista_ = v; }
+    void ImpostaOverlay(const Overlay* o, const Vista* v) {
+        overlay_ = o;
+        vista_ = v;
+    }
     void ImpostaRitaglio(const QRect& r) { ritaglio_ = r; }
     // A side drawn red, 2 pixels wide, over the picture (hover read-out), window pixels.
     void EvidenziaLato(bool attivo, QPoint a = {}, QPoint b = {});

@@ -78,7 +78,8 @@ void DisegnaGeometria(QPainter& p, const QRect& area, const Sezione& s,
     for (int c = 0; c < s.NumCombinazioni && c < MaxCombinazioni; ++c) {
         const Combinazione& q = s.Combinazioni[c];
         if (q.N == 0) continue;
-        const QPoint m(v.PixelX(static_cast<float>(g.Xs + q.My / q.N)), v.PixelY(static_cast<float>(g.Ys + q.Mx / q.N)));
+        const QPoint m(v.PixelX(static_cast<float>(g.Xs + q.My / q.N)),
+                       v.PixelY(static_cast<float>(g.Ys + q.Mx / q.N)));
         p.setPen(QPen(Lime, 3));
         p.drawLine(m.x() - 3, m.y(), m.x() + 3, m.y());
         p.drawLine(m.x(), m.y() - 3, m.x(), m.y() + 3);

@@ -6,8 +6,8 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QPainter>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
 #include <QRect>
@@ -90,7 +90,7 @@ void Barre(QPainter& p, const Sezione& s, const Vista& v) {
         p.drawEllipse(box);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(Acqua, 1));
-        p.drawArc(box, 90 * 16, 90 * 16);   // upper-left quarter
+        p.drawArc(box, 90 * 16, 90 * 16);  // upper-left quarter
         p.setPen(QPen(Nero, 1));
         p.drawArc(box, 270 * 16, 90 * 16);  // lower-right quarter
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -200,8 +200,8 @@ void Ellisse(QPainter& p, const Vista& v, const ProprietaGeometriche& g) {
     p.setBrush(Qt::NoBrush);
     p.drawLine(punto(-1, 0), punto(1, 0));
     p.drawLine(punto(0, -1), punto(0, 1));
-    static const float cs[6][2] = {{1, 0},     {0.975f, 0.222f}, {0.925f, 0.38f},
-                                   {0.85f, 0.527f}, {0.7f, 0.714f}, {0.3f, 0.954f}};
+    static const float cs[6][2] = {{1, 0},          {0.975f, 0.222f}, {0.925f, 0.38f},
+                                   {0.85f, 0.527f}, {0.7f, 0.714f},   {0.3f, 0.954f}};
     QPolygon e;
     for (int k = 0; k < 6; ++k) e << punto(cs[k][0], cs[k][1]);
     for (int k = 0; k < 6; ++k) e << punto(-cs[k][1], cs[k][0]);
@@ -303,8 +303,9 @@ void DisegnaOverlay(QPainter& p, const Overlay& o, const Vista& v) {
         p.setPen(QPen(penna, e.Spessore, e.Punteggiata ? Qt::DotLine : Qt::SolidLine));
         QColor pennello(e.Pennello.R, e.Pennello.G, e.Pennello.B);
         pennello.setAlpha(110);  // the section stays visible under a filled band
-        p.setBrush(e.Riempito ? (e.Tratteggio ? QBrush(penna, Qt::DiagCrossPattern) : QBrush(pennello))
-                              : QBrush(Qt::NoBrush));
+        p.setBrush(e.Riempito
+                       ? (e.Tratteggio ? QBrush(penna, Qt::DiagCrossPattern) : QBrush(pennello))
+                       : QBrush(Qt::NoBrush));
         const QPointF a = pt(e, e.Punti[0]);
         switch (e.Tipo) {
         case ElementoOverlay::Linea:
@@ -333,8 +334,10 @@ void DisegnaOverlay(QPainter& p, const Overlay& o, const Vista& v) {
         case ElementoOverlay::Croce:
             for (const Punto2& q : e.Punti) {
                 const QPointF c = pt(e, q);
-                p.drawLine(QPointF(c.x() - e.Lato, c.y() - e.Lato), QPointF(c.x() + e.Lato, c.y() + e.Lato));
-                p.drawLine(QPointF(c.x() - e.Lato, c.y() + e.Lato), QPointF(c.x() + e.Lato, c.y() - e.Lato));
+                p.drawLine(QPointF(c.x() - e.Lato, c.y() - e.Lato),
+                           QPointF(c.x() + e.Lato, c.y() + e.Lato));
+                p.drawLine(QPointF(c.x() - e.Lato, c.y() + e.Lato),
+                           QPointF(c.x() + e.Lato, c.y() - e.Lato));
             }
             break;
         case ElementoOverlay::Testo: {

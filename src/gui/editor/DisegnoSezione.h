@@ -18,13 +18,13 @@ class QPainter;
 namespace tef {
 
 namespace ColoriSezione {
-const QColor Sfondo(190, 200, 210);       // drawing area, and fill of a void
-const QColor Pieno(220, 254, 180);        // solid polygon (Omog > 0)
-const QColor Trazione(240, 206, 200);     // polygon that also reacts in tension
+const QColor Sfondo(190, 200, 210);    // drawing area, and fill of a void
+const QColor Pieno(220, 254, 180);     // solid polygon (Omog > 0)
+const QColor Trazione(240, 206, 200);  // polygon that also reacts in tension
 const QColor Bullone(240, 160, 100);
-const QColor Elastico(255, 65, 130);      // rubber band of polygon entry
-const QColor Celeste(166, 202, 240);      // sky blue
-const QColor VerdeSoldi(192, 220, 192);   // money green
+const QColor Elastico(255, 65, 130);     // rubber band of polygon entry
+const QColor Celeste(166, 202, 240);     // sky blue
+const QColor VerdeSoldi(192, 220, 192);  // money green
 }  // namespace ColoriSezione
 
 struct OpzioniDisegno {

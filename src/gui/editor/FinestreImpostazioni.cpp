@@ -1,7 +1,7 @@
 #include "editor/FinestreImpostazioni.h"
 
-#include "editor/TControlloInputDialog.h"
 #include "editor/FinestraPrincipale.h"
+#include "editor/TControlloInputDialog.h"
 #include "editor/TLegameAcciaioDialog.h"
 #include "editor/TLegamiClsDialog.h"
 #include "editor/TMaterialiDialog.h"

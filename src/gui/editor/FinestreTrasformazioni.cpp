@@ -7,8 +7,8 @@
 #include <QWidget>
 
 #include "editor/PannelloDistanza.h"
-#include "editor/TCopiaContornoDialog.h"
 #include "editor/PosizioneDialogo.h"
+#include "editor/TCopiaContornoDialog.h"
 #include "editor/TModifCoordDialog.h"
 #include "editor/TOffDialog.h"
 #include "editor/TRaccordaDialog.h"

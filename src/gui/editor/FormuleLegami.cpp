@@ -226,12 +226,8 @@ void Disegna(QPainter& p, const Scatola& b, double pixel, double x, double base)
         p.restore();
         break;
     }
-    case Scatola::Apice:
-        Disegna(p, *b.figli[0], pixel, x + px * 0.03, base - px * 0.42);
-        break;
-    case Scatola::Pedice:
-        Disegna(p, *b.figli[0], pixel, x + px * 0.03, base + px * 0.22);
-        break;
+    case Scatola::Apice: Disegna(p, *b.figli[0], pixel, x + px * 0.03, base - px * 0.42); break;
+    case Scatola::Pedice: Disegna(p, *b.figli[0], pixel, x + px * 0.03, base + px * 0.22); break;
     case Scatola::Radice: {
         const Scatola& e = *b.figli[0];
         const double alto = base - e.sopra - px * 0.1;
@@ -262,25 +258,27 @@ QStringList FormulaLegame(int legame) {
     case 0:
         return {"σ_{c} = f_{d} (2x − x^{2})      \\r{per}  0 ≤ ε_{c} < ε_{c0}",
                 "σ_{c} = f_{d}      \\r{per}  ε_{c0} ≤ ε_{c} ≤ ε_{cu}", x};
-    case 1:
-        return {"σ_{c} = f_{d} \\frac{2x}{1 + x^{2}}", x};
-    case 2:
-        return {"σ_{c} = f_{d} \\frac{3x}{2 + x^{3}}", x};
+    case 1: return {"σ_{c} = f_{d} \\frac{2x}{1 + x^{2}}", x};
+    case 2: return {"σ_{c} = f_{d} \\frac{3x}{2 + x^{3}}", x};
     case 3:
         return {"σ_{c} = f_{d} \\frac{A x + (D − 1) x^{2}}{1 + (A − 2) x + D x^{2}}",
-                "A = \\frac{E_{c} ε_{c0}}{f_{d}}     E_{c} = \\frac{2 f_{d}}{ε_{c0}}     D = 0.8 − 0.0007 f_{d}",
+                "A = \\frac{E_{c} ε_{c0}}{f_{d}}     E_{c} = \\frac{2 f_{d}}{ε_{c0}}     D = 0.8 − "
+                "0.0007 f_{d}",
                 x + "      " + mpa};
     case 4:
-        return {"σ_{c} = f_{d} \\frac{n x}{x^{n} + n − 1}      n = \\frac{E_{c}}{E_{c} − E_{\\r{sec}}}",
-                "E_{c} = 22000 (\\frac{f_{\\r{cm}}}{10})^{0.3}     f_{\\r{cm}} = \\frac{1.5 f_{d}}{0.85} + 8     "
-                "E_{\\r{sec}} = \\frac{f_{d}}{ε_{c0}}",
-                x + "      " + mpa};
+        return {
+            "σ_{c} = f_{d} \\frac{n x}{x^{n} + n − 1}      n = \\frac{E_{c}}{E_{c} − E_{\\r{sec}}}",
+            "E_{c} = 22000 (\\frac{f_{\\r{cm}}}{10})^{0.3}     f_{\\r{cm}} = \\frac{1.5 "
+            "f_{d}}{0.85} + 8     "
+            "E_{\\r{sec}} = \\frac{f_{d}}{ε_{c0}}",
+            x + "      " + mpa};
     case 5:
-        return {"σ_{c} = f_{d} \\frac{β x}{x^{β} + β − 1}",
-                "β = (\\frac{f_{d}}{32.4})^{3} + 1.55", x + "      " + mpa};
+        return {"σ_{c} = f_{d} \\frac{β x}{x^{β} + β − 1}", "β = (\\frac{f_{d}}{32.4})^{3} + 1.55",
+                x + "      " + mpa};
     case 6:
         return {"σ_{c} = f_{d} \\frac{n x}{n − 1 + x^{n k}}      n = 0.8 + \\frac{f_{d}}{17}",
-                "k = 1  \\r{per}  ε_{c} ≤ ε_{c0}      k = 0.67 + \\frac{f_{d}}{64}  \\r{per}  ε_{c} > ε_{c0}",
+                "k = 1  \\r{per}  ε_{c} ≤ ε_{c0}      k = 0.67 + \\frac{f_{d}}{64}  \\r{per}  "
+                "ε_{c} > ε_{c0}",
                 x + "      " + mpa};
     case 7:
         return {"σ_{c} = f_{d} (2x − x^{2})      \\r{per}  ε_{c} ≤ ε_{c0}",
@@ -288,8 +286,7 @@ QStringList FormulaLegame(int legame) {
                 "r = \\frac{E_{c}}{E_{c} − E_{\\r{sec}}}     E_{c} = 5000 \\sqrt{f_{d}}     "
                 "E_{\\r{sec}} = \\frac{f_{d}}{ε_{c0}}",
                 x + "      " + mpa};
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -55,7 +55,8 @@ void DisegnaGraficoLegameCls(QPainter& p, const QRect& area,
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     Sfondo(p, area);
-    const QRectF r(area.left() + 46, area.top() + 22, area.width() - 46 - 34, area.height() - 22 - 40);
+    const QRectF r(area.left() + 46, area.top() + 22, area.width() - 46 - 34,
+                   area.height() - 22 - 40);
     float epsu = d.Epsu;
     for (const RigaLegame& g : tabella) epsu = std::max(epsu, g.Eps);
     if (!(epsu > 0) || !std::isfinite(epsu)) epsu = 0.0035f;
@@ -76,7 +77,8 @@ void DisegnaGraficoLegameCls(QPainter& p, const QRect& area,
         p.setPen(QPen(Griglia, 1, Qt::DotLine));
         p.drawLine(QPointF(X(eps), r.bottom()), QPointF(X(eps), Y(1.0) - 4));
         p.setPen(Etichette);
-        Testo(p, X(eps), r.bottom() + 5 + ay * 13, QString::asprintf("%.4f", static_cast<double>(eps)), 0.5, 0);
+        Testo(p, X(eps), r.bottom() + 5 + ay * 13,
+              QString::asprintf("%.4f", static_cast<double>(eps)), 0.5, 0);
     };
     // Close marks share the line: the second label goes one row lower.
     const bool vicini = std::fabs(X(d.Epsu) - X(d.Eps0)) < 56;
@@ -146,8 +148,11 @@ void DisegnaGraficoAcciaio(QPainter& p, const QRect& area, float epsY, float eps
         p.setPen(QPen(Assi, 1));
         p.drawLine(QPointF(X(eps), y0 - 3), QPointF(X(eps), y0 + 3));
         p.setPen(Etichette);
-        Testo(p, X(eps) + (ax == 0 ? 3 : ax == 1 ? -3 : 0), sotto ? y0 + 5 : y0 - 5, t, ax,
-              sotto ? 0 : 1);
+        Testo(p,
+              X(eps) + (ax == 0   ? 3
+                        : ax == 1 ? -3
+                                  : 0),
+              sotto ? y0 + 5 : y0 - 5, t, ax, sotto ? 0 : 1);
     };
     const double y = epsY, u = epsU;
     segno(y, 1, QString::asprintf("+%.5f", y), 0, true);

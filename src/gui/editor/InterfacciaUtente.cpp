@@ -34,9 +34,9 @@ void VistaDettagli(QFileDialog& d) {
 }  // namespace
 
 void InterfacciaUtente::Messaggio(QWidget* padre, const QString& testo, Icona icona) {
-    const QMessageBox::Icon i = icona == Icona::Errore        ? QMessageBox::Critical
-                                : icona == Icona::Avviso      ? QMessageBox::Warning
-                                                              : QMessageBox::Information;
+    const QMessageBox::Icon i = icona == Icona::Errore   ? QMessageBox::Critical
+                                : icona == Icona::Avviso ? QMessageBox::Warning
+                                                         : QMessageBox::Information;
     QMessageBox box(i, QString::fromUtf8(TitoloMessaggi), testo, QMessageBox::Ok, padre);
     LargoComeIlTitolo(box);
     box.exec();
@@ -49,16 +49,14 @@ Risposta InterfacciaUtente::Domanda(QWidget* padre, const QString& testo) {
     box.button(QMessageBox::Cancel)->setText("Annulla");
     LargoComeIlTitolo(box);
     switch (box.exec()) {
-    case QMessageBox::Yes:
-        return Risposta::Si;
-    case QMessageBox::No:
-        return Risposta::No;
-    default:
-        return Risposta::Annulla;
+    case QMessageBox::Yes: return Risposta::Si;
+    case QMessageBox::No: return Risposta::No;
+    default: return Risposta::Annulla;
     }
 }
 
-QString InterfacciaUtente::ApriFile(QWidget* padre, const QString& cartella, const QString& filtro) {
+QString InterfacciaUtente::ApriFile(QWidget* padre, const QString& cartella,
+                                    const QString& filtro) {
     QFileDialog d(padre, QString(), cartella, filtro);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFile);

@@ -14,7 +14,8 @@ void MettiAccanto(QWidget* dialogo, const QRect& zona) {
     // The frame is not known before the first show: a title bar's height is allowed for.
     QSize dim = dialogo->frameGeometry().size();
     if (!dialogo->isVisible()) dim += QSize(8, 32);
-    const QScreen* schermo = dialogo->screen() ? dialogo->screen() : QGuiApplication::primaryScreen();
+    const QScreen* schermo =
+        dialogo->screen() ? dialogo->screen() : QGuiApplication::primaryScreen();
     const QRect libero = schermo ? schermo->availableGeometry() : QRect(zona.center(), dim);
     constexpr int Distacco = 24;
     const QPoint prove[] = {
@@ -24,8 +25,10 @@ void MettiAccanto(QWidget* dialogo, const QRect& zona) {
         {zona.center().x() - dim.width() / 2, zona.top() - Distacco - dim.height()},
     };
     auto sulloSchermo = [&](QPoint p) {
-        p.setX(std::clamp(p.x(), libero.left(), std::max(libero.left(), libero.right() - dim.width())));
-        p.setY(std::clamp(p.y(), libero.top(), std::max(libero.top(), libero.bottom() - dim.height())));
+        p.setX(std::clamp(p.x(), libero.left(),
+                          std::max(libero.left(), libero.right() - dim.width())));
+        p.setY(std::clamp(p.y(), libero.top(),
+                          std::max(libero.top(), libero.bottom() - dim.height())));
         return p;
     };
     QPoint scelto = sulloSchermo(prove[0]);

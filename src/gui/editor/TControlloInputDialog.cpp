@@ -20,10 +20,8 @@ namespace tef {
 namespace {
 
 const char* const Didascalie[NumControlliInput] = {
-    "Controllo numero vertici poligoni:",
-    "Controllo poligoni intrecciati:",
-    "Controllo intersezione poligoni:",
-    "Controllo armature esterne ai poligoni",
+    "Controllo numero vertici poligoni:",    "Controllo poligoni intrecciati:",
+    "Controllo intersezione poligoni:",      "Controllo armature esterne ai poligoni",
     "Controllo congruenza poligoni 'vuoti'",
 };
 
@@ -37,7 +35,8 @@ QPixmap Luce(bool superato, const QColor& spento) {
 
 }  // namespace
 
-TControlloInputDialog::TControlloInputDialog(FinestraPrincipale& fin) : QDialog(fin.Widget()), fin_(fin) {
+TControlloInputDialog::TControlloInputDialog(FinestraPrincipale& fin)
+    : QDialog(fin.Widget()), fin_(fin) {
     setObjectName("ControlloInputDialog");
     setWindowTitle("Controllo sui dati di input");
     auto* controlli = Gruppo(this, " Controlli eseguiti ");
@@ -151,10 +150,11 @@ TStatisticheDialog::TStatisticheDialog(FinestraPrincipale& fin) : QDialog(fin.Wi
 
 void TStatisticheDialog::Carica() {
     const Statistiche st = CalcolaStatistiche(fin_.Sez());
-    for (int k = 0; k < PoligoniStatistiche; ++k) vertici_[k]->setText(QString::number(st.VerticiPoligono[k]));
+    for (int k = 0; k < PoligoniStatistiche; ++k)
+        vertici_[k]->setText(QString::number(st.VerticiPoligono[k]));
     armature_->setText(QString::number(st.NumArmature));
-    percentuale_->setText(
-        QString::asprintf("Percentuale di entità utilizzate: %.0f%%", static_cast<double>(st.Percentuale)));
+    percentuale_->setText(QString::asprintf("Percentuale di entità utilizzate: %.0f%%",
+                                            static_cast<double>(st.Percentuale)));
 }
 
 void TStatisticheDialog::Esegui() {

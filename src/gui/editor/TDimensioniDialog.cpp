@@ -10,8 +10,7 @@
 
 namespace tef {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 TDimensioniDialog::TDimensioniDialog(QWidget* padre) : QDialog(padre) {
     setObjectName("SezRettDialog");

@@ -63,8 +63,8 @@ TInsDeltaDialog::TInsDeltaDialog(QWidget* padre) : QDialog(padre) {
 
 void TInsDeltaDialog::Cambiato() {
     double a = 0, b = 0;
-    const bool validi = LeggiReale(DeltaX->text().toStdString(), a) &&
-                        LeggiReale(DeltaY->text().toStdString(), b);
+    const bool validi =
+        LeggiReale(DeltaX->text().toStdString(), a) && LeggiReale(DeltaY->text().toStdString(), b);
     Ok->setEnabled(validi);
     if (richiesta_ && richiesta_->Anteprima) {
         const int fisso = FissoC->isChecked() ? 1 : FissoJ->isChecked() ? 2 : 0;

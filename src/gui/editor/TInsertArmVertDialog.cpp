@@ -14,8 +14,7 @@
 
 namespace tef {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 TInsertArmVertDialog::TInsertArmVertDialog(bool distribuite, QWidget* padre)
     : QDialog(padre), distribuite_(distribuite) {

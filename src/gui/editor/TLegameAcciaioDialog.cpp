@@ -5,14 +5,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "editor/ControlliFinestre.h"
 #include "editor/ControlliMateriali.h"
-#include "editor/GraficiLegami.h"
 #include "editor/FinestraPrincipale.h"
+#include "editor/GraficiLegami.h"
 #include "editor/InterfacciaUtente.h"
 
 namespace tef {
@@ -59,9 +59,11 @@ TLegameAcciaioDialog::TLegameAcciaioDialog(FinestraPrincipale& fin, bool bulloni
     auto* destra = new QVBoxLayout;
     destra->addWidget(parametri);
     destra->addStretch(1);
-    destra->addWidget(BottoneChiudi(this, [this] {
-        if (Chiudi()) accept();
-    }), 0, Qt::AlignRight);
+    destra->addWidget(BottoneChiudi(this,
+                                    [this] {
+                                        if (Chiudi()) accept();
+                                    }),
+                      0, Qt::AlignRight);
     auto* sinistra = new QVBoxLayout;
     sinistra->addWidget(Image1, 1);
     sinistra->addWidget(legenda);
@@ -101,8 +103,8 @@ void TLegameAcciaioDialog::Esegui() {
 
 bool TLegameAcciaioDialog::Chiudi() {
     std::string errore;
-    if (!modulo_.Applica(fin_.Sez(), AcciaioFinestra(), bulloni_ ? NomeGruppoBulloni : NomeGruppoArmature,
-                         fin_.Par(), errore)) {
+    if (!modulo_.Applica(fin_.Sez(), AcciaioFinestra(),
+                         bulloni_ ? NomeGruppoBulloni : NomeGruppoArmature, fin_.Par(), errore)) {
         fin_.Interfaccia().Messaggio(this, QString::fromStdString(errore), Icona::Errore);
         return false;
     }

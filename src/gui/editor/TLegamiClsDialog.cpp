@@ -6,16 +6,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "editor/ControlliFinestre.h"
+#include "editor/FinestraPrincipale.h"
 #include "editor/FormuleLegami.h"
 #include "editor/GraficiLegami.h"
-#include "editor/FinestraPrincipale.h"
 #include "materials/Legami.h"
 
 namespace tef {
@@ -109,8 +109,10 @@ void TLegamiClsDialog::Ridisegna() {
     dati_ = DatiPrimoPoligono(fin_.Sez());
     tabella_ = TabellaLegame(LegameScelto(), dati_);
     for (int i = 0; i < RigheTabellaLegame; ++i) {
-        TabValLegame->item(i, 0)->setText(QString::asprintf("%.5f", static_cast<double>(tabella_[i].Eps)));
-        TabValLegame->item(i, 1)->setText(QString::asprintf("%.4f", static_cast<double>(tabella_[i].Alfa)));
+        TabValLegame->item(i, 0)->setText(
+            QString::asprintf("%.5f", static_cast<double>(tabella_[i].Eps)));
+        TabValLegame->item(i, 1)->setText(
+            QString::asprintf("%.4f", static_cast<double>(tabella_[i].Alfa)));
     }
     Formula->update();
     Image1->update();

@@ -6,8 +6,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -35,10 +35,10 @@ struct NomiGruppo {
 const NomiGruppo Nomi[3] = {
     {" Armatura in barre ", "TipoAccArm", "FykArm", "GammaArm", "FydArm", "FC_Arm", "IncrArm",
      "EArm", "EpscuArm", "OmogArm"},
-    {" Profili metallici ", "TipoAccProf", "FykProf", "GammaProf", "FydProf", "FC_Prof",
-     "IncrProf", "EProf", "EpscuProf", "OmogProf"},
-    {" Bulloni ", "TipoAccBull", "FykBull", "GammaBull", "FydBull", "FC_Bull", "IncrBull",
-     "EBull", "EpscuBull", "OmogBull"},
+    {" Profili metallici ", "TipoAccProf", "FykProf", "GammaProf", "FydProf", "FC_Prof", "IncrProf",
+     "EProf", "EpscuProf", "OmogProf"},
+    {" Bulloni ", "TipoAccBull", "FykBull", "GammaBull", "FydBull", "FC_Bull", "IncrBull", "EBull",
+     "EpscuBull", "OmogBull"},
 };
 
 // An editable list of the confidence factors, tied to a box.
@@ -157,11 +157,11 @@ QWidget* TMaterialiDialog::CreaGruppoCls() {
     gl->addWidget(Etichetta(box, "Fattore di confidenza FC:"), 1, 3);
     gl->addWidget(FC_cls, 1, 4);
     gl->setColumnMinimumWidth(2, 30);
-    QLabel* nota = Etichetta(
-        box,
-        "La classe del calcestruzzo di ciascun poligono si sceglie nelle proprietà dei "
-        "poligoni\n(scheda Poligoni, comando Proprietà), insieme al legame costitutivo.",
-        "NotaCls");
+    QLabel* nota =
+        Etichetta(box,
+                  "La classe del calcestruzzo di ciascun poligono si sceglie nelle proprietà dei "
+                  "poligoni\n(scheda Poligoni, comando Proprietà), insieme al legame costitutivo.",
+                  "NotaCls");
     nota->setStyleSheet("font-style: italic; font-weight: normal; color: #404060;");
     gl->addWidget(nota, 0, 5, 2, 1, Qt::AlignVCenter);
     gl->setColumnStretch(5, 1);
@@ -198,7 +198,9 @@ void TMaterialiDialog::Mostra() {
     caricamento_ = false;
 }
 
-void TMaterialiDialog::MostraFyd(int g) { c_[g].Fyd->setText(QString::fromStdString(modulo_.Acciai[g].Fyd)); }
+void TMaterialiDialog::MostraFyd(int g) {
+    c_[g].Fyd->setText(QString::fromStdString(modulo_.Acciai[g].Fyd));
+}
 
 void TMaterialiDialog::Esegui() {
     Carica();

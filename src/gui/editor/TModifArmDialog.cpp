@@ -58,8 +58,8 @@ void TModifArmDialog::Prepara(const RichiestaModifArm& r) {
     DiamBull->setCurrentIndex(k >= 0 ? k : 0);
     AreaNetta->setTristate(r.AreaNetta == 2);
     AreaNetta->setCheckState(r.AreaNetta == 2 ? Qt::PartiallyChecked
-                             : r.AreaNetta   ? Qt::Checked
-                                             : Qt::Unchecked);
+                             : r.AreaNetta    ? Qt::Checked
+                                              : Qt::Unchecked);
     AreaNetta->setText(QString::fromStdString(r.TestoAreaNetta));
     Pagine->setTabEnabled(0, r.TabArmature);
     Pagine->setTabEnabled(1, r.TabBulloni);

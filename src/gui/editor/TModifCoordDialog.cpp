@@ -10,8 +10,7 @@
 
 namespace tef {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 TModifCoordDialog::TModifCoordDialog(QWidget* padre) : QDialog(padre) {
     setObjectName("ModifCoordDialog");
@@ -38,7 +37,8 @@ std::vector<RigaCoordinate> TModifCoordDialog::Righe() const {
         const QTableWidgetItem* i = TabCoord->item(r, c);
         return i ? i->text().toStdString() : std::string();
     };
-    for (int r = 0; r < TabCoord->rowCount(); ++r) v.push_back({testo(r, 0), testo(r, 1), testo(r, 2)});
+    for (int r = 0; r < TabCoord->rowCount(); ++r)
+        v.push_back({testo(r, 0), testo(r, 1), testo(r, 2)});
     return v;
 }
 

@@ -48,9 +48,10 @@ void TModifDiamDialog::MostraAreaNetta() {
         AreaNetta->setText("Area netta");
         return;
     }
-    AreaNetta->setText(QString::asprintf("Area netta (%.3f cm² invece di %.3f cm²)",
-                                         static_cast<double>(AreeBulloni[static_cast<std::size_t>(k)].Netta),
-                                         static_cast<double>(AreeBulloni[static_cast<std::size_t>(k)].Lorda)));
+    AreaNetta->setText(
+        QString::asprintf("Area netta (%.3f cm² invece di %.3f cm²)",
+                          static_cast<double>(AreeBulloni[static_cast<std::size_t>(k)].Netta),
+                          static_cast<double>(AreeBulloni[static_cast<std::size_t>(k)].Lorda)));
 }
 
 void TModifDiamDialog::Prepara(const RichiestaModifDiam& r) {

@@ -6,15 +6,15 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "editor/ControlliFinestre.h"
 #include "editor/FinestraPrincipale.h"
-#include "editor/PosizioneDialogo.h"
 #include "editor/InterfacciaUtente.h"
+#include "editor/PosizioneDialogo.h"
 #include "materials/Catalogo.h"
 #include "materials/Legami.h"
 
@@ -91,7 +91,8 @@ TOmogDialog::TOmogDialog(FinestraPrincipale& fin) : QDialog(fin.Widget()), fin_(
         modulo_.AutomEps = on;
         Reazione();
     });
-    for (QWidget* w : std::initializer_list<QWidget*>{Prof1, Traz1, AutomFd1, AutomEps1, Classe1, Dominio})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Prof1, Traz1, AutomFd1, AutomEps1, Classe1, Dominio})
         w->setStyleSheet("font-weight: normal;");
     gu->addWidget(Prof1, 0, 0, 1, 4);
     gu->addWidget(etichettaClasse_, 1, 0);
@@ -132,7 +133,8 @@ void TOmogDialog::Carica() {
     {
         const QSignalBlocker b(ScegliPoli);
         ScegliPoli->clear();
-        for (int k = 0; k < s.NumPoligoni(); ++k) ScegliPoli->addItem(QString("Poligono %1").arg(k + 1));
+        for (int k = 0; k < s.NumPoligoni(); ++k)
+            ScegliPoli->addItem(QString("Poligono %1").arg(k + 1));
         ScegliPoli->setCurrentIndex(s.NumPoligoni() > 0 ? 0 : -1);
     }
     etichettaFd_->setText(
@@ -154,7 +156,8 @@ void TOmogDialog::MostraPoligono() {
 }
 
 void TOmogDialog::Mostra() {
-    const QSignalBlocker b1(Traz1), b2(Prof1), b3(Classe1), b4(AutomFd1), b5(Dominio), b6(AutomEps1);
+    const QSignalBlocker b1(Traz1), b2(Prof1), b3(Classe1), b4(AutomFd1), b5(Dominio),
+        b6(AutomEps1);
     MostraCasella(Omog1, modulo_.Omog);
     Traz1->setChecked(modulo_.Traz);
     Prof1->setChecked(modulo_.Prof);
@@ -168,7 +171,8 @@ void TOmogDialog::Mostra() {
     Classe1->setCurrentIndex(i);
     MostraCasella(Fd1, modulo_.Fd);
     AutomFd1->setChecked(modulo_.AutomFd);
-    Dominio->setCurrentIndex(modulo_.Legame >= 0 && modulo_.Legame < NumLegami ? modulo_.Legame : -1);
+    Dominio->setCurrentIndex(modulo_.Legame >= 0 && modulo_.Legame < NumLegami ? modulo_.Legame
+                                                                               : -1);
     MostraCasella(Epsc01, modulo_.Epsc0);
     MostraCasella(Epscu1, modulo_.Epscu);
     AutomEps1->setChecked(modulo_.AutomEps);
@@ -179,7 +183,8 @@ void TOmogDialog::Mostra() {
     Fd1->setEnabled(modulo_.FdAbilitato);
     etichettaLegame_->setText(QString::fromStdString(modulo_.EtichettaLegame));
     Dominio->setEnabled(modulo_.LegameAbilitato);
-    for (QWidget* w : std::initializer_list<QWidget*>{etichettaEpsc0_, Epsc01, etichettaEpscu_, Epscu1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{etichettaEpsc0_, Epsc01, etichettaEpscu_, Epscu1})
         w->setEnabled(modulo_.DeformazioniAbilitate);
 }
 

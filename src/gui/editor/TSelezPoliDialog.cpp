@@ -28,7 +28,8 @@ TSelezPoliDialog::TSelezPoliDialog(QWidget* padre) : QDialog(padre) {
     AncheBull->setObjectName("AncheBull");
     auto tutti = [this](Qt::CheckState stato) {
         riempimento_ = true;
-        for (int i = 0; i < ElencoPoligoni->count(); ++i) ElencoPoligoni->item(i)->setCheckState(stato);
+        for (int i = 0; i < ElencoPoligoni->count(); ++i)
+            ElencoPoligoni->item(i)->setCheckState(stato);
         riempimento_ = false;
         Cambiato();
     };

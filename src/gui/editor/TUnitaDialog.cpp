@@ -55,7 +55,8 @@ TUnitaDialog::TUnitaDialog(FinestraPrincipale& fin) : QDialog(fin.Widget()), fin
         liste_[g] = new QComboBox(this);
         liste_[g]->setObjectName(r.Lista);
         liste_[g]->setMinimumWidth(110);
-        for (const SceltaUnita& s : TabellaUnita(g)) liste_[g]->addItem(QString::fromUtf8(s.Etichetta));
+        for (const SceltaUnita& s : TabellaUnita(g))
+            liste_[g]->addItem(QString::fromUtf8(s.Etichetta));
         connect(liste_[g], qOverload<int>(&QComboBox::currentIndexChanged), this, [this, g](int i) {
             modulo_.Scegli(g, i);
             fattori_[g]->setText(QString::fromStdString(modulo_.TestoFattore[g]));

@@ -7,8 +7,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -42,7 +42,8 @@ TVisualGeoDialog::TVisualGeoDialog(FinestraPrincipale& fin) : QDialog(fin.Widget
     gl->setVerticalSpacing(5);
     gl->setHorizontalSpacing(8);
     int riga = 0;
-    auto pannello = [&](const char* nome, const QString& didascalia, bool lunghezza, int colonna = 0) {
+    auto pannello = [&](const char* nome, const QString& didascalia, bool lunghezza,
+                        int colonna = 0) {
         QLabel* e = Etichetta(caratteristiche, lunghezza ? didascalia.arg("cm") : didascalia);
         if (lunghezza) etichette_[nome] = {e, didascalia};
         QLabel* p = Pannello(caratteristiche, nome);
@@ -175,7 +176,8 @@ void TVisualGeoDialog::NoccioloClick() {
     const Parametri& par = fin_.Par();
     Nocciolo->setRowCount(nocciolo_.NumVertici());
     for (int i = 0; i < nocciolo_.NumVertici(); ++i) {
-        const QString testi[3] = {QString::number(i + 1), Q(Mostra(par, GrLunghezze, nocciolo_.X[i])),
+        const QString testi[3] = {QString::number(i + 1),
+                                  Q(Mostra(par, GrLunghezze, nocciolo_.X[i])),
                                   Q(Mostra(par, GrLunghezze, nocciolo_.Y[i]))};
         for (int j = 0; j < 3; ++j) {
             auto* c = new QTableWidgetItem(testi[j]);

@@ -15,12 +15,12 @@
 namespace tef {
 
 struct ContestoRelazione {
-    Sezione& S;                 // the working copy (polygons oriented clockwise)
-    const Parametri& Unita;     // display units
-    ProprietaGeometriche Geo;   // of S, computed once before the chapters
-    Polo P;                     // the load pole of Geo
-    int Fili = 1;               // threads of the domain computations
-    ArchivioDomini Domini;      // domains already computed by a chapter, for the next ones
+    Sezione& S;                // the working copy (polygons oriented clockwise)
+    const Parametri& Unita;    // display units
+    ProprietaGeometriche Geo;  // of S, computed once before the chapters
+    Polo P;                    // the load pole of Geo
+    int Fili = 1;              // threads of the domain computations
+    ArchivioDomini Domini;     // domains already computed by a chapter, for the next ones
 };
 
 // Input data: the section drawing, polygons, bars, bolts, geometric properties, kern.

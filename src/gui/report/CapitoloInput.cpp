@@ -191,12 +191,13 @@ float BloccoPoligono(FoglioRelazione& f, ContestoRelazione& c, int k, float y) {
     Riga(f, yt + 60, "Coeff. omogeneizzazione SLE:", F2(q.Omog), acciaio ? "" : "Classe cls:",
          QString::fromUtf8(std::string(q.Classe, strnlen(q.Classe, LunghClasse)).c_str()));
     Riga(f, yt + 100, "Reagente a trazione:", q.Traz ? "SI" : "NO", "Tipo dominio:",
-         q.Legame >= 0 && q.Legame < NumLegami ? QString::fromUtf8(NomiLegamiReport[legame]) : "n.d.");
+         q.Legame >= 0 && q.Legame < NumLegami ? QString::fromUtf8(NomiLegamiReport[legame])
+                                               : "n.d.");
     Riga(f, yt + 140, "Fattore di confidenza FC:", F2(fc),
          Q(ConUnita("Resistenza di calcolo fd (%s):", par, GrTensioni)),
          Q(TestoUnita(par, GrTensioni, q.Fd / fc)));
-    Riga(f, yt + 180, "Deformazione epsc0:", Q(Testo5(q.Epsc0)), "Deformazione epscu:",
-         Q(Testo5(q.Epscu)));
+    Riga(f, yt + 180, "Deformazione epsc0:", Q(Testo5(q.Epsc0)),
+         "Deformazione epscu:", Q(Testo5(q.Epscu)));
 
     f.Penna(C::Nero, 3);
     f.Pennello(C::Bianco);
@@ -243,15 +244,16 @@ float BloccoAcciai(FoglioRelazione& f, ContestoRelazione& c, bool bulloni, float
     y = f.Spazio(y, altezza, YTopInput, 340 + 35);
     const Acciaio& a = bulloni ? s.AccBull : s.AccArm;
     f.Carattere(8);
-    f.TitoloCapitolo(y + 50, bulloni ? "Dati di input dei bulloni" : "Dati di input delle armature");
+    f.TitoloCapitolo(y + 50,
+                     bulloni ? "Dati di input dei bulloni" : "Dati di input delle armature");
     Riga(f, y + 120, "Coeff. omogeneizzazione SLE:", F2(a.Omog), "Tipo Acciaio:",
          QString::fromUtf8(std::string(a.Tipo, strnlen(a.Tipo, LunghTipoAcciaio)).c_str()));
     Riga(f, y + 160, "Fattore di incrudimento:", F2(a.Incr), "Tipo dominio:", "Elasto-plastico");
     Riga(f, y + 200, "Fattore di confidenza FC", F2(a.FC),
          Q(ConUnita("Resistenza di calcolo fyd (%s):", par, GrTensioni)),
          Q(TestoUnita(par, GrTensioni, a.Fyd)));
-    Riga(f, y + 240, "Deformazione epsc0:", Q(Testo5(a.Fyd / a.E)), "Deformazione epscu:",
-         Q(Testo5(-a.Epsud)));
+    Riga(f, y + 240, "Deformazione epsc0:", Q(Testo5(a.Fyd / a.E)),
+         "Deformazione epscu:", Q(Testo5(-a.Epsud)));
     SchizzoLegame(f, 2250, y + 115, 2500, y + 275, LegameAcciaio, a.Fyd / a.E, -a.Epsud, a.Fyd,
                   a.Incr);
     f.Carattere(6);
@@ -303,8 +305,7 @@ float BloccoGeometria(FoglioRelazione& f, ContestoRelazione& c, const Contorno& 
 void CapitoloInput(FoglioRelazione& f, ContestoRelazione& c) {
     f.IniziaBlocco(400);
     f.Carattere(8);
-    const Contorno nocciolo =
-        c.S.NumPoligoni() > 0 ? CalcolaNocciolo(c.S) : Contorno{};
+    const Contorno nocciolo = c.S.NumPoligoni() > 0 ? CalcolaNocciolo(c.S) : Contorno{};
     DisegnoInput(f, c, nocciolo);
 
     float y = 2050;

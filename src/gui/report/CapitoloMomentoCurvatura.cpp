@@ -45,7 +45,9 @@ void Diagramma(FoglioRelazione& f, const Parametri& par, const MomentoCurvatura&
     const PuntoMomentoCurvatura& p11 = dg.Punti[NumLivelliCurvatura - 1];
     if (p11.Trovato && p11.M != 0 && std::isfinite(p11.M)) sc.Momento = 860 / p11.M;
 
-    auto X = [&](const PuntoMomentoCurvatura& p) { return 290 + 1000 * p.Curvatura * sc.Curvatura; };
+    auto X = [&](const PuntoMomentoCurvatura& p) {
+        return 290 + 1000 * p.Curvatura * sc.Curvatura;
+    };
     auto Y = [&](const PuntoMomentoCurvatura& p) { return 1280 - sc.Momento * p.M; };
 
     // The curve through the points found (a level whose side search found nothing is left
@@ -180,7 +182,8 @@ void CapitoloMomentoCurvatura(FoglioRelazione& f, ContestoRelazione& c) {
 
         f.IniziaBlocco(290);
         f.Carattere(8);
-        f.TitoloCapitolo(290, QString("Diagramma Momenti-curvature - Combinazione [%1]").arg(i + 1));
+        f.TitoloCapitolo(290,
+                         QString("Diagramma Momenti-curvature - Combinazione [%1]").arg(i + 1));
         Diagramma(f, par, mc, dg, scale);
         BoxMC(f, par, comb, DuttilitaCurvatura(dg));
         TabellaMC(f, par, dg);

@@ -238,7 +238,8 @@ void TabelleSLE(FoglioRelazione& f, ContestoRelazione& c, const PianoTensioni& p
         // A compressed bolt carries nothing: its value cell stays empty.
         bulloni.push_back({{QString::number(i + 1), t <= 0 ? T(par, t) : QString()}});
     }
-    if (!bulloni.empty()) y = TabellaTensioni(f, "Tensioni nei singoli bulloni", sei, bulloni, y) + 20;
+    if (!bulloni.empty())
+        y = TabellaTensioni(f, "Tensioni nei singoli bulloni", sei, bulloni, y) + 20;
 
     // Geometric properties of the reacting section, about the pole.
     y = f.Spazio(y, 380, 240);
@@ -278,7 +279,8 @@ void CapitoloSLE(FoglioRelazione& f, ContestoRelazione& c) {
         f.IniziaBlocco(290);
         f.Carattere(8);
         f.TitoloCapitolo(
-            290, QString("Verifica SLE a Presso/Tenso-Flessione deviata - Combinazione [%1]").arg(i + 1));
+            290, QString("Verifica SLE a Presso/Tenso-Flessione deviata - Combinazione [%1]")
+                     .arg(i + 1));
         const ScalaDisegno d = AdattaSezione(s, 1550, 1500, 1075, 1950);
         const PianoTensioni piano = RisolviSLE(s, c.P, comb.N, comb.Mx, comb.My);
         const EstremiSLE e = piano.Risolto() ? CalcolaEstremiSLE(s, piano) : EstremiSLE{};

@@ -100,7 +100,8 @@ void BoxSLU(FoglioRelazione& f, const Parametri& par, const Combinazione& comb,
 
 SchemaTabella SchemaDominio(const Parametri& par, const char* mx, const char* my) {
     // Num | Mx | My | Nc | xc | yc | Nt | xt | yt | epsc | epss
-    static const float bordi[] = {250, 330, 560, 790, 1010, 1190, 1370, 1590, 1770, 1950, 2225, 2500};
+    static const float bordi[] = {250,  330,  560,  790,  1010, 1190,
+                                  1370, 1590, 1770, 1950, 2225, 2500};
     SchemaTabella t;
     t.Gruppi = 1;
     t.HBanda = 40;
@@ -130,11 +131,11 @@ std::vector<VoceTabella> VociDominio(const Parametri& par, const Dominio& d) {
     std::vector<VoceTabella> v;
     for (int k = 0; k < NumDirezioni; ++k) {
         const PuntoDominio& p = d.Punti[k];
-        v.push_back({{QString::number(k + 1), M(par, p.Mx), M(par, p.My),
-                      Q(TestoUnita(par, GrForze, p.Nc)), Q(TestoUnita(par, GrLunghezze, p.xc)),
-                      Q(TestoUnita(par, GrLunghezze, p.yc)), Q(TestoUnita(par, GrForze, p.Nt)),
-                      Q(TestoUnita(par, GrLunghezze, p.xt)), Q(TestoUnita(par, GrLunghezze, p.yt)),
-                      Q(Testo5(p.epsc)), Q(Testo5(p.epss))}});
+        v.push_back(
+            {{QString::number(k + 1), M(par, p.Mx), M(par, p.My), Q(TestoUnita(par, GrForze, p.Nc)),
+              Q(TestoUnita(par, GrLunghezze, p.xc)), Q(TestoUnita(par, GrLunghezze, p.yc)),
+              Q(TestoUnita(par, GrForze, p.Nt)), Q(TestoUnita(par, GrLunghezze, p.xt)),
+              Q(TestoUnita(par, GrLunghezze, p.yt)), Q(Testo5(p.epsc)), Q(Testo5(p.epss))}});
     }
     return v;
 }
@@ -171,18 +172,18 @@ void CapitoloSLU(FoglioRelazione& f, ContestoRelazione& c) {
         f.IniziaBlocco(290);
         f.Carattere(8);
         f.TitoloCapitolo(
-            290, QString("Verifica SLU a Presso/Tenso-Flessione deviata - Combinazione [%1]").arg(i));
+            290,
+            QString("Verifica SLU a Presso/Tenso-Flessione deviata - Combinazione [%1]").arg(i));
         GraficoDomini(f, v, par);
         BoxSLU(f, par, comb, cs);
-        const float ultima = TabellaDominio(
-            f, par, rott, "Caratteristiche per singolo punto del dominio di rottura", "Mrx (%s)",
-            "Mry (%s)", 1645);
+        const float ultima =
+            TabellaDominio(f, par, rott, "Caratteristiche per singolo punto del dominio di rottura",
+                           "Mrx (%s)", "Mry (%s)", 1645);
         // The first-yield table and the legend below it go together, so that the legend
         // never begins a page of its own: title 40, band 40, 24 rows, 15 apart, 8 lines.
         const float righeLegenda = 8;
         const float y2 = f.Spazio(std::max(1645.0f + 850, ultima + 35 + 15),
-                                  40 + 40 + 35.0f * NumDirezioni + 15 + 35 * righeLegenda,
-                                  YTopSLU);
+                                  40 + 40 + 35.0f * NumDirezioni + 15 + 35 * righeLegenda, YTopSLU);
         const float ultima2 = TabellaDominio(
             f, par, snerv, "Caratteristiche per singolo punto del dominio di snervamento",
             "Msx (%s)", "Msy (%s)", y2);

@@ -76,10 +76,20 @@ void CapitoloSintesi(FoglioRelazione& f, ContestoRelazione& c) {
     const QString tens = Q(ConUnita("6compr (%s)", par, GrTensioni));
     const QString traz = Q(ConUnita("6traz (%s)", par, GrTensioni));
     const std::pair<float, QString> titoli[] = {
-        {260, "Comb."}, {360, forze}, {540, Q(ConUnita("Mx (%s)", par, GrMomenti))},
-        {720, Q(ConUnita("My (%s)", par, GrMomenti))}, {900, "Tipo"}, {1000, "V/P"},
-        {1090, tens}, {1340, "V/P"}, {1430, traz}, {1680, "arm"}, {1770, tens}, {2020, "arm"},
-        {2110, traz}, {2360, "Mr/M"},
+        {260, "Comb."},
+        {360, forze},
+        {540, Q(ConUnita("Mx (%s)", par, GrMomenti))},
+        {720, Q(ConUnita("My (%s)", par, GrMomenti))},
+        {900, "Tipo"},
+        {1000, "V/P"},
+        {1090, tens},
+        {1340, "V/P"},
+        {1430, traz},
+        {1680, "arm"},
+        {1770, tens},
+        {2020, "arm"},
+        {2110, traz},
+        {2360, "Mr/M"},
     };
     for (const auto& [x, t] : titoli) f.Scrivi(x, 510, t);
 
@@ -90,8 +100,7 @@ void CapitoloSintesi(FoglioRelazione& f, ContestoRelazione& c) {
         y = f.Spazio(y, 35, 240);
         f.ColoreTesto(ColoreEvidenza(r.Evidenza));
         const float yt = y + dy;
-        const RigaTabVer celle =
-            RigaTabellaVerifiche(static_cast<int>(i) + 1, r, par, TestoUnita);
+        const RigaTabVer celle = RigaTabellaVerifiche(static_cast<int>(i) + 1, r, par, TestoUnita);
         for (const CellaSintesi& k : Celle) f.ScriviDestra(k.Destra, yt, TestoCella(celle, k));
         f.Scrivi(910, yt, Q(celle[4]));
         Separatori(f, y, y + 35);

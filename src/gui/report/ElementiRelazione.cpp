@@ -204,8 +204,8 @@ float DisegnaTabella(FoglioRelazione& f, const SchemaTabella& t, const std::vect
         for (int r = 0; r < pz.Righe; ++r) {
             const float yr = yb + t.HBanda + t.HRiga * r;
             for (int g = 0; g < t.Gruppi; ++g) {
-                const std::size_t k =
-                    static_cast<std::size_t>(pz.PrimaRiga + r) * t.Gruppi + static_cast<std::size_t>(g);
+                const std::size_t k = static_cast<std::size_t>(pz.PrimaRiga + r) * t.Gruppi +
+                                      static_cast<std::size_t>(g);
                 if (k >= v.size()) break;
                 const std::vector<QString>& valori = v[k].Valori;
                 for (std::size_t c = 0; c < valori.size() && c < t.Destra[g].size(); ++c) {
@@ -312,7 +312,8 @@ void MiniaturaPoligono(FoglioRelazione& f, const Poligono& q, float larghezza, f
     Scatola b;
     for (int i = 0; i < n; ++i) b.Aggiungi(q.X[i], q.Y[i]);
     if (b.Vuota) return;
-    const ScalaDisegno d = AdattaDisegno(b.XMin, b.XMax, b.YMin, b.YMax, larghezza, altezza, xCentro, yBasso);
+    const ScalaDisegno d =
+        AdattaDisegno(b.XMin, b.XMax, b.YMin, b.YMax, larghezza, altezza, xCentro, yBasso);
     if (!d.Valida) return;
     QPolygonF poly;
     for (int i = 0; i < n; ++i) poly << f.PF(d.X(q.X[i]), d.Y(q.Y[i]));

@@ -76,7 +76,9 @@ QString FamigliaArialBlack() {
 FoglioRelazione::FoglioRelazione(QPagedPaintDevice& dispositivo, QPainter& painter,
                                  const IntestazioneRelazione& intestazione,
                                  const QString& descrizione)
-    : disp_(dispositivo), p_(painter), int_(intestazione),
+    : disp_(dispositivo),
+      p_(painter),
+      int_(intestazione),
       unita_(UnitaStampa(dispositivo.width())) {
     float fine = 0;
     if (!descrizione.trimmed().isEmpty()) {

@@ -26,9 +26,9 @@ const QColor Rosso(255, 0, 0);
 const QColor Verde(0, 128, 0);
 const QColor Lime(0, 255, 0);
 const QColor Blu(0, 0, 255);
-const QColor Marrone(128, 0, 0);     // maroon
+const QColor Marrone(128, 0, 0);  // maroon
 const QColor Oliva(128, 128, 0);
-const QColor Viola(128, 0, 128);     // purple
+const QColor Viola(128, 0, 128);        // purple
 const QColor Evidenziato(0, 120, 215);  // the system's highlight colour
 const QColor Pieno(220, 254, 180);      // solid polygon
 const QColor Trazione(240, 206, 200);   // polygon reacting in tension

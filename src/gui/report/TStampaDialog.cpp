@@ -14,9 +14,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "editor/PercorsiProgramma.h"
 #include "editor/FinestraPrincipale.h"
 #include "editor/InterfacciaUtente.h"
+#include "editor/PercorsiProgramma.h"
 
 namespace tef {
 
@@ -141,8 +141,8 @@ void TStampaDialog::LeggiCaselle() {
 
 void TStampaDialog::MostraCaselle() {
     const std::pair<QCheckBox*, const CaselleStampa::Casella*> coppie[] = {
-        {Tutto, &caselle_.Tutto},     {Input, &caselle_.Input},   {VerSint, &caselle_.VerSint},
-        {VerSLE, &caselle_.VerSLE},   {VerSLU, &caselle_.VerSLU}, {DiagCurv, &caselle_.DiagCurv},
+        {Tutto, &caselle_.Tutto},   {Input, &caselle_.Input},   {VerSint, &caselle_.VerSint},
+        {VerSLE, &caselle_.VerSLE}, {VerSLU, &caselle_.VerSLU}, {DiagCurv, &caselle_.DiagCurv},
     };
     for (const auto& [w, c] : coppie) {
         w->setChecked(c->Spuntata);
@@ -191,14 +191,16 @@ void TStampaDialog::Button1Click() {
     // The dialog works on a copy: Cancel leaves the settings as they were.
     QPrinter scelta(QPrinter::HighResolution);
     CopiaImpostazioni(Impostazioni(), scelta);
-    if (ImpostaStampante && ImpostaStampante(this, scelta)) CopiaImpostazioni(scelta, Impostazioni());
+    if (ImpostaStampante && ImpostaStampante(this, scelta))
+        CopiaImpostazioni(scelta, Impostazioni());
 }
 
 RichiestaRelazione TStampaDialog::Richiesta() const {
     RichiestaRelazione r;
     r.Capitoli = caselle_.Scelta();
     r.Descrizione = Didasc->text();
-    r.Intestazione = IntestazioneOggi(QString::fromStdString(fin_.Sez().NomeFile), CartellaProgramma());
+    r.Intestazione =
+        IntestazioneOggi(QString::fromStdString(fin_.Sez().NomeFile), CartellaProgramma());
     return r;
 }
 
@@ -210,7 +212,8 @@ void TStampaDialog::Button2Click() {
     // Without a print system Qt offers PDF output with no file: that is no printer either.
     const bool suFile =
         scelta.outputFormat() == QPrinter::PdfFormat && !scelta.outputFileName().isEmpty();
-    if (!suFile && (scelta.outputFormat() != QPrinter::NativeFormat || scelta.printerName().isEmpty())) {
+    if (!suFile &&
+        (scelta.outputFormat() != QPrinter::NativeFormat || scelta.printerName().isEmpty())) {
         esito_ = EsitoRelazione{};
         esito_.Errore = "nessuna stampante";
         fin_.Interfaccia().Messaggio(this, "Nessuna stampante disponibile: usare Salva PDF.",
@@ -247,8 +250,9 @@ void TStampaDialog::SalvaPdfClick() {
     if (QFileInfo(percorso).suffix().isEmpty()) percorso += ".pdf";
     esito_ = ScriviRelazionePdf(percorso, fin_.Sez(), fin_.Par(), Richiesta());
     if (!esito_.Ok) {
-        fin_.Interfaccia().Messaggio(this, "Impossibile scrivere il file\n" + percorso + "\n" + esito_.Errore,
-                                     Icona::Errore);
+        fin_.Interfaccia().Messaggio(
+            this, "Impossibile scrivere il file\n" + percorso + "\n" + esito_.Errore,
+            Icona::Errore);
         return;
     }
     accept();

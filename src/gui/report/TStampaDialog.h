@@ -40,9 +40,9 @@ public:
     void TuttoClick();
     void InputClick();
     void VerSintClick();
-    void Button1Click();  // "Imposta stampante..."
-    void Button2Click();  // "OK": print on the system printer
-    void SalvaPdfClick(); // "Salva PDF...": write the report to a PDF file
+    void Button1Click();   // "Imposta stampante..."
+    void Button2Click();   // "OK": print on the system printer
+    void SalvaPdfClick();  // "Salva PDF...": write the report to a PDF file
 
     const CaselleStampa& Caselle() const { return caselle_; }
     // The request the window would print now.
@@ -57,8 +57,8 @@ public:
     const EsitoRelazione& UltimoEsito() const { return esito_; }
 
 private:
-    void LeggiCaselle();    // widgets -> rules
-    void MostraCaselle();   // rules -> widgets
+    void LeggiCaselle();   // widgets -> rules
+    void MostraCaselle();  // rules -> widgets
     // The settings chosen with "Imposta stampante..."; never printed on, so that a job that
     // failed leaves nothing behind.
     QPrinter& Impostazioni();

@@ -13,6 +13,7 @@ namespace tef {
 // A white sunken panel, text right-aligned (bold when asked).
 QLabel* PannelloValore(QWidget* padre, const char* nome, const QRect& r, bool grassetto = false);
 // A caption at r (objectName when given).
-QLabel* Didascalia(QWidget* padre, const QString& testo, const QRect& r, const char* nome = nullptr);
+QLabel* Didascalia(QWidget* padre, const QString& testo, const QRect& r,
+                   const char* nome = nullptr);
 
 }  // namespace tef

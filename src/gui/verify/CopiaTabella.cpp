@@ -155,7 +155,8 @@ void VociTabella(QMenu* menu, const QString& titolo, const QString& nome,
     QObject::connect(c, &QAction::triggered, menu, [tabella] { Copia(tabella()); });
     QAction* e = menu->addAction("Esporta CSV " + titolo + "...");
     QObject::connect(e, &QAction::triggered, menu, [menu, tabella, nome] {
-        EsportaCsv(menu->parentWidget() ? menu->parentWidget()->window() : nullptr, tabella(), nome);
+        EsportaCsv(menu->parentWidget() ? menu->parentWidget()->window() : nullptr, tabella(),
+                   nome);
     });
 }
 

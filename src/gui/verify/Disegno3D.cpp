@@ -70,7 +70,8 @@ void MessaggioCentrato(QPainter& p, const QRectF& r, const std::vector<std::stri
     double y = r.center().y() - h * static_cast<double>(righe.size()) / 2;
     p.setPen(colore);
     for (const std::string& riga : righe) {
-        p.drawText(QRectF(r.left(), y, r.width(), h), Qt::AlignCenter, QString::fromStdString(riga));
+        p.drawText(QRectF(r.left(), y, r.width(), h), Qt::AlignCenter,
+                   QString::fromStdString(riga));
         y += h;
     }
 }

@@ -27,8 +27,8 @@ void DisegnaSuperficie(QPainter& p, const std::vector<Quadrilatero>& q, const Vi
 void Segmento3D(QPainter& p, const Vista3D& v, const QPointF& centro, const Punto3& a,
                 const Punto3& b, const QColor& colore, double spessore = 1);
 // A polyline through model points.
-void Spezzata3D(QPainter& p, const Vista3D& v, const QPointF& centro, const std::vector<Punto3>& punti,
-                const QColor& colore, double spessore = 1);
+void Spezzata3D(QPainter& p, const Vista3D& v, const QPointF& centro,
+                const std::vector<Punto3>& punti, const QColor& colore, double spessore = 1);
 // A short label just beyond a model point.
 void Etichetta3D(QPainter& p, const Vista3D& v, const QPointF& centro, const Punto3& a,
                  const QString& testo, const QColor& colore);

@@ -11,9 +11,9 @@
 
 #include "editor/TestoDisegno.h"
 #include "editor/TestoQt.h"
-#include "verify/DettaglioDominio.h"
 #include "model/Numeri.h"
 #include "model/TestoMostrato.h"
+#include "verify/DettaglioDominio.h"
 #include "verify/Disegno3D.h"
 #include "verify/GrigliaTonda.h"
 #include "verify/Tratteggio.h"
@@ -127,8 +127,8 @@ void DisegnaPianoSLU(QPainter& p, const VerificaSLU& v, const Parametri& par,
         p.setPen(Nero);
         const std::vector<std::string> righe = v.MessaggioLimiti(par);
         for (std::size_t i = 0; i < righe.size(); ++i)
-            Scrivi(p, c.Riquadro.left() + 142 * u, c.Riquadro.top() + (94 + 20 * static_cast<double>(i)) * u,
-                   Q(righe[i]));
+            Scrivi(p, c.Riquadro.left() + 142 * u,
+                   c.Riquadro.top() + (94 + 20 * static_cast<double>(i)) * u, Q(righe[i]));
         p.restore();
         return;
     }
@@ -144,8 +144,10 @@ void DisegnaPianoSLU(QPainter& p, const VerificaSLU& v, const Parametri& par,
     const double passo = PassoTondo(c.Semilato / sc.Scala * f);
     const int decimali =
         std::max(DecimaliPasso(passo), std::clamp(par.Unita[GrMomenti].Decimali, 0, 6));
-    const double mxMin = (L.left() - sc.OX) / sc.Scala * f, mxMax = (L.right() - sc.OX) / sc.Scala * f;
-    const double myMin = (sc.OY - L.bottom()) / sc.Scala * f, myMax = (sc.OY - L.top()) / sc.Scala * f;
+    const double mxMin = (L.left() - sc.OX) / sc.Scala * f,
+                 mxMax = (L.right() - sc.OX) / sc.Scala * f;
+    const double myMin = (sc.OY - L.bottom()) / sc.Scala * f,
+                 myMax = (sc.OY - L.top()) / sc.Scala * f;
     p.setFont(Carattere(c.TestoGriglia * u, false, c.Famiglia));
     const QFontMetricsF fmGriglia(p.font());
     for (long k = static_cast<long>(std::ceil(std::min(mxMin, myMin) / passo));
@@ -236,8 +238,8 @@ void DisegnaSezioneStato(QPainter& p, const Sezione& s, const std::optional<Stat
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     CorniceFigura(p, r);
-    const AdattamentoSezione a = AdattaSezione(s, r.width() - 20, r.height() - 20, r.center().x(),
-                                               r.bottom() - 10);
+    const AdattamentoSezione a =
+        AdattaSezione(s, r.width() - 20, r.height() - 20, r.center().x(), r.bottom() - 10);
     if (a.Vuoto) {
         p.restore();
         return;

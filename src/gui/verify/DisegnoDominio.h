@@ -24,16 +24,16 @@ struct CornicePiano {
     QRectF Riquadro{QPointF(8, 56), QPointF(580, 508)};  // white rounded frame
     double Angolo = 5;                                   // corner of the frame
     QRectF Linee{QPointF(10, 62), QPointF(578, 496)};    // span of the grid lines and axes
-    QPointF Origine{294, 282};  // where Mx = My = 0 is drawn
-    double Semilato = 216;      // device units of the frame R (452 / 2 − 10)
-    double Unita = 1;           // device units per pixel: pens, markers, offsets, fonts
-    int TestoAssi = 14;         // "Mx+", "My+"
-    int TestoGriglia = 11;      // values of the grid lines
-    int TestoEtichette = 11;    // "1", "7", "13", "19"
+    QPointF Origine{294, 282};                           // where Mx = My = 0 is drawn
+    double Semilato = 216;    // device units of the frame R (452 / 2 − 10)
+    double Unita = 1;         // device units per pixel: pens, markers, offsets, fonts
+    int TestoAssi = 14;       // "Mx+", "My+"
+    int TestoGriglia = 11;    // values of the grid lines
+    int TestoEtichette = 11;  // "1", "7", "13", "19"
     double SpessoreRottura = 2;
     double SpessoreSnervamento = 1;
     bool Legende = true;
-    QPointF LegendaRottura{10, 520};       // start of the legend line
+    QPointF LegendaRottura{10, 520};  // start of the legend line
     QPointF LegendaSnervamento{300, 520};
     QString Famiglia;  // font family of the texts; empty: the application's font
     VistaPiano Vista;  // the user's zoom and pan (the window's); fitted on a page

@@ -40,8 +40,9 @@ void DisegnaSuperficieMC(QPainter& p, const VerificaMomCurv& v, const Vista3D& v
         p.restore();
         return;
     }
-    const QPointF centro = RiquadroSuperficieMC.topLeft() +
-                           QPointF(VerificaMomCurv::OrigineFigura.X, VerificaMomCurv::OrigineFigura.Y);
+    const QPointF centro =
+        RiquadroSuperficieMC.topLeft() +
+        QPointF(VerificaMomCurv::OrigineFigura.X, VerificaMomCurv::OrigineFigura.Y);
     DisegnaSuperficie(p, v.Superficie(), vista, centro);
     Spezzata3D(p, vista, centro, v.Percorso(), Acqua, 2);
     const Punto3 o;
@@ -51,7 +52,8 @@ void DisegnaSuperficieMC(QPainter& p, const VerificaMomCurv& v, const Vista3D& v
     p.setFont(Carattere(11, true));
     Etichetta3D(p, vista, centro, v.FineAsseMx(), "Mx", Verde);
     Etichetta3D(p, vista, centro, v.FineAsseMy(), "My", Marrone);
-    Etichetta3D(p, vista, centro, VerificaMomCurv::FineAsseCurvatura(), QString::fromUtf8("µ"), Blu);
+    Etichetta3D(p, vista, centro, VerificaMomCurv::FineAsseCurvatura(), QString::fromUtf8("µ"),
+                Blu);
     p.restore();
 }
 
@@ -97,13 +99,16 @@ void DisegnaDiagrammaMC(QPainter& p, const VerificaMomCurv& v, const Parametri& 
     // inside the frame and off the axes, their titles, the lines and the other texts.
     const int ultimo = NumLivelliCurvatura - 1;
     const bool coincidono = d.Punti[1].Trovato && d.Punti[ultimo].Trovato &&
-                            std::abs(P(1).x() - P(ultimo).x()) < 1 && std::abs(P(1).y() - P(ultimo).y()) < 1;
+                            std::abs(P(1).x() - P(ultimo).x()) < 1 &&
+                            std::abs(P(1).y() - P(ultimo).y()) < 1;
     const QRectF cornice = RiquadroDiagrammaMC.adjusted(3, 3, -3, -3);
     CollocaEtichette posti(Riquadro{cornice.x(), cornice.y(), cornice.width(), cornice.height()});
     {
         const QFontMetricsF fa(Carattere(11));
-        posti.Occupa(Riquadro{500, 560, fa.horizontalAdvance(QString::fromUtf8("µ*1000")), fa.height()});
-        posti.Occupa(Riquadro{30, 400, fa.horizontalAdvance(Q(TestoAsseMomenti(par))), fa.height()});
+        posti.Occupa(
+            Riquadro{500, 560, fa.horizontalAdvance(QString::fromUtf8("µ*1000")), fa.height()});
+        posti.Occupa(
+            Riquadro{30, 400, fa.horizontalAdvance(Q(TestoAsseMomenti(par))), fa.height()});
     }
     posti.Occupa(Segmento{16, 559, 534, 559});
     posti.Occupa(Segmento{24, 569, 24, 400});
@@ -116,7 +121,8 @@ void DisegnaDiagrammaMC(QPainter& p, const VerificaMomCurv& v, const Parametri& 
         }
     auto scrivi = [&](const QPointF& q, const QString& t, double distacco) {
         const QFontMetricsF fm(p.font());
-        const Riquadro r = posti.Colloca(q.x(), q.y(), fm.horizontalAdvance(t), fm.height(), distacco);
+        const Riquadro r =
+            posti.Colloca(q.x(), q.y(), fm.horizontalAdvance(t), fm.height(), distacco);
         Scrivi(p, r.X, r.Y, t);
     };
     p.setFont(Carattere(11, true));

@@ -98,19 +98,20 @@ void DisegnaTensioni(QPainter& p, const Sezione& s, const Vista& v, const PianoT
         if (vista.isEmpty() && p.device())
             vista = QRectF(0, 0, p.device()->width(), p.device()->height());
         CollocaEtichette posti(Riquadro{vista.x(), vista.y(), vista.width(), vista.height()});
-        for (const QRectF& c : o.Coperti) posti.Occupa(Riquadro{c.x(), c.y(), c.width(), c.height()});
+        for (const QRectF& c : o.Coperti)
+            posti.Occupa(Riquadro{c.x(), c.y(), c.width(), c.height()});
         // The steel symbols stay readable: no label over a bar or a bolt.
         for (const Armatura& a : s.Armature)
             if (!a.Congelata)
-                posti.OccupaPunto(v.FinestraX(a.X), v.FinestraY(a.Y), RaggioBarra(a.Diametro, v) + 2 * u);
+                posti.OccupaPunto(v.FinestraX(a.X), v.FinestraY(a.Y),
+                                  RaggioBarra(a.Diametro, v) + 2 * u);
         for (const Bullone& b : s.Bulloni)
             if (!b.Congelato) posti.OccupaPunto(v.FinestraX(b.X), v.FinestraY(b.Y), 5 * u);
         for (const EtichettaTensione& e : EtichetteTensioni(s, estremi, par)) {
-            const QColor colore = e.Genere == EtichettaTensione::Calcestruzzo
-                                      ? ColoriTensioni::TestoCompressione
-                                  : e.Genere == EtichettaTensione::Trazione
-                                      ? ColoriTensioni::TestoTrazione
-                                      : ColoriTensioni::TestoAcciaio;
+            const QColor colore =
+                e.Genere == EtichettaTensione::Calcestruzzo ? ColoriTensioni::TestoCompressione
+                : e.Genere == EtichettaTensione::Trazione   ? ColoriTensioni::TestoTrazione
+                                                            : ColoriTensioni::TestoAcciaio;
             const QString t = QString::fromStdString(e.Testo);
             // Beside its point at the usual offset where that place is free, else the nearest
             // free place around it; a pale box keeps it readable over the hatch and the

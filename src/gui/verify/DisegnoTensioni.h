@@ -19,12 +19,12 @@ class QPainter;
 namespace tef {
 
 namespace ColoriTensioni {
-const QColor Compresso(160, 208, 232);     // hatch of the compressed part
-const QColor Teso(255, 128, 64);           // hatch of the tensile part (Traz = 1)
+const QColor Compresso(160, 208, 232);  // hatch of the compressed part
+const QColor Teso(255, 128, 64);        // hatch of the tensile part (Traz = 1)
 const QColor ContornoTeso(255, 94, 94);
-const QColor TestoCompressione(0, 0, 160); // highest concrete stress
-const QColor TestoTrazione(190, 40, 0);    // lowest stress of a tension-reacting polygon
-const QColor TestoAcciaio(0, 128, 0);      // bars and bolts
+const QColor TestoCompressione(0, 0, 160);  // highest concrete stress
+const QColor TestoTrazione(190, 40, 0);     // lowest stress of a tension-reacting polygon
+const QColor TestoAcciaio(0, 128, 0);       // bars and bolts
 }  // namespace ColoriTensioni
 
 struct OpzioniTensioni {

@@ -20,8 +20,8 @@ public:
 
 protected:
     // The buttons' row at height y.
-    FinestraDettaglio(QWidget* padre, const char* nome, const QString& titolo, const QSize& dimensione,
-                      int y);
+    FinestraDettaglio(QWidget* padre, const char* nome, const QString& titolo,
+                      const QSize& dimensione, int y);
     // The position written, each stepping button enabled unless the point is at its end.
     void MostraPosizione(const std::string& posizione, bool primo, bool ultimo);
 

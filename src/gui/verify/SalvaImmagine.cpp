@@ -112,9 +112,8 @@ void VoceSalvaImmagine(QMenu* menu, QWidget* finestra, const QString& nomePropos
                        const QSize& naturale, DisegnoGrafico disegno, const QString& titolo) {
     QAction* a = menu->addAction("Salva immagine...");
     a->setObjectName("SalvaImmagine");
-    QObject::connect(a, &QAction::triggered, finestra, [=] {
-        SalvaImmagine(finestra, nomeProposto, naturale, disegno, titolo);
-    });
+    QObject::connect(a, &QAction::triggered, finestra,
+                     [=] { SalvaImmagine(finestra, nomeProposto, naturale, disegno, titolo); });
 }
 
 }  // namespace tef

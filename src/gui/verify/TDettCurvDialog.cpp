@@ -17,7 +17,8 @@ const QRectF RiquadroSezione(QPointF(8, 8), QPointF(380, 336));
 }  // namespace
 
 TDettCurvDialog::TDettCurvDialog(QWidget* padre)
-    : FinestraDettaglio(padre, "DettCurvDialog", "Dettagli Momenti-curvature", QSize(604, 382), 346),
+    : FinestraDettaglio(padre, "DettCurvDialog", "Dettagli Momenti-curvature", QSize(604, 382),
+                        346),
       par_(ParametriDefault()) {
     auto didascalia = [this](const char* nome, int x, int y, int w) {
         return Didascalia(this, QString(), QRect(x, y, w, 16), nome);
@@ -49,8 +50,8 @@ TDettCurvDialog::TDettCurvDialog(QWidget* padre)
     NonTrovato->setObjectName("NonTrovato");
     NonTrovato->setGeometry(306, 346, 110, 28);
     NonTrovato->setStyleSheet("QLabel { color: #c00000; font-weight: bold; }");
-    NonTrovato->setToolTip(QString::fromUtf8(
-        "Nessun lato del livello di curvatura incontra la direzione del carico"));
+    NonTrovato->setToolTip(
+        QString::fromUtf8("Nessun lato del livello di curvatura incontra la direzione del carico"));
     NonTrovato->hide();
 }
 

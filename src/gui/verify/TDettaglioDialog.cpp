@@ -14,7 +14,8 @@ TDettaglioDominioDialog::TDettaglioDominioDialog(QWidget* padre, bool rottura)
     : FinestraDettaglio(padre, rottura ? "DettRotturaDialog" : "DettSnervDialog",
                         rottura ? "Dettaglio rottura sezione" : "Dettaglio snervamento sezione",
                         QSize(604, 334), 298),
-      rottura_(rottura), par_(ParametriDefault()) {
+      rottura_(rottura),
+      par_(ParametriDefault()) {
     auto didascalia = [this](const char* nome, int y) {
         return Didascalia(this, QString(), QRect(392, y, 204, 16), nome);
     };

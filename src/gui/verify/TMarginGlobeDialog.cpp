@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 
@@ -86,12 +86,13 @@ TMarginGlobeDialog::TMarginGlobeDialog(FinestraPrincipale& principale)
     menu_ = new QMenu(this);
     menu_->setObjectName("MenuGlobo");
     const QRectF r = RiquadroGlobo.adjusted(-1, -1, 1, 1);
-    VoceSalvaImmagine(menu_, this, "dominio_3d", r.size().toSize(),
-                      [this, r](QPainter& p) {
-                          p.translate(-r.topLeft());
-                          DisegnaGlobo(p);
-                      },
-                      "Dominio di rottura 3D");
+    VoceSalvaImmagine(
+        menu_, this, "dominio_3d", r.size().toSize(),
+        [this, r](QPainter& p) {
+            p.translate(-r.topLeft());
+            DisegnaGlobo(p);
+        },
+        "Dominio di rottura 3D");
 }
 
 void TMarginGlobeDialog::AdattaClick() {

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "verify/VerificaMarginGlobe.h"
 #include "verify/FinestraVista3D.h"
+#include "verify/VerificaMarginGlobe.h"
 
 class QLabel;
 class QMenu;

@@ -15,8 +15,8 @@
 
 #include "editor/FinestraPrincipale.h"
 #include "editor/TestoQt.h"
-#include "verify/CopiaTabella.h"
 #include "verify/ControlliAnalisi.h"
+#include "verify/CopiaTabella.h"
 
 namespace tef {
 
@@ -52,7 +52,8 @@ QLabel* Suggerimento(const char* nome) {
     return l;
 }
 
-QTableWidget* Tabella(const char* nome, const QStringList& titoli, const std::vector<int>& larghezze) {
+QTableWidget* Tabella(const char* nome, const QStringList& titoli,
+                      const std::vector<int>& larghezze) {
     auto* t = new QTableWidget(0, titoli.size());
     t->setObjectName(nome);
     t->setHorizontalHeaderLabels(titoli);
@@ -77,7 +78,8 @@ QTableWidget* Tabella(const char* nome, const QStringList& titoli, const std::ve
 
 void Cella(QTableWidget* t, int r, int c, const std::string& testo, bool destra = true) {
     auto* it = new QTableWidgetItem(Q(testo));
-    it->setTextAlignment(destra ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
+    it->setTextAlignment(destra ? (Qt::AlignRight | Qt::AlignVCenter)
+                                : (Qt::AlignLeft | Qt::AlignVCenter));
     if (testo == "OK") it->setForeground(QColor(0, 128, 0));
     if (testo == "Modif Af" || testo == "Ridurre dist") it->setForeground(QColor(200, 0, 0));
     t->setItem(r, c, it);
@@ -94,7 +96,8 @@ QComboBox* Classi(const char* nome) {
 
 }  // namespace
 
-TMinimiDialog::TMinimiDialog(FinestraPrincipale& principale) : QDialog(principale.Widget()), fin_(principale) {
+TMinimiDialog::TMinimiDialog(FinestraPrincipale& principale)
+    : QDialog(principale.Widget()), fin_(principale) {
     setObjectName("MinimiDialog");
     setWindowTitle("Minimi DM2008");
     setModal(true);
@@ -159,7 +162,8 @@ QWidget* TMinimiDialog::PaginaPilastro() {
     auto* riga = new QHBoxLayout;
     auto* perc = Gruppo("Percentuale armatura (min 1% - max 4%)");
     auto* vp = new QVBoxLayout(perc);
-    TabPilCri = Tabella("TabPilCri", {"Poligoni", "Area", "Af", "%", "Esito"}, {70, 70, 60, 55, 70});
+    TabPilCri =
+        Tabella("TabPilCri", {"Poligoni", "Area", "Af", "%", "Esito"}, {70, 70, 60, 55, 70});
     TabPilCri->setFixedHeight(TabPilCri->horizontalHeader()->sizeHint().height() + 7 * 19 +
                               2 * TabPilCri->frameWidth());
     vp->addWidget(TabPilCri);
@@ -190,7 +194,8 @@ QWidget* TMinimiDialog::PaginaPilastro() {
     gz->addWidget(EtLcritPil = Testo(QString(), "EtLcritPil"), 1, 0);
     gz->addWidget(LcritPil = Valore("LcritPil"), 1, 1);
     gz->addWidget(SuggLcritPil = Suggerimento("SuggLcritPil"), 1, 2);
-    gz->addWidget(Testo("(se L pil < 3*H sezione: lunghezza zona critica=L pil)", "Label12"), 2, 0, 1, 3);
+    gz->addWidget(Testo("(se L pil < 3*H sezione: lunghezza zona critica=L pil)", "Label12"), 2, 0,
+                  1, 3);
     gz->setColumnStretch(2, 1);
     v->addWidget(zona);
 

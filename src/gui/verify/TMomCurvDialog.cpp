@@ -2,17 +2,17 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 
+#include "analysis/TabelleRisultati.h"
 #include "editor/FinestraPrincipale.h"
 #include "editor/TestoQt.h"
 #include "verify/ControlliAnalisi.h"
-#include "analysis/TabelleRisultati.h"
 #include "verify/CopiaTabella.h"
 #include "verify/DisegnoMomCurv.h"
 #include "verify/SalvaImmagine.h"
@@ -21,7 +21,8 @@
 
 namespace tef {
 
-TMomCurvDialog::TMomCurvDialog(FinestraPrincipale& principale) : FinestraVista3D(principale.Widget()), fin_(principale) {
+TMomCurvDialog::TMomCurvDialog(FinestraPrincipale& principale)
+    : FinestraVista3D(principale.Widget()), fin_(principale) {
     setObjectName("MomCurvDialog");
     setWindowTitle("Diagramma 3D Momenti-curvature");
     setModal(true);
@@ -75,20 +76,22 @@ TMomCurvDialog::TMomCurvDialog(FinestraPrincipale& principale) : FinestraVista3D
                 [this] { return TabellaMomentoCurvatura(ver_.Diagramma(), fin_.Par()); });
     menu_->addSeparator();
     const QRectF d = RiquadroDiagrammaMC.adjusted(-1, -1, 1, 1);
-    VoceSalvaImmagine(menu_, this, "diagramma_momento_curvatura", d.size().toSize(),
-                      [this, d](QPainter& p) {
-                          p.translate(-d.topLeft());
-                          DisegnaDiagrammaMC(p, ver_, fin_.Par());
-                      },
-                      "Diagramma momenti-curvature");
+    VoceSalvaImmagine(
+        menu_, this, "diagramma_momento_curvatura", d.size().toSize(),
+        [this, d](QPainter& p) {
+            p.translate(-d.topLeft());
+            DisegnaDiagrammaMC(p, ver_, fin_.Par());
+        },
+        "Diagramma momenti-curvature");
     menu_->actions().last()->setText("Salva immagine del diagramma...");
     const QRectF t = RiquadroSuperficieMC.adjusted(-1, -1, 1, 1);
-    VoceSalvaImmagine(menu_, this, "superficie_momento_curvatura", t.size().toSize(),
-                      [this, t](QPainter& p) {
-                          p.translate(-t.topLeft());
-                          DisegnaSuperficieMC(p, ver_, vista_, fin_.Par());
-                      },
-                      "Superficie momenti-curvature");
+    VoceSalvaImmagine(
+        menu_, this, "superficie_momento_curvatura", t.size().toSize(),
+        [this, t](QPainter& p) {
+            p.translate(-t.topLeft());
+            DisegnaSuperficieMC(p, ver_, vista_, fin_.Par());
+        },
+        "Superficie momenti-curvature");
     menu_->actions().last()->setText("Salva immagine della superficie 3D...");
     menu_->actions().last()->setObjectName("SalvaImmagine3D");
 }

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "verify/VerificaMomCurv.h"
 #include "verify/FinestraVista3D.h"
+#include "verify/VerificaMomCurv.h"
 
 class QComboBox;
 class QLabel;

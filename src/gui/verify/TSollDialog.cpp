@@ -1,7 +1,7 @@
+#include "verify/TSollDialog.h"
 #include "editor/InterfacciaUtente.h"
 #include "editor/TestoQt.h"
 #include "verify/CopiaTabella.h"
-#include "verify/TSollDialog.h"
 
 #include <cmath>
 
@@ -128,8 +128,7 @@ protected:
         p.setPen(QColor(60, 60, 60));
         p.drawText(QRectF(0, h - 30, w, 14), Qt::AlignCenter,
                    "N > 0: compressione (entra nella sezione)");
-        p.drawText(QRectF(0, h - 16, w, 14), Qt::AlignCenter,
-                   "tratteggio: fibre compresse");
+        p.drawText(QRectF(0, h - 16, w, 14), Qt::AlignCenter, "tratteggio: fibre compresse");
     }
 };
 
@@ -202,10 +201,10 @@ TSollDialog::TSollDialog(QWidget* padre) : QDialog(padre), par_(ParametriDefault
     auto* lc = new QVBoxLayout(GroupBox1);
     lc->setContentsMargins(10, 6, 8, 6);
     lc->setSpacing(1);
-    const char* righe[] = {"N:   Sforzo normale",           "        positivo se di compressione",
-                           "Mx: Momento flettente asse X",  "        positivo se comprime +Y",
-                           "My: Momento asse Y",            "        positivo se comprime +X",
-                           "tipo: 0 --> Verifica SLE",      "tipo: 1 --> Verifica SLU"};
+    const char* righe[] = {"N:   Sforzo normale",          "        positivo se di compressione",
+                           "Mx: Momento flettente asse X", "        positivo se comprime +Y",
+                           "My: Momento asse Y",           "        positivo se comprime +X",
+                           "tipo: 0 --> Verifica SLE",     "tipo: 1 --> Verifica SLU"};
     int n = 0;
     for (const char* r : righe) {
         auto* l = new QLabel(QString::fromUtf8(r), GroupBox1);
@@ -390,15 +389,11 @@ bool TSollDialog::eventFilter(QObject* o, QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         switch (k->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            SollTabKeyDown(k->key());
-            return true;
+        case Qt::Key_Enter: SollTabKeyDown(k->key()); return true;
         case Qt::Key_Left:
         case Qt::Key_Right:
         case Qt::Key_Up:
-        case Qt::Key_Down:
-            SollTabKeyDown(k->key());
-            return false;  // the grid moves its cursor
+        case Qt::Key_Down: SollTabKeyDown(k->key()); return false;  // the grid moves its cursor
         case Qt::Key_V:
             if (k->modifiers() & Qt::ControlModifier) {
                 Button4Click();
@@ -411,8 +406,7 @@ bool TSollDialog::eventFilter(QObject* o, QEvent* e) {
                 return true;
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return QDialog::eventFilter(o, e);

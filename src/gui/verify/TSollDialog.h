@@ -7,8 +7,8 @@
 #include <QDialog>
 
 #include "model/Sezione.h"
-#include "model/Unita.h"
 #include "model/TabellaCsv.h"
+#include "model/Unita.h"
 #include "verify/TabellaSoll.h"
 
 class QLabel;

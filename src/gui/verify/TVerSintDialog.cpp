@@ -21,8 +21,7 @@ namespace {
 
 // Numbers to the right, the type and the mark centred.
 Qt::Alignment Allineamento(int colonna) {
-    if (colonna == 4 || colonna == 14 || colonna == 5 || colonna == 7)
-        return Qt::AlignCenter;
+    if (colonna == 4 || colonna == 14 || colonna == 5 || colonna == 7) return Qt::AlignCenter;
     return Qt::AlignRight | Qt::AlignVCenter;
 }
 
@@ -37,7 +36,8 @@ QColor ColoreEvidenza(int evidenza) {
     }
 }
 
-TVerSintDialog::TVerSintDialog(FinestraPrincipale& principale) : QDialog(principale.Widget()), fin_(principale) {
+TVerSintDialog::TVerSintDialog(FinestraPrincipale& principale)
+    : QDialog(principale.Widget()), fin_(principale) {
     setObjectName("VerSintDialog");
     setWindowTitle("Tabella riassuntiva di tutte le verifiche");
     setModal(true);
@@ -60,26 +60,28 @@ TVerSintDialog::TVerSintDialog(FinestraPrincipale& principale) : QDialog(princip
     TabVer->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     TabVer->horizontalHeader()->setHighlightSections(false);
     // The headings carry their units: two lines where a column is narrow.
-    TabVer->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    TabVer->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     TabVer->horizontalHeader()->setFixedHeight(34);
     TabVer->setTextElideMode(Qt::ElideNone);
     TabVer->setWordWrap(false);
-    TabVer->setStyleSheet("QTableWidget::item { padding: 0px 2px; }"
-                          " QHeaderView::section { padding: 0px 1px; }");
+    TabVer->setStyleSheet(
+        "QTableWidget::item { padding: 0px 2px; }"
+        " QHeaderView::section { padding: 0px 1px; }");
     QFont piccolo = TabVer->font();
     piccolo.setPixelSize(10);
     TabVer->setFont(piccolo);
     TabVer->horizontalHeader()->setFont(piccolo);
     TabVer->setAlternatingRowColors(true);
     for (int c = 0; c < ColonneTabVer; ++c) TabVer->setColumnWidth(c, LarghezzeTabVer[c]);
-    const int w = larghezza + TabVer->verticalScrollBar()->sizeHint().width() + 2 * TabVer->frameWidth();
+    const int w =
+        larghezza + TabVer->verticalScrollBar()->sizeHint().width() + 2 * TabVer->frameWidth();
     TabVer->setGeometry(8, 8, w, 400);
 
     // The legend of the marks, in their colours, as in the report.
-    const char* testi[3] = {
-        "*** massima tensione di compressione nel calcestruzzo (SLE)",
-        "*** massima tensione di trazione nelle barre di armatura (SLE)",
-        "*** minimo coefficiente di sicurezza a rottura (SLU)"};
+    const char* testi[3] = {"*** massima tensione di compressione nel calcestruzzo (SLE)",
+                            "*** massima tensione di trazione nelle barre di armatura (SLE)",
+                            "*** minimo coefficiente di sicurezza a rottura (SLU)"};
     for (int k = 0; k < 3; ++k) {
         Legenda[k] = new QLabel(QString::fromUtf8(testi[k]), this);
         Legenda[k]->setObjectName(QString("Legenda%1").arg(k + 1));
@@ -138,7 +140,8 @@ void TVerSintDialog::Riempi() {
         TabVer->setColumnWidth(c, w);
         larghezza += w;
     }
-    const int wt = larghezza + TabVer->verticalScrollBar()->sizeHint().width() + 2 * TabVer->frameWidth();
+    const int wt =
+        larghezza + TabVer->verticalScrollBar()->sizeHint().width() + 2 * TabVer->frameWidth();
     TabVer->setGeometry(8, 8, wt, 400);
     for (QLabel* l : Legenda) l->resize(wt - 110, l->height());
     Button1->move(8 + wt - 94, Button1->y());

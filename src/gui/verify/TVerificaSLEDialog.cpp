@@ -47,7 +47,8 @@ TVerificaSLEDialog::TVerificaSLEDialog(FinestraPrincipale& principale)
     Label1->setObjectName("Label1");
     CombAttiva = new QComboBox(this);
     CombAttiva->setObjectName("CombAttiva");
-    connect(CombAttiva, qOverload<int>(&QComboBox::activated), this, [this] { CombAttivaChange(); });
+    connect(CombAttiva, qOverload<int>(&QComboBox::activated), this,
+            [this] { CombAttivaChange(); });
     Sollecitazioni1 = new QLabel(this);
     Sollecitazioni1->setObjectName("Sollecitazioni1");
     Sollecitazioni2 = new QLabel(this);
@@ -190,7 +191,9 @@ QTableWidget* TVerificaSLEDialog::CreaTabella(const char* nome, const QColor& sf
                 fc.setBold(r == 0);
             }
             it->setFont(fc);
-            it->setTextAlignment((c == 0 ? Qt::AlignLeft : r == 0 ? Qt::AlignHCenter : Qt::AlignRight) |
+            it->setTextAlignment((c == 0   ? Qt::AlignLeft
+                                  : r == 0 ? Qt::AlignHCenter
+                                           : Qt::AlignRight) |
                                  Qt::AlignVCenter);
             t->setItem(r, c, it);
         }
@@ -254,9 +257,9 @@ void TVerificaSLEDialog::CombAttivaChange() {
 }
 
 void TVerificaSLEDialog::SalvaImmagineClick() {
-    SalvaImmagine(this, "tensioni_sle_comb_" + QString::number(ver_.Scelta()),
-                  fin_.DimensioneDisegno(), [this](QPainter& p) { fin_.DisegnaDisegno(p); },
-                  "Tensioni SLE");
+    SalvaImmagine(
+        this, "tensioni_sle_comb_" + QString::number(ver_.Scelta()), fin_.DimensioneDisegno(),
+        [this](QPainter& p) { fin_.DisegnaDisegno(p); }, "Tensioni SLE");
 }
 
 void TVerificaSLEDialog::Button1Click() {
@@ -272,7 +275,8 @@ void TVerificaSLEDialog::Button1Click() {
 void TVerificaSLEDialog::reject() { Button1Click(); }
 
 bool TVerificaSLEDialog::eventFilter(QObject* o, QEvent* e) {
-    if (o == fin_.Widget() && isVisible() && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
+    if (o == fin_.Widget() && isVisible() &&
+        (e->type() == QEvent::Move || e->type() == QEvent::Resize))
         Posiziona();
     return QDialog::eventFilter(o, e);
 }

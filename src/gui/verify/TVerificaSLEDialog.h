@@ -33,7 +33,6 @@ public:
     // SVG.
     void SalvaImmagineClick();
 
-
     const VerificaSLE& Verifica() const { return ver_; }
 
 protected:
@@ -55,7 +54,7 @@ private:
     QLabel* Sollecitazioni1 = nullptr;
     QLabel* Sollecitazioni2 = nullptr;
     QTableWidget* TabComb = nullptr;
-    QLabel* EsitoComb = nullptr;      // in place of TabComb when there is no solution
+    QLabel* EsitoComb = nullptr;  // in place of TabComb when there is no solution
     QLabel* Label3 = nullptr;
     QTableWidget* TabInvil = nullptr;
     QLabel* NotaInviluppo = nullptr;  // combinations left out of the envelope

@@ -4,17 +4,17 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QWheelEvent>
 
+#include "analysis/TabelleRisultati.h"
 #include "editor/FinestraPrincipale.h"
 #include "editor/TestoQt.h"
-#include "analysis/TabelleRisultati.h"
 #include "verify/ControlliAnalisi.h"
 #include "verify/CopiaTabella.h"
 #include "verify/DisegnoDominio.h"
@@ -47,7 +47,8 @@ TVerificaSLUDialog::TVerificaSLUDialog(FinestraPrincipale& principale)
     CombAttiva = new QComboBox(this);
     CombAttiva->setObjectName("CombAttiva");
     CombAttiva->setGeometry(94, 6, 92, 22);
-    connect(CombAttiva, qOverload<int>(&QComboBox::activated), this, [this] { CombAttivaChange(); });
+    connect(CombAttiva, qOverload<int>(&QComboBox::activated), this,
+            [this] { CombAttivaChange(); });
     Soll = new QLabel(this);
     Soll->setObjectName("Soll");
     Soll->setGeometry(196, 6, 385, 22);
@@ -113,19 +114,19 @@ TVerificaSLUDialog::TVerificaSLUDialog(FinestraPrincipale& principale)
     menuPiano_->setObjectName("MenuPiano");
     menuPiano_->addAction("Adatta", this, [this] { AdattaClick(); });
     menuPiano_->addSeparator();
-    VociTabella(menuPiano_, "punti dominio di rottura", "dominio_rottura", [this] {
-        return TabellaPuntiDominio(ver_.DominioRottura(), true, fin_.Par());
-    });
+    VociTabella(menuPiano_, "punti dominio di rottura", "dominio_rottura",
+                [this] { return TabellaPuntiDominio(ver_.DominioRottura(), true, fin_.Par()); });
     VociTabella(menuPiano_, "punti dominio di snervamento", "dominio_snervamento", [this] {
         return TabellaPuntiDominio(ver_.DominioSnervamento(), false, fin_.Par());
     });
     menuPiano_->addSeparator();
-    VoceSalvaImmagine(menuPiano_, this, "dominio_slu", RiquadroPiano.size() + QSize(0, 30),
-                      [this](QPainter& p) {
-                          p.translate(-RiquadroPiano.left(), -RiquadroPiano.top());
-                          DisegnaPiano(p);
-                      },
-                      "Dominio di rottura");
+    VoceSalvaImmagine(
+        menuPiano_, this, "dominio_slu", RiquadroPiano.size() + QSize(0, 30),
+        [this](QPainter& p) {
+            p.translate(-RiquadroPiano.left(), -RiquadroPiano.top());
+            DisegnaPiano(p);
+        },
+        "Dominio di rottura");
 }
 
 void TVerificaSLUDialog::DisegnaPiano(QPainter& p) const {
@@ -172,7 +173,8 @@ void TVerificaSLUDialog::mouseReleaseEvent(QMouseEvent* e) {
 void TVerificaSLUDialog::contextMenuEvent(QContextMenuEvent* e) {
     if (!RiquadroPiano.contains(e->pos())) return;
     for (QAction* a : menuPiano_->actions())
-        if (!a->isSeparator() && a->objectName() != "SalvaImmagine") a->setEnabled(ver_.DominioEsiste());
+        if (!a->isSeparator() && a->objectName() != "SalvaImmagine")
+            a->setEnabled(ver_.DominioEsiste());
     menuPiano_->popup(e->globalPos());
 }
 

@@ -33,8 +33,7 @@ void DimenticaCoda(Poligono& q) {
 }
 
 Esito AnnullaAggiuntaVertici(Sezione& s, const RecordAnnulla& r, std::vector<Ripristino>& rip) {
-    if (!PoligonoValido(s, r.Entita) || r.Indice < 0 ||
-        r.Indice > s.Poligoni[r.Entita].NumVertici)
+    if (!PoligonoValido(s, r.Entita) || r.Indice < 0 || r.Indice > s.Poligoni[r.Entita].NumVertici)
         return Esito::Scartato;
     if (r.Indice > 0) {
         Poligono& q = s.Poligoni[r.Entita];
@@ -105,8 +104,7 @@ Esito AnnullaRimozioneEntita(Sezione& s, const RecordAnnulla& r) {
             s.Bulloni.insert(s.Bulloni.begin() + r.Indice, b);
             return Esito::Applicato;
         }
-    } catch (const std::bad_alloc&) {
-    }
+    } catch (const std::bad_alloc&) {}
     return Esito::Scartato;
 }
 
@@ -144,8 +142,7 @@ const SelezioneTrasformata* Selezione(const Sezione& s, const PilaAnnulla& pila,
 
 Esito Applica(Sezione& s, PilaAnnulla& pila, const RecordAnnulla& r, std::vector<Ripristino>& rip) {
     switch (r.Operazione) {
-    case AnnVerticiAggiunti:
-        return AnnullaAggiuntaVertici(s, r, rip);
+    case AnnVerticiAggiunti: return AnnullaAggiuntaVertici(s, r, rip);
     case AnnBarreAggiunte:
         if (r.Indice < 0 || r.Indice > s.NumArmature()) return Esito::Scartato;
         s.Armature.resize(static_cast<std::size_t>(r.Indice));
@@ -154,10 +151,8 @@ Esito Applica(Sezione& s, PilaAnnulla& pila, const RecordAnnulla& r, std::vector
         if (r.Indice < 0 || r.Indice > s.NumBulloni()) return Esito::Scartato;
         s.Bulloni.resize(static_cast<std::size_t>(r.Indice));
         return Esito::Applicato;
-    case AnnPoligonoRimosso:
-        return AnnullaRimozionePoligono(s, pila, r, rip);
-    case AnnEntitaRimossa:
-        return AnnullaRimozioneEntita(s, r);
+    case AnnPoligonoRimosso: return AnnullaRimozionePoligono(s, pila, r, rip);
+    case AnnEntitaRimossa: return AnnullaRimozioneEntita(s, r);
     case AnnRotazione:
     case AnnSpecchio:
     case AnnScala: {
@@ -231,8 +226,7 @@ Esito Applica(Sezione& s, PilaAnnulla& pila, const RecordAnnulla& r, std::vector
         if (!BulloneValido(s, r.Indice)) return Esito::Scartato;
         s.Bulloni[r.Indice].Congelato = s.Bulloni[r.Indice].Congelato == 1 ? 0 : 1;
         return Esito::Applicato;
-    default:
-        return Esito::Ignorato;
+    default: return Esito::Ignorato;
     }
 }
 
@@ -256,14 +250,9 @@ EsitoAnnulla AnnullaPasso(Sezione& s, PilaAnnulla& pila) {
     do {
         const RecordAnnulla r = pila[0];
         switch (Applica(s, pila, r, rip)) {
-        case Esito::Applicato:
-            ++e.Applicati;
-            break;
-        case Esito::Scartato:
-            ++e.Scartati;
-            break;
-        case Esito::Ignorato:
-            break;
+        case Esito::Applicato: ++e.Applicati; break;
+        case Esito::Scartato: ++e.Scartati; break;
+        case Esito::Ignorato: break;
         }
         pila.Estrai();
     } while (pila[0].Operazione != AnnVuoto && pila[0].Legato == 1 && pila[0].Gruppo == gruppo);

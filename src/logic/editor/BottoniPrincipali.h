@@ -13,12 +13,12 @@ constexpr int NumSchede = 6;
 const char* NomeScheda(Scheda s);  // "File", "Poligoni", ...
 
 struct DescrizioneBottone {
-    const char* Nome;      // objectName
+    const char* Nome;  // objectName
     Scheda Pagina;
-    const char* Gruppo;    // caption of the group box that holds it on its page
-    const char* Testo;     // caption
-    const char* Suggerimento;  // hint
-    bool Interruttore = false; // stays pressed while its tool runs
+    const char* Gruppo;         // caption of the group box that holds it on its page
+    const char* Testo;          // caption
+    const char* Suggerimento;   // hint
+    bool Interruttore = false;  // stays pressed while its tool runs
 };
 
 const std::vector<DescrizioneBottone>& BottoniSchede();

@@ -14,9 +14,9 @@ namespace tef {
 namespace {
 
 int StatoDiBottone(const std::string& b) {
-    static const std::map<std::string, int> stati = {
-        {"SpRett", 5}, {"SpCava", 6}, {"SpT", 7},   {"SpTL", 8},   {"SpDT", 9},
-        {"SpTT", 10},  {"SpTY", 11},  {"SpCirc", 12}, {"SpProf", 13}};
+    static const std::map<std::string, int> stati = {{"SpRett", 5}, {"SpCava", 6},  {"SpT", 7},
+                                                     {"SpTL", 8},   {"SpDT", 9},    {"SpTT", 10},
+                                                     {"SpTY", 11},  {"SpCirc", 12}, {"SpProf", 13}};
     auto it = stati.find(b);
     return it == stati.end() ? 0 : it->second;
 }

@@ -29,8 +29,8 @@ public:
 
 private:
     int Inseriti(const MacchinaComandi& m) const;
-    int inizio_ = 0;   // vertex count of the polygon before the sheet
-    int limite_ = 0;   // points that may be entered
+    int inizio_ = 0;  // vertex count of the polygon before the sheet
+    int limite_ = 0;  // points that may be entered
 };
 
 // Appends the vertices of a steel profile from the catalogue to polygon p at (x0, y0),

@@ -327,12 +327,8 @@ void Offset(MacchinaComandi& m) {
         f.Errore(MsgMemoriaPoligoni);
         m.Modifica();
         break;
-    case EsitoOffset::Impossibile:
-        f.Errore(MsgOffsetImpossibile);
-        break;
-    case EsitoOffset::Fatto:
-        m.Modifica();
-        break;
+    case EsitoOffset::Impossibile: f.Errore(MsgOffsetImpossibile); break;
+    case EsitoOffset::Fatto: m.Modifica(); break;
     }
     Fine(m);
 }

@@ -25,7 +25,8 @@ std::string Testo(const char* formato, const char* a) {
 }  // namespace
 
 std::string ControllaAcciaio(const char* gruppo, const Acciaio& a, bool conFC) {
-    if (!Positivo(a.Gamma)) return Testo("%s: il fattore gamma deve essere maggiore di zero.", gruppo);
+    if (!Positivo(a.Gamma))
+        return Testo("%s: il fattore gamma deve essere maggiore di zero.", gruppo);
     if (conFC && !Positivo(a.FC))
         return Testo("%s: il fattore di confidenza FC deve essere maggiore di zero.", gruppo);
     if (!Positivo(a.E))
@@ -45,7 +46,8 @@ std::string ControllaAcciaio(const char* gruppo, const Acciaio& a, bool conFC) {
 }
 
 std::string ControllaCalcestruzzo(const ParametriCls& p) {
-    if (!Positivo(p.GammaCls)) return "Calcestruzzo: il fattore gamma deve essere maggiore di zero.";
+    if (!Positivo(p.GammaCls))
+        return "Calcestruzzo: il fattore gamma deve essere maggiore di zero.";
     if (!Positivo(p.FC_cls))
         return "Calcestruzzo: il fattore di confidenza FC deve essere maggiore di zero.";
     return {};

@@ -6,12 +6,13 @@
 
 namespace tef {
 
-const char* const MsgTroppeArmature =
-    "Passo troppo piccolo: si otterrebbero troppe armature.";
+const char* const MsgTroppeArmature = "Passo troppo piccolo: si otterrebbero troppe armature.";
 
 namespace {
 
-bool Vicini(Punto2 a, Punto2 b) { return std::fabs(a.X - b.X) <= 0.1f && std::fabs(a.Y - b.Y) <= 0.1f; }
+bool Vicini(Punto2 a, Punto2 b) {
+    return std::fabs(a.X - b.X) <= 0.1f && std::fabs(a.Y - b.Y) <= 0.1f;
+}
 
 float Lunghezza(Punto2 a, Punto2 b) {
     const float dx = b.X - a.X, dy = b.Y - a.Y;
@@ -78,7 +79,8 @@ std::vector<Punto2> PosizioniCerchio(Punto2 c, float R, int num) {
     const double delta = 6.283185307179586 / num;
     for (int k = 0; k * delta <= 6.28; ++k) {
         const double t = k * delta;
-        v.push_back({static_cast<float>(c.X + R * std::sin(t)), static_cast<float>(c.Y + R * std::cos(t))});
+        v.push_back(
+            {static_cast<float>(c.X + R * std::sin(t)), static_cast<float>(c.Y + R * std::cos(t))});
     }
     return v;
 }

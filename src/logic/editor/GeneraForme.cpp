@@ -35,12 +35,12 @@ ListaVertici VerticiT(float x0, float y0, float B, float b0, float H, float s, f
 }
 
 ListaVertici VerticiL(float x0, float y0, float B, float b0, float H, float s, float sm) {
-    return {{x0, y0},          {x0, y0 + H},     {x0 + b0, y0 + H},
-            {x0 + b0, y0 + s + sm}, {x0 + B, y0 + s}, {x0 + B, y0}};
+    return {{x0, y0},         {x0, y0 + H}, {x0 + b0, y0 + H}, {x0 + b0, y0 + s + sm},
+            {x0 + B, y0 + s}, {x0 + B, y0}};
 }
 
 ListaVertici VerticiDoppioT(float x0, float y0, float B, float b0, float B1, float H, float si,
-                        float smi, float ss, float sms) {
+                            float smi, float ss, float sms) {
     return {{x0 + (B1 - B) / 2, y0},
             {x0 + (B1 - B) / 2, y0 + si},
             {x0 + (B1 - b0) / 2, y0 + si + smi},
@@ -56,19 +56,21 @@ ListaVertici VerticiDoppioT(float x0, float y0, float B, float b0, float B1, flo
 }
 
 ListaVertici VerticiTegolo(float x0, float y0, float B, float H, float ss, float b0, float b1,
-                       float r1, float r2, float sm, float interasse) {
+                           float r1, float r2, float sm, float interasse) {
     const float c1 = x0 + (B - interasse) / 2, c2 = x0 + (B + interasse) / 2;
     const float Hs = y0 + H - ss, Hr = y0 + H - ss - sm;
-    return {{c1 - b0 / 2, y0},      {c1 - b1 / 2, Hr},      {c1 - b1 / 2 - r2, Hs},
-            {x0, Hs},               {x0, y0 + H},           {x0 + B, y0 + H},
-            {x0 + B, Hs},           {c2 + b1 / 2 + r2, Hs}, {c2 + b1 / 2, Hr},
-            {c2 + b0 / 2, y0},      {c2 - b0 / 2, y0},      {c2 - b1 / 2, Hr},
-            {c2 - b1 / 2 - r1, Hs}, {c1 + b1 / 2 + r1, Hs}, {c1 + b1 / 2, Hr},
-            {c1 + b0 / 2, y0}};
+    return {{c1 - b0 / 2, y0},      {c1 - b1 / 2, Hr},
+            {c1 - b1 / 2 - r2, Hs}, {x0, Hs},
+            {x0, y0 + H},           {x0 + B, y0 + H},
+            {x0 + B, Hs},           {c2 + b1 / 2 + r2, Hs},
+            {c2 + b1 / 2, Hr},      {c2 + b0 / 2, y0},
+            {c2 - b0 / 2, y0},      {c2 - b1 / 2, Hr},
+            {c2 - b1 / 2 - r1, Hs}, {c1 + b1 / 2 + r1, Hs},
+            {c1 + b1 / 2, Hr},      {c1 + b0 / 2, y0}};
 }
 
 ListaVertici VerticiY(float x0, float y0, float B, float b0, float b1, float b2, float H, float si,
-                  float smi, float ha, float hb, float interasse) {
+                      float smi, float ha, float hb, float interasse) {
     const float a = (interasse + b2) / 2;
     const float h1 = si + smi, h2 = h1 + ha, h3 = h2 + hb;
     return {{x0 + a - B / 2, y0},
@@ -94,7 +96,8 @@ ListaVertici VerticiCerchio(float x0, float y0, float R) {
     ListaVertici c;
     for (int k = 0; k * passo <= ultimo; ++k) {
         const double t = k * passo;
-        c.push_back({static_cast<float>(x0 + R * std::sin(t)), static_cast<float>(y0 + R * std::cos(t))});
+        c.push_back(
+            {static_cast<float>(x0 + R * std::sin(t)), static_cast<float>(y0 + R * std::cos(t))});
     }
     return c;
 }
@@ -163,9 +166,7 @@ const std::vector<Forma>& Forme() {
           {"SpessS1", "Spessore s1 (%s):", 5, false},
           {"SpessS2", "Spessore s2 (%s):", 5, false}},
          [](float x0, float y0, D d) { return VerticiCavaEsterno(x0, y0, d[0], d[1]); },
-         [](float x0, float y0, D d) {
-             return VerticiCavaInterno(x0, y0, d[0], d[1], d[2], d[3]);
-         },
+         [](float x0, float y0, D d) { return VerticiCavaInterno(x0, y0, d[0], d[1], d[2], d[3]); },
          // A void wider than the outline would take away area that is not there.
          [](D d) -> const char* {
              return 2 * d[2] < d[0] && 2 * d[3] < d[1] ? nullptr : MsgCavaSpessori;

@@ -21,9 +21,9 @@ struct CampoForma {
 };
 
 struct Forma {
-    int Stato;              // command state 5..12
-    const char* Dialogo;    // objectName of the dialog ("SezRettDialog")
-    const char* Titolo;     // caption
+    int Stato;            // command state 5..12
+    const char* Dialogo;  // objectName of the dialog ("SezRettDialog")
+    const char* Titolo;   // caption
     std::vector<CampoForma> Campi;
     // Vertices appended to the current polygon; the dimensions in the order of Campi.
     std::function<ListaVertici(float x0, float y0, const std::vector<float>& d)> Vertici;
@@ -43,11 +43,11 @@ ListaVertici VerticiCavaInterno(float x0, float y0, float B, float H, float s1, 
 ListaVertici VerticiT(float x0, float y0, float B, float b0, float H, float s, float sm);
 ListaVertici VerticiL(float x0, float y0, float B, float b0, float H, float s, float sm);
 ListaVertici VerticiDoppioT(float x0, float y0, float B, float b0, float B1, float H, float si,
-                        float smi, float ss, float sms);
+                            float smi, float ss, float sms);
 ListaVertici VerticiTegolo(float x0, float y0, float B, float H, float ss, float b0, float b1,
-                       float r1, float r2, float sm, float interasse);
+                           float r1, float r2, float sm, float interasse);
 ListaVertici VerticiY(float x0, float y0, float B, float b0, float b1, float b2, float H, float si,
-                  float smi, float ha, float hb, float interasse);
+                      float smi, float ha, float hb, float interasse);
 ListaVertici VerticiCerchio(float x0, float y0, float R);
 
 // Rolled I section (IPE, HEA, HEB, HEM): twenty vertices from the lower-left corner of the
@@ -57,8 +57,8 @@ ListaVertici VerticiProfiloI(float x0, float y0, float h, float b, float tw, flo
 // rounds the vertices at offsets 3, 6, 9, 12 (radii r/2, r, r, r/2) into three points each.
 ListaVertici VerticiUPN(float x0, float y0, float h, float b, float tw, float tf);
 struct RaccordoUPN {
-    int Offset;       // from the first vertex of the channel, earlier fillets included
-    float FattoreR;   // radius = FattoreR * r
+    int Offset;      // from the first vertex of the channel, earlier fillets included
+    float FattoreR;  // radius = FattoreR * r
 };
 extern const RaccordoUPN RaccordiUPN[4];
 constexpr int VerticiMaxProfilo = 20;  // room the profile command asks for

@@ -74,7 +74,8 @@ std::optional<Punto2> LeggiPunto(const std::string& testoGrezzo, Punto2 base,
         double d = 0;
         if (!LeggiRealeStretto(corpo, d)) return std::nullopt;
         const float dist = static_cast<float>(d) / L;
-        const float sx0 = c.VistaCorrente.FinestraX(base.X), sy0 = c.VistaCorrente.FinestraY(base.Y);
+        const float sx0 = c.VistaCorrente.FinestraX(base.X),
+                    sy0 = c.VistaCorrente.FinestraY(base.Y);
         const float ddx = c.CursoreX - sx0, ddy = sy0 - c.CursoreY;
         const float r = std::sqrt(ddx * ddx + ddy * ddy);
         if (!(r > 0)) return std::nullopt;

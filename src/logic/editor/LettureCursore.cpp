@@ -79,9 +79,9 @@ LetturaCursore CalcolaLettura(const Sezione& s, const Vista& v, const Parametri&
     if (k >= 0) {
         const Bullone& b = s.Bulloni[k];
         r.Colpito = true;
-        r.Suggerimento = F("Bullone: %d\nx=%.*f\ny=%.*f\nDiametro: %.0f mm area: %.3f cm²", k + 1, d,
-                           L(b.X), d, L(b.Y), static_cast<double>(b.Diametro),
-                           static_cast<double>(b.Area));
+        r.Suggerimento =
+            F("Bullone: %d\nx=%.*f\ny=%.*f\nDiametro: %.0f mm area: %.3f cm²", k + 1, d, L(b.X), d,
+              L(b.Y), static_cast<double>(b.Diametro), static_cast<double>(b.Area));
         r.Etichette[0] = F("Bullone: %d", k + 1);
         r.Etichette[1] = F("x=%.*f - y=%.*f", d, L(b.X), d, L(b.Y));
         r.Etichette[2] = F("Diametro: %.0f mm area: %.3f cm²", static_cast<double>(b.Diametro),

@@ -13,9 +13,9 @@ namespace tef {
 
 struct LetturaCursore {
     bool Colpito = false;
-    std::string Suggerimento;                // multi-line hint
-    std::array<std::string, 4> Etichette;    // Label10..Label13; empty = hidden
-    bool Lato = false;                       // a side is hit: flash it
+    std::string Suggerimento;              // multi-line hint
+    std::array<std::string, 4> Etichette;  // Label10..Label13; empty = hidden
+    bool Lato = false;                     // a side is hit: flash it
     int Poligono = -1, I = -1, J = -1;
 };
 

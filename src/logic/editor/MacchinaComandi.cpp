@@ -290,11 +290,8 @@ void MacchinaComandi::MouseDown(Pulsante b, Modificatori m, int px, int py) {
     case 0:
         if (ModoVista != 101) SelezioneClick(m, px, py);
         return;
-    case 1:
-        return;
-    case 2:
-        FineSelezioneFinestra(m, px, py);
-        return;
+    case 1: return;
+    case 2: FineSelezioneFinestra(m, px, py); return;
     default:
         if (Comando* c = ComandoDiStato(StatoComando)) PuntoDaClick(*c, px, py);
         return;
@@ -407,8 +404,7 @@ void MacchinaComandi::TastoFinestra(Tasto t, Modificatori) {
         AbbandonaSelezioneFinestra();
         if (StatoComando == 0 && ModoVista != 101) Esegui("CancellaVert");
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -438,8 +434,7 @@ void MacchinaComandi::TastoPunto(Tasto t, const std::string& testo) {
     case Tasto::Esc:
         if (StatoComando != 0) FineComando();
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -480,13 +475,14 @@ void MacchinaComandi::ModificaLato(int poligono, int i, int j) {
     const Punto2 pi{q.X[i], q.Y[i]}, pj{q.X[j], q.Y[j]};
     overlay.Anteprima = AnteprimaLatoIniziale(pi, pj);
     fin_->AggiornaOverlay();
-    r.Anteprima = [this, poligono, i, j, L](const std::string& tx, const std::string& ty, int fisso) {
+    r.Anteprima = [this, poligono, i, j, L](const std::string& tx, const std::string& ty,
+                                            int fisso) {
         double dx = 0, dy = 0;
         overlay.Anteprima.clear();
         if (LeggiReale(tx, dx) && LeggiReale(ty, dy))
-            overlay.Anteprima = AnteprimaLato(sez_.Poligoni[poligono], i, j,
-                                              static_cast<float>(dx) / L,
-                                              static_cast<float>(dy) / L, fisso);
+            overlay.Anteprima =
+                AnteprimaLato(sez_.Poligoni[poligono], i, j, static_cast<float>(dx) / L,
+                              static_cast<float>(dy) / L, fisso);
         fin_->Ridisegna();
     };
     const bool ok = Dlg.InsDelta && Dlg.InsDelta(r);

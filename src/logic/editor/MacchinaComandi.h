@@ -64,11 +64,11 @@ enum class Risposta { Si, No, Annulla };
 class FinestraComandi {
 public:
     virtual ~FinestraComandi() = default;
-    virtual void Ridisegna() {}        // the full repaint of the section
-    virtual void AggiornaOverlay() {}  // only the overlay changed
+    virtual void Ridisegna() {}             // the full repaint of the section
+    virtual void AggiornaOverlay() {}       // only the overlay changed
     virtual void AggiornaInterruttori() {}  // Ortho/Griglia/Numerazione changed
     virtual void Beep() {}
-    virtual void Errore(const std::string& /*testo*/) {}   // error icon
+    virtual void Errore(const std::string& /*testo*/) {}  // error icon
     virtual Risposta Domanda(const std::string& /*testo*/) { return Risposta::Annulla; }
     virtual void AbilitaComandi() {}
     virtual void DisabilitaComandi() {}
@@ -101,7 +101,7 @@ struct RichiestaLato {
 struct Dialoghi {
     std::function<bool(const Sezione&, SceltaContorno&)> InsContorno;
     std::function<bool(RichiestaLato&)> InsDelta;
-    DialoghiGeneratori Gen;  // shapes, profiles, thin sheet, bar and bolt generators
+    DialoghiGeneratori Gen;      // shapes, profiles, thin sheet, bar and bolt generators
     DialoghiTrasformazioni Tra;  // transformations, vertex editing, distance panel
 };
 
@@ -136,7 +136,9 @@ public:
     bool Riferimento(const MacchinaComandi& m, Punto2& rif) const override;
     void Elastico(MacchinaComandi& m, int px, int py) override;
     bool FraDuePunti(const MacchinaComandi& m) const override;
-    virtual std::optional<std::string> Prompt2(const MacchinaComandi&) const { return std::nullopt; }
+    virtual std::optional<std::string> Prompt2(const MacchinaComandi&) const {
+        return std::nullopt;
+    }
     // Both points in model coordinates; the command ends itself.
     virtual void Completa(MacchinaComandi& m, Punto2 primo, Punto2 secondo) = 0;
     // Preview of the displacement (dx, dy) while the second point moves.
@@ -145,8 +147,7 @@ public:
 
 class MacchinaComandi {
 public:
-    MacchinaComandi(Sezione& s, Vista& v, VistePrecedenti& prec, Parametri& par,
-                    PilaAnnulla& pila);
+    MacchinaComandi(Sezione& s, Vista& v, VistePrecedenti& prec, Parametri& par, PilaAnnulla& pila);
 
     void ImpostaFinestra(FinestraComandi* f) { fin_ = f ? f : &nulla_; }
     FinestraComandi& Finestra() { return *fin_; }
@@ -222,17 +223,17 @@ public:
     int StatoComando = 0;
     int PassoComando = 0;
     int PoligonoCorrente = -1;
-    Punto2 UltimoPunto;     // cm
-    Punto2 PrimoPunto;      // window pixels
-    Punto2 PuntoMobile;     // window pixels
+    Punto2 UltimoPunto;  // cm
+    Punto2 PrimoPunto;   // window pixels
+    Punto2 PuntoMobile;  // window pixels
     Aggancio UltimoAggancio;
     int AgganciatoValido = 0;
-    Punto2 PuntoAgganciato; // cm
+    Punto2 PuntoAgganciato;      // cm
     std::string ControlloAvvio;  // control that started the running command
     // view switches and mode
     int Ortho = 0, Griglia = 0, Numerazione = 0;
-    int ModoVista = 0;      // 101 while the SLE window shows a stress plane
-    Punto2 Cursore;         // last mouse position, window pixels
+    int ModoVista = 0;  // 101 while the SLE window shows a stress plane
+    Punto2 Cursore;     // last mouse position, window pixels
     Overlay overlay;
     PilaRipristina Ripristino;  // the undo steps that can be redone
 

@@ -95,7 +95,8 @@ void CambiaProprietaSelezione(Sezione& s, PilaAnnulla& pila, const ProprietaSele
     if (p.CambiaBarre)
         for (int i = 0; i < s.NumArmature(); ++i) {
             Armatura& a = s.Armature[i];
-            if (a.Selezionata && a.Diametro != p.DiametroBarre) CambiaBarra(pila, a, i, p.DiametroBarre);
+            if (a.Selezionata && a.Diametro != p.DiametroBarre)
+                CambiaBarra(pila, a, i, p.DiametroBarre);
         }
     if (p.CambiaBulloni && p.IndiceBulloni >= 0 && p.IndiceBulloni < NumDiametriBulloni) {
         const float d = AreeBulloni[p.IndiceBulloni].Diametro;

@@ -35,10 +35,8 @@ EstremiLato CalcolaLato(Punto2 i, Punto2 j, float dx, float dy, int fisso) {
         const float mx = (i.X + j.X) / 2, my = (i.Y + j.Y) / 2;
         return {{mx - dx / 2, my - dy / 2}, {mx + dx / 2, my + dy / 2}};
     }
-    case FissoJ:
-        return {{j.X - dx, j.Y - dy}, j};
-    default:
-        return {i, {i.X + dx, i.Y + dy}};
+    case FissoJ: return {{j.X - dx, j.Y - dy}, j};
+    default: return {i, {i.X + dx, i.Y + dy}};
     }
 }
 

@@ -46,8 +46,7 @@ bool Posizione(const Sezione& s, const EntitaRiga& e, float& x, float& y) {
         x = s.Bulloni[e.Indice].X;
         y = s.Bulloni[e.Indice].Y;
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -213,8 +212,8 @@ TabellaCoordinate PreparaCoordinate(const Sezione& s, const Parametri& par) {
     TabellaCoordinate t;
     auto riga = [&](const EntitaRiga& e, std::string etichetta, float x, float y) {
         t.Entita.push_back(e);
-        t.Righe.push_back({std::move(etichetta), Mostra(par, GrLunghezze, x),
-                           Mostra(par, GrLunghezze, y)});
+        t.Righe.push_back(
+            {std::move(etichetta), Mostra(par, GrLunghezze, x), Mostra(par, GrLunghezze, y)});
     };
     for (int p = 0; p < s.NumPoligoni(); ++p) {
         const Poligono& q = s.Poligoni[p];
@@ -241,7 +240,8 @@ void SeguiLink(const Sezione& s, const Parametri& par, const std::vector<EntitaR
     Posizione(s, entita[riga], xc, yc);
     const float nx = Leggi(par, GrLunghezze, righe[riga].X);
     const float ny = Leggi(par, GrLunghezze, righe[riga].Y);
-    for (int k = 0; k < static_cast<int>(entita.size()) && k < static_cast<int>(righe.size()); ++k) {
+    for (int k = 0; k < static_cast<int>(entita.size()) && k < static_cast<int>(righe.size());
+         ++k) {
         if (k == riga || Link(s, entita[k]) != link) continue;
         float x = 0, y = 0;
         Posizione(s, entita[k], x, y);

@@ -62,6 +62,7 @@ std::vector<ElementoOverlay> AnteprimaRiga(const Sezione& s, const Parametri& pa
 // the read values (Leggi: a cell that is not a number reads as its leading number, or 0).
 // Returns the number of moved entities.
 int ApplicaCoordinate(Sezione& s, PilaAnnulla& pila, const Parametri& par,
-                      const std::vector<EntitaRiga>& entita, const std::vector<RigaCoordinate>& righe);
+                      const std::vector<EntitaRiga>& entita,
+                      const std::vector<RigaCoordinate>& righe);
 
 }  // namespace tef

@@ -48,7 +48,7 @@ Acciaio ModuloLegameAcciaio::Letto(const Acciaio& a, const Parametri& par) const
 }
 
 void ModuloLegameAcciaio::LeggeGrafico(const Acciaio& a, const Parametri& par, float& epsY,
-                                     float& epsU, float& k) const {
+                                       float& epsU, float& k) const {
     const Acciaio n = Letto(a, par);
     epsY = std::fabs(n.EpsYd);
     epsU = std::fabs(n.Epsud);

@@ -32,10 +32,10 @@ std::array<RigaLegame, RigheTabellaLegame> TabellaLegame(int legame, const DatiL
 
 class ModuloLegameAcciaio {
 public:
-    Casella Gamma;   // "%.2f"
-    Casella Incr;    // "%.2f"
-    Casella E;       // display stress units
-    Casella Epscu;   // "%.5f", negative
+    Casella Gamma;      // "%.2f"
+    Casella Incr;       // "%.2f"
+    Casella E;          // display stress units
+    Casella Epscu;      // "%.5f", negative
     std::string Epsc0;  // read-only panel: EpsYd, "%.6f"
 
     void Carica(const Acciaio& a, const Parametri& par);
@@ -45,7 +45,7 @@ public:
     // Law of the plot from the boxes: yield strain, ultimate strain (both as magnitudes) and
     // the hardening ratio.
     void LeggeGrafico(const Acciaio& a, const Parametri& par, float& epsY, float& epsU,
-                    float& k) const;
+                      float& k) const;
     // Closing: stores the boxes into `a` (Modificato when anything changed); false (nothing
     // stored) with the message when a value is refused.
     bool Applica(Sezione& s, Acciaio& a, const char* gruppo, const Parametri& par,

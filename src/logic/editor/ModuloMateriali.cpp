@@ -10,7 +10,9 @@ namespace tef {
 namespace {
 
 const char* NomeGruppo(int g) {
-    return g == MatArmature ? NomeGruppoArmature : g == MatProfili ? NomeGruppoProfili : NomeGruppoBulloni;
+    return g == MatArmature  ? NomeGruppoArmature
+           : g == MatProfili ? NomeGruppoProfili
+                             : NomeGruppoBulloni;
 }
 
 bool Uguali(const Acciaio& a, const Acciaio& b) {

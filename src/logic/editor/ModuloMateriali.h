@@ -15,15 +15,15 @@ namespace tef {
 enum GruppoMateriale { MatArmature = 0, MatProfili = 1, MatBulloni = 2 };
 
 struct CaselleAcciaio {
-    std::string Tipo;   // grade name (the list's text)
-    Casella Fyk;        // display stress units
-    Casella Gamma;      // "%.2f"
-    Casella FC;         // "%.2f"
-    Casella Incr;       // "%.2f"
-    Casella E;          // display stress units
-    Casella Epscu;      // "%.5f", negative
-    Casella Omog;       // "%.1f"
-    std::string Fyd;    // read-only panel, display stress units
+    std::string Tipo;  // grade name (the list's text)
+    Casella Fyk;       // display stress units
+    Casella Gamma;     // "%.2f"
+    Casella FC;        // "%.2f"
+    Casella Incr;      // "%.2f"
+    Casella E;         // display stress units
+    Casella Epscu;     // "%.5f", negative
+    Casella Omog;      // "%.1f"
+    std::string Fyd;   // read-only panel, display stress units
 };
 
 class ModuloMateriali {

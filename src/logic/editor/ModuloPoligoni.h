@@ -17,10 +17,10 @@ extern const char* const EtichettaLegameAcciaio;  // "Legame costitutivo elasto-
 class ModuloPoligoni {
 public:
     // Boxes and lists of the current polygon.
-    Casella Omog;          // "%.2f"
+    Casella Omog;  // "%.2f"
     bool Traz = false;
-    std::string Classe;    // the class list's text
-    Casella Fd;            // display stress units
+    std::string Classe;  // the class list's text
+    Casella Fd;          // display stress units
     bool AutomFd = true;
     int Legame = 0;        // index of the law list
     Casella Epsc0, Epscu;  // "%.5f"

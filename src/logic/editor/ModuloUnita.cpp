@@ -9,7 +9,8 @@ void ModuloUnita::Carica(const Parametri& p) {
     for (int g = GrLunghezze; g <= GrTensioni; ++g) {
         const UnitaMisura& u = p.Unita[g];
         Indice[g] = IndiceUnita(g, u);
-        TestoFattore[g] = Indice[g] >= 0 ? TabellaUnita(g)[Indice[g]].TestoFattore : TestoG(u.Fattore);
+        TestoFattore[g] =
+            Indice[g] >= 0 ? TabellaUnita(g)[Indice[g]].TestoFattore : TestoG(u.Fattore);
         Decimali[g] = u.Decimali < 0 ? 0 : (u.Decimali > MaxDecimali ? MaxDecimali : u.Decimali);
     }
 }

@@ -10,7 +10,7 @@
 namespace tef {
 
 struct ModuloUnita {
-    std::array<int, 4> Indice{};            // entry of TabellaUnita(g); -1: none fits
+    std::array<int, 4> Indice{};              // entry of TabellaUnita(g); -1: none fits
     std::array<std::string, 4> TestoFattore;  // panel text
     std::array<int, 4> Decimali{};
 

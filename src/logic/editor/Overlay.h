@@ -25,9 +25,9 @@ struct ElementoOverlay {
     int Spessore = 1;
     bool Riempito = false;
     Colore Pennello;
-    bool Tratteggio = false;   // Riempito with a diagonal hatch instead of a solid brush
-    float Lato = 3;            // half side of a square or cross, pixels
-    std::string Scritta;       // Testo: top-left at Punti[0] + (DX, DY) pixels
+    bool Tratteggio = false;  // Riempito with a diagonal hatch instead of a solid brush
+    float Lato = 3;           // half side of a square or cross, pixels
+    std::string Scritta;      // Testo: top-left at Punti[0] + (DX, DY) pixels
     float DX = 0, DY = 0;
 };
 

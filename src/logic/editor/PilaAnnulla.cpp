@@ -79,15 +79,12 @@ void PilaAnnulla::ScambiaPoligoni(int a, int b) {
         case AnnVerticiAggiunti:
         case AnnRaccordo:
         case AnnLink:
-        case AnnVerticeInserito:
-            segue(r.Entita);
-            break;
+        case AnnVerticeInserito: segue(r.Entita); break;
         case AnnEntitaRimossa:
         case AnnSpostamento:
             if (r.Entita >= 0) segue(r.Entita);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     for (auto& voce : selezioni_)

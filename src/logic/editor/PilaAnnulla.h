@@ -15,23 +15,23 @@ namespace tef {
 // Kinds of recorded change (RecordAnnulla::Operazione).
 enum TipoAnnulla : uint32_t {
     AnnVuoto = 0,
-    AnnVerticiAggiunti = 4,     // Entita polygon; Indice its NumVertici before
-    AnnBarreAggiunte = 21,      // Indice = NumArmature before
-    AnnBulloniAggiunti = 22,    // Indice = NumBulloni before
-    AnnPoligonoRimosso = 28,    // Entita its index at the removal
-    AnnEntitaRimossa = 29,      // Entita >= 0 polygon / -1 bar / -2 bolt; Indice; X, Y; Z, D, E, Aux
-    AnnRotazione = 31,          // X, Y centre; Z = -angle
-    AnnSpecchio = 32,           // X, Y first axis point; Z, D second
-    AnnScala = 34,              // X, Y base point; Z = 1/k
-    AnnOrigine = 36,            // X, Y = the (xmin, ymin) subtracted
-    AnnDiametroBarra = 38,      // Indice; Z old Diametro; D old Area
-    AnnDiametroBullone = 39,    // Indice; Z; D; E old AreaNetta
-    AnnSpostamento = 41,        // Entita (polygon, -1, -2); Indice; X, Y old position
-    AnnRaccordo = 42,           // Entita; Indice vertex; Aux points; X, Y old position
-    AnnLink = 43,               // Entita; Indice; Aux old LinkVert
-    AnnVerticeInserito = 44,    // Entita; Indice = vertex after which one was inserted
-    AnnCongelaBarra = 45,       // Indice
-    AnnCongelaBullone = 46,     // Indice
+    AnnVerticiAggiunti = 4,   // Entita polygon; Indice its NumVertici before
+    AnnBarreAggiunte = 21,    // Indice = NumArmature before
+    AnnBulloniAggiunti = 22,  // Indice = NumBulloni before
+    AnnPoligonoRimosso = 28,  // Entita its index at the removal
+    AnnEntitaRimossa = 29,    // Entita >= 0 polygon / -1 bar / -2 bolt; Indice; X, Y; Z, D, E, Aux
+    AnnRotazione = 31,        // X, Y centre; Z = -angle
+    AnnSpecchio = 32,         // X, Y first axis point; Z, D second
+    AnnScala = 34,            // X, Y base point; Z = 1/k
+    AnnOrigine = 36,          // X, Y = the (xmin, ymin) subtracted
+    AnnDiametroBarra = 38,    // Indice; Z old Diametro; D old Area
+    AnnDiametroBullone = 39,  // Indice; Z; D; E old AreaNetta
+    AnnSpostamento = 41,      // Entita (polygon, -1, -2); Indice; X, Y old position
+    AnnRaccordo = 42,         // Entita; Indice vertex; Aux points; X, Y old position
+    AnnLink = 43,             // Entita; Indice; Aux old LinkVert
+    AnnVerticeInserito = 44,  // Entita; Indice = vertex after which one was inserted
+    AnnCongelaBarra = 45,     // Indice
+    AnnCongelaBullone = 46,   // Indice
 };
 
 // Eleven 32-bit fields; a kind reads only the fields it names.
@@ -42,7 +42,7 @@ struct RecordAnnulla {
     int32_t Indice = 0;
     float X = 0, Y = 0, Z = 0, D = 0;
     int32_t E = 0;
-    int32_t Legato = 0;   // 1: undone together with the newer records of its group
+    int32_t Legato = 0;  // 1: undone together with the newer records of its group
     int32_t Gruppo = 0;
 };
 

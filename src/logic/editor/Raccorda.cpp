@@ -34,16 +34,11 @@ float Distanza(float x1, float y1, float x2, float y2) {
 
 const char* MessaggioRaccordo(EsitoRaccordo e) {
     switch (e) {
-    case EsitoRaccordo::Fatto:
-        return nullptr;
-    case EsitoRaccordo::Allineati:
-        return MsgSegmentiAllineati;
-    case EsitoRaccordo::RaggioTroppoGrande:
-        return MsgRaggioTroppoGrande;
-    case EsitoRaccordo::TroppiVertici:
-        return MsgTroppiVertici;
-    case EsitoRaccordo::NonValido:
-        return MsgRaccordoNonValido;
+    case EsitoRaccordo::Fatto: return nullptr;
+    case EsitoRaccordo::Allineati: return MsgSegmentiAllineati;
+    case EsitoRaccordo::RaggioTroppoGrande: return MsgRaggioTroppoGrande;
+    case EsitoRaccordo::TroppiVertici: return MsgTroppiVertici;
+    case EsitoRaccordo::NonValido: return MsgRaccordoNonValido;
     }
     return nullptr;
 }

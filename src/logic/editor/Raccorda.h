@@ -26,7 +26,6 @@ const char* MessaggioRaccordo(EsitoRaccordo e);
 // first. On success an undo record of kind 42 (polygon, k, m, old x and y of k) is pushed
 // with the given Legato, m - 1 vertices are opened after k and Modificato is set; on a
 // refusal nothing else changes.
-EsitoRaccordo Raccorda(Sezione& s, PilaAnnulla& pila, int p, int k, float r, int m,
-                       int legato = 1);
+EsitoRaccordo Raccorda(Sezione& s, PilaAnnulla& pila, int p, int k, float r, int m, int legato = 1);
 
 }  // namespace tef

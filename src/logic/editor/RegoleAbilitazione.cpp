@@ -108,8 +108,8 @@ StatoMenu CalcolaMenu(const Sezione& s) {
     const Contatori c = ContaSelezioni(s);
     StatoMenu m;
     const bool qualcosa = c.Vertici + c.Armature + c.Bulloni > 0;
-    m.Voci["MuoviVert"] = m.Voci["CancellaVert"] =
-        m.Voci["Modificacoordinateverticiselezionati1"] = qualcosa;
+    m.Voci["MuoviVert"] = m.Voci["CancellaVert"] = m.Voci["Modificacoordinateverticiselezionati1"] =
+        qualcosa;
     m.Voci["Raccorda1"] = c.Vertici >= 1;
     m.Voci["Linkrigidotravertici1"] = c.Vertici >= 2;
     m.Voci["AggiungiVert"] = c.Vertici == 1;
@@ -127,7 +127,8 @@ StatoMenu CalcolaMenu(const Sezione& s) {
             if (p.LinkVert[i] == -1 || (link != -2 && p.LinkVert[i] != link)) unLink = false;
             link = p.LinkVert[i];
         }
-    m.TestoLink = unLink ? "Rimuovi link rigido tra i vertici" : "Introduci link rigido tra i vertici";
+    m.TestoLink =
+        unLink ? "Rimuovi link rigido tra i vertici" : "Introduci link rigido tra i vertici";
 
     bool tuttiCongelati = true;
     for (const Armatura& a : s.Armature)

@@ -14,8 +14,8 @@ namespace tef {
 using Abilitazioni = std::map<std::string, bool>;
 
 struct ContestoAbilitazione {
-    bool PilaVuota = true;        // no undo record
-    bool VistaPrecedente = false; // entry 0 of the previous views is not empty
+    bool PilaVuota = true;         // no undo record
+    bool VistaPrecedente = false;  // entry 0 of the previous views is not empty
 };
 
 // After a command: PageControl1, the view buttons, the undo button and every tab control.

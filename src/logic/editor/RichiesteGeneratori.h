@@ -11,8 +11,8 @@ namespace tef {
 
 // One dimension field: the control's name, its label and its text.
 struct CampoDimensione {
-    std::string Nome;        // objectName ("Largh", "Altez"...)
-    std::string Etichetta;   // "Larghezza B (cm):"
+    std::string Nome;       // objectName ("Largh", "Altez"...)
+    std::string Etichetta;  // "Larghezza B (cm):"
     std::string Testo;
     bool NonNegativo = false;  // 0 allowed (chamfers, haunches); otherwise > 0
 };
@@ -30,7 +30,7 @@ struct RichiestaDimensioni {
 struct RichiestaProfilo {
     std::vector<std::string> Tipi;  // "IPE", "HEA", "HEB", "HEM", "UPN"
     std::string Tipo = "IPE";
-    std::string Altez;              // the chosen size ("300")
+    std::string Altez;  // the chosen size ("300")
     // TipoChange: the sizes of a family from the catalogue; false when the catalogue cannot
     // be read (the message has been shown and the list stays as it was).
     std::function<bool(const std::string& tipo, std::vector<std::string>& misure)> Misure;
@@ -38,9 +38,9 @@ struct RichiestaProfilo {
 
 // TInsertArmVertDialog / TInsertArmDistrDialog.
 struct RichiestaArmVert {
-    bool Distribuite = false;  // with the spacing field
-    std::string Nome;          // objectName of the dialog
-    std::string Titolo;        // "Armature nei vertici"...
+    bool Distribuite = false;        // with the spacing field
+    std::string Nome;                // objectName of the dialog
+    std::string Titolo;              // "Armature nei vertici"...
     std::string EtichettaPosizione;  // "Le armature saranno rispetto al poligono:"
     std::string EtichettaCoprif, Coprif;
     std::string EtichettaPasso, Passo;

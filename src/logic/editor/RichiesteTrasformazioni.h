@@ -12,12 +12,12 @@ namespace tef {
 
 // TSelezPoliDialog: the polygons a rotation, mirror, scaling or deletion acts on.
 struct RichiestaSelezPoli {
-    std::string Titolo;      // "Ruota poligoni", "Specchia poligoni"...
-    std::string Etichetta;   // Label1: "Seleziona i poligoni che vuoi ruotare"...
-    int NumPoligoni = 0;     // one item "Poligono %d" per polygon, all unticked at start
-    std::vector<int> Scelti; // on OK: the ticked polygons (0-based), in list order
-    bool AncheArm = false;   // "Anche tutte le armature" (kept between openings)
-    bool AncheBull = false;  // "Anche tutti i bulloni"
+    std::string Titolo;       // "Ruota poligoni", "Specchia poligoni"...
+    std::string Etichetta;    // Label1: "Seleziona i poligoni che vuoi ruotare"...
+    int NumPoligoni = 0;      // one item "Poligono %d" per polygon, all unticked at start
+    std::vector<int> Scelti;  // on OK: the ticked polygons (0-based), in list order
+    bool AncheArm = false;    // "Anche tutte le armature" (kept between openings)
+    bool AncheBull = false;   // "Anche tutti i bulloni"
     // Called with the ticked polygons whenever a tick changes (the window hatches them).
     std::function<void(const std::vector<int>&)> Cambiato;
 };
@@ -62,7 +62,7 @@ struct RichiestaModifCoord {
 struct RichiestaRaccordo {
     std::string Etichetta;  // "Raggio (cm):"
     std::string Raggio;
-    int NumVert = 5;        // 2..8
+    int NumVert = 5;  // 2..8
 };
 
 // The read-outs of the distance panel InsDist.

@@ -60,8 +60,7 @@ int TrovaArmatura(const Sezione& s, const Vista& v, int px, int py) {
 
 int TrovaBullone(const Sezione& s, const Vista& v, int px, int py) {
     for (int k = 0; k < s.NumBulloni(); ++k)
-        if (Vicino(v.PixelX(s.Bulloni[k].X), px) && Vicino(v.PixelY(s.Bulloni[k].Y), py))
-            return k;
+        if (Vicino(v.PixelX(s.Bulloni[k].X), px) && Vicino(v.PixelY(s.Bulloni[k].Y), py)) return k;
     return -1;
 }
 
@@ -104,7 +103,9 @@ void SelezionaFinestra(Sezione& s, Punto2 a, Punto2 b, bool vertici, bool acciai
     const float y1 = std::min(a.Y, b.Y), y2 = std::max(a.Y, b.Y);
     auto dentro = [&](float x, float y) { return x > x1 && x < x2 && y > y1 && y < y2; };
     if (vertici) {
-        struct Cambio { int link, valore; };
+        struct Cambio {
+            int link, valore;
+        };
         std::vector<Cambio> links;
         for (Poligono& q : s.Poligoni)
             for (int i = 0; i < q.NumVertici; ++i)

@@ -9,11 +9,11 @@ namespace tef {
 
 // Result of a snap search; also kept by the measuring tools.
 struct Aggancio {
-    int Tipo = -1;        // 0 vertex, 1 midpoint of a side, 2 bar, 3 bolt, -1 nothing
+    int Tipo = -1;  // 0 vertex, 1 midpoint of a side, 2 bar, 3 bolt, -1 nothing
     int Poligono = -1;
-    int Indice = -1;      // vertex, bar or bolt
-    int Indice2 = -1;     // second vertex of the side (kind 1)
-    float X = 0, Y = 0;   // snapped point, cm
+    int Indice = -1;     // vertex, bar or bolt
+    int Indice2 = -1;    // second vertex of the side (kind 1)
+    float X = 0, Y = 0;  // snapped point, cm
 };
 
 // Pixel tolerance of every hit test.

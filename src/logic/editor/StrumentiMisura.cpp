@@ -32,17 +32,12 @@ std::string TestoAggancio(const Aggancio& g, const char* prefisso) {
         std::snprintf(buf, sizeof buf, "%svertice %d,%d", prefisso, g.Indice + 1, g.Poligono + 1);
         break;
     case 1:
-        std::snprintf(buf, sizeof buf, "%sp.medio %d-%d,%d", prefisso, g.Indice + 1,
-                      g.Indice2 + 1, g.Poligono + 1);
+        std::snprintf(buf, sizeof buf, "%sp.medio %d-%d,%d", prefisso, g.Indice + 1, g.Indice2 + 1,
+                      g.Poligono + 1);
         break;
-    case 2:
-        std::snprintf(buf, sizeof buf, "%sarmatura %d", prefisso, g.Indice + 1);
-        break;
-    case 3:
-        std::snprintf(buf, sizeof buf, "%sbullone %d", prefisso, g.Indice + 1);
-        break;
-    default:
-        return prefisso;
+    case 2: std::snprintf(buf, sizeof buf, "%sarmatura %d", prefisso, g.Indice + 1); break;
+    case 3: std::snprintf(buf, sizeof buf, "%sbullone %d", prefisso, g.Indice + 1); break;
+    default: return prefisso;
     }
     return buf;
 }

@@ -63,8 +63,7 @@ bool ZoomFinestra(Vista& v, VistePrecedenti& prec, float px1, float py1, float p
 void ZoomRotella(Vista& v, bool giu, float px, float py);
 
 // Pan: the origin follows the pointer from the press point (stored with the view then).
-void Trascina(Vista& v, const Vista& allaPressione, float pressX, float pressY, float px,
-              float py);
+void Trascina(Vista& v, const Vista& allaPressione, float pressX, float pressY, float px, float py);
 
 // A window point of the old view moved to where the same model point lies in the new view.
 Punto2 SeguiVista(const Vista& vecchia, const Vista& nuova, Punto2 finestra);

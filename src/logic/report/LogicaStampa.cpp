@@ -133,8 +133,8 @@ void Impaginatore::NuovaPagina() {
     scostamento_ = 0;
 }
 
-std::vector<PezzoTabella> DividiTabella(float y, float hBanda, float hRiga, int righe,
-                                        float yTop, float limite) {
+std::vector<PezzoTabella> DividiTabella(float y, float hBanda, float hRiga, int righe, float yTop,
+                                        float limite) {
     std::vector<PezzoTabella> pezzi;
     righe = std::max(righe, 0);
     int fatte = 0;
@@ -147,7 +147,8 @@ std::vector<PezzoTabella> DividiTabella(float y, float hBanda, float hRiga, int 
         limite = LimitePagina;
     }
     do {
-        int entrano = hRiga > 0 ? static_cast<int>(std::floor((limite - y - hBanda) / hRiga)) : righe;
+        int entrano =
+            hRiga > 0 ? static_cast<int>(std::floor((limite - y - hBanda) / hRiga)) : righe;
         entrano = std::max(entrano, 1);  // a page always takes one row
         const int n = std::min(entrano, righe - fatte);
         pezzi.push_back({nuova, y, fatte, n});
@@ -225,8 +226,8 @@ bool LeggiCapitoli(const std::string& lista, SceltaCapitoli& c, std::string& err
         else if (nome == "mcurv")
             c.DiagCurv = true;
         else {
-            errore = "capitolo sconosciuto: " + nome +
-                     " (capitoli: input, sle, slu, sintesi, mcurv)";
+            errore =
+                "capitolo sconosciuto: " + nome + " (capitoli: input, sle, slu, sintesi, mcurv)";
             return false;
         }
         qualcuno = true;

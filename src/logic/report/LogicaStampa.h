@@ -13,11 +13,11 @@
 
 namespace tef {
 
-constexpr float XSinistraStampa = 250;   // left edge of texts and frames
-constexpr float XDestraStampa = 2500;    // right edge
-constexpr float LimitePagina = 3820;     // nothing is drawn below this y
-constexpr float YDescrizione = 290;      // the description text on the first page
-constexpr int MaxDescrizione = 255;      // characters of the description that are printed
+constexpr float XSinistraStampa = 250;  // left edge of texts and frames
+constexpr float XDestraStampa = 2500;   // right edge
+constexpr float LimitePagina = 3820;    // nothing is drawn below this y
+constexpr float YDescrizione = 290;     // the description text on the first page
+constexpr int MaxDescrizione = 255;     // characters of the description that are printed
 constexpr const char* NomeLavoroStampa = "Stampa Tef Quorvane - versione " TEF_VERSIONE;
 
 // Printer pixels per report unit for a printable page w pixels wide: w / 2900 when
@@ -115,8 +115,8 @@ struct PezzoTabella {
 // hBanda, starting at y; a page that cannot hold the band and one row is left before the
 // table, and every following page starts at yTop. `limite` is the current page's bottom
 // limit; later pages have LimitePagina.
-std::vector<PezzoTabella> DividiTabella(float y, float hBanda, float hRiga, int righe,
-                                        float yTop, float limite = LimitePagina);
+std::vector<PezzoTabella> DividiTabella(float y, float hBanda, float hRiga, int righe, float yTop,
+                                        float limite = LimitePagina);
 
 // A drawing of the section fitted into a frame: report x = X0 + K·x, y = Y0 − K·y.
 struct ScalaDisegno {
@@ -134,7 +134,6 @@ ScalaDisegno AdattaDisegno(float xmin, float xmax, float ymin, float ymax, float
 // frozen; not valid when there is nothing.
 ScalaDisegno AdattaSezione(const Sezione& s, float larghezza, float altezza, float xCentro,
                            float yBasso);
-
 
 // Rows of a table of n entries, `gruppi` to a row (at least one row, even when empty).
 inline int RigheGruppi(int n, int gruppi) { return n <= 0 ? 1 : (n + gruppi - 1) / gruppi; }

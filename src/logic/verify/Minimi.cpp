@@ -154,7 +154,8 @@ StaffePilastro CalcolaStaffePilastro(const DatiMinimi& d, int classe) {
     const float termine = TermineDiametroStaffe(DiametroStaffePilastro(d.DiamMin));
     if (d.DiamMin) {
         const float dl = *d.DiamMin;
-        r.PassoCritico = A ? std::min({d.B / 3, 12.5f, 0.6f * dl}) : std::min({d.B / 2, 17.5f, 0.8f * dl});
+        r.PassoCritico =
+            A ? std::min({d.B / 3, 12.5f, 0.6f * dl}) : std::min({d.B / 2, 17.5f, 0.8f * dl});
         r.PassoCorrente = std::min(25.0f, 1.2f * dl);
     }
     // The concrete term 0.12 (0.08) × fcd × (H − 6) / fyd.
@@ -267,7 +268,8 @@ TestiDistanza DistanzaBarre(const DatiMinimi& d, const Parametri& par) {
     return t;
 }
 
-TestiZonaCritica ZonaCriticaTesti(const DatiMinimi& d, const std::string& lpil, const Parametri& par) {
+TestiZonaCritica ZonaCriticaTesti(const DatiMinimi& d, const std::string& lpil,
+                                  const Parametri& par) {
     TestiZonaCritica t;
     const float L = Leggi(par, GrLunghezze, lpil);
     const std::optional<float> lcrit =
@@ -288,11 +290,13 @@ TestiStaffePil StaffePilastroTesti(const DatiMinimi& d, int classe, const Parame
     t.AreaMinStCritPil = Reale(s.AreaCritica, 3);
     t.PassoStCorrPil = Lunghezza(par, s.PassoCorrente);
     t.AreaMinStCorrPil = Reale(s.AreaCorrente, 3);
-    t.SuggPassoCrit = A ? "(minimo tra: B/3; 12.5 cm; 6·Ømin)" : "(minimo tra: B/2; 17.5 cm; 8·Ømin)";
+    t.SuggPassoCrit =
+        A ? "(minimo tra: B/3; 12.5 cm; 6·Ømin)" : "(minimo tra: B/2; 17.5 cm; 8·Ømin)";
     t.SuggPassoCorr = "(minimo tra: 25 cm; 12·Ømin)";
-    t.SuggAreaCrit = A ? "(massimo tra: 0.12·fcd·Bst/fyd; Ømin/4)"
-                       : "(massimo tra: 0.08·fcd·Bst/fyd; Ømin/4)";
-    t.SuggAreaCorr = A ? "(massimo tra: 0.08·fcd·Bst/fyd; 6 mm; Ømin/4)" : "(massimo tra: 6 mm; Ømin/4)";
+    t.SuggAreaCrit =
+        A ? "(massimo tra: 0.12·fcd·Bst/fyd; Ømin/4)" : "(massimo tra: 0.08·fcd·Bst/fyd; Ømin/4)";
+    t.SuggAreaCorr =
+        A ? "(massimo tra: 0.08·fcd·Bst/fyd; 6 mm; Ømin/4)" : "(massimo tra: 6 mm; Ømin/4)";
     return t;
 }
 
@@ -309,9 +313,11 @@ TestiTraveLong TraveLongitudinaleTesti(const DatiMinimi& d) {
                       std::string& esito, std::string& intervallo) {
         std::optional<float> massimo;
         if (Finito(terzo) && Finito(compr)) massimo = *terzo + *compr;
-        const bool ok = Finito(ro) && Finito(minimo) && Finito(massimo) && *minimo < *ro && *ro < *massimo;
+        const bool ok =
+            Finito(ro) && Finito(minimo) && Finito(massimo) && *minimo < *ro && *ro < *massimo;
         esito = ok ? "Rispetto dei limiti: OK" : "Rispetto dei limiti: Rivedere armature";
-        intervallo = "(1.4/fyd=" + Reale(minimo, 4) + " < ro < rocompr+3.5/fyd=" + Reale(massimo, 4) + ")";
+        intervallo =
+            "(1.4/fyd=" + Reale(minimo, 4) + " < ro < rocompr+3.5/fyd=" + Reale(massimo, 4) + ")";
     };
     limiti(r.RoSup, r.RoInf, t.Label30, t.Label31);
     limiti(r.RoInf, r.RoSup, t.Label32, t.Label33);
@@ -321,7 +327,8 @@ TestiTraveLong TraveLongitudinaleTesti(const DatiMinimi& d) {
     return t;
 }
 
-TestiStaffeTrave StaffeTraveTesti(const DatiMinimi& d, const IngressiMinimi& in, const Parametri& par) {
+TestiStaffeTrave StaffeTraveTesti(const DatiMinimi& d, const IngressiMinimi& in,
+                                  const Parametri& par) {
     const StaffeTrave s = CalcolaStaffeTrave(d, in);
     TestiStaffeTrave t;
     const bool A = in.ClasseDTra == ClasseA;
@@ -333,7 +340,8 @@ TestiStaffeTrave StaffeTraveTesti(const DatiMinimi& d, const IngressiMinimi& in,
     auto totali = [&](const std::optional<float>& a) {
         if (!Finito(a)) return std::string("Staffe totali: n.d. (cm²/m)");
         const bool ok = Finito(s.AreaMinima) && *a > *s.AreaMinima;
-        return "Staffe totali: " + TestoReale(*a, 2) + " (cm²/m) - " + (ok ? "OK" : "Insufficienti");
+        return "Staffe totali: " + TestoReale(*a, 2) + " (cm²/m) - " +
+               (ok ? "OK" : "Insufficienti");
     };
     t.Label46 = totali(s.AreaCritica);
     t.Label52 = totali(s.AreaCorrente);

@@ -30,25 +30,25 @@ struct IngressiMinimi {
 
 // The quantities the checks read, from the model.
 struct DatiMinimi {
-    bool Geometria = false;       // at least one polygon vertex
-    float Dx = 0, Dy = 0;         // extent of all polygon vertices
-    float B = 0, H = 0;           // smaller and larger of Dx, Dy
-    std::optional<float> Lmin;    // shortest polygon side
+    bool Geometria = false;     // at least one polygon vertex
+    float Dx = 0, Dy = 0;       // extent of all polygon vertices
+    float B = 0, H = 0;         // smaller and larger of Dx, Dy
+    std::optional<float> Lmin;  // shortest polygon side
     struct Poli {
         bool Vertici = false;
         float Omog = 0;
-        float Apol = 0;   // area from the vertices
-        float Af = 0;     // bars inside (all, frozen too)
+        float Apol = 0;  // area from the vertices
+        float Af = 0;    // bars inside (all, frozen too)
     };
     std::vector<Poli> Poligoni;
-    float Anet = 0;               // solid areas less voids
-    float AfTotale = 0;           // all bars
-    std::optional<float> DiamMin; // smallest diameter of the bars not frozen, mm
-    std::optional<float> Fcd;     // Fd of the first polygon
-    float Fyd = 0;                // AccArm.Fyd
-    float Yg = 0;                 // centroid of the homogenised section
-    std::optional<float> Dmax;    // largest distance of a bar to its nearest neighbour
-    float AsSup = 0, AsInf = 0;   // bars not frozen above / at or below Yg
+    float Anet = 0;                // solid areas less voids
+    float AfTotale = 0;            // all bars
+    std::optional<float> DiamMin;  // smallest diameter of the bars not frozen, mm
+    std::optional<float> Fcd;      // Fd of the first polygon
+    float Fyd = 0;                 // AccArm.Fyd
+    float Yg = 0;                  // centroid of the homogenised section
+    std::optional<float> Dmax;     // largest distance of a bar to its nearest neighbour
+    float AsSup = 0, AsInf = 0;    // bars not frozen above / at or below Yg
 };
 
 // Orients the polygons (as every repaint does) and reads the quantities.
@@ -74,14 +74,14 @@ float TermineDiametroStaffe(float diamStaffa);
 std::optional<float> AreaStaffe(float diametro, int braccia, const std::optional<float>& passo);
 
 struct StaffePilastro {
-    std::optional<float> PassoCritico, AreaCritica;   // cm; cm²/cm
+    std::optional<float> PassoCritico, AreaCritica;  // cm; cm²/cm
     std::optional<float> PassoCorrente, AreaCorrente;
 };
 StaffePilastro CalcolaStaffePilastro(const DatiMinimi& d, int classe);
 
 struct StaffeTrave {
-    std::optional<float> Lcrit;                      // 1.5 H or 1.0 H
-    std::optional<float> AreaMinima;                 // 0.15 × B, cm²/m
+    std::optional<float> Lcrit;       // 1.5 H or 1.0 H
+    std::optional<float> AreaMinima;  // 0.15 × B, cm²/m
     std::optional<float> PassoCorrente, PassoCritico;
     std::optional<float> AreaCritica, AreaCorrente;  // provided, cm²/m
 };
@@ -124,7 +124,8 @@ struct TestiZonaCritica {
     std::string LcritPil, Suggerimento;
 };
 // LpilChange: Lpil read in the user's length units.
-TestiZonaCritica ZonaCriticaTesti(const DatiMinimi& d, const std::string& lpil, const Parametri& par);
+TestiZonaCritica ZonaCriticaTesti(const DatiMinimi& d, const std::string& lpil,
+                                  const Parametri& par);
 
 struct TestiStaffePil {
     std::string PassoStCritPil, AreaMinStCritPil, PassoStCorrPil, AreaMinStCorrPil;
@@ -145,6 +146,7 @@ struct TestiStaffeTrave {
     std::string PassoStCorrTra, PassoStCriTra, Label46, Label52;
 };
 // ClasseDTraChange.
-TestiStaffeTrave StaffeTraveTesti(const DatiMinimi& d, const IngressiMinimi& in, const Parametri& par);
+TestiStaffeTrave StaffeTraveTesti(const DatiMinimi& d, const IngressiMinimi& in,
+                                  const Parametri& par);
 
 }  // namespace tef

@@ -52,7 +52,11 @@ std::vector<EtichettaTensione> EtichetteTensioni(const Sezione& s, const Estremi
         if (!x.Trovato() || x.Poligono >= s.NumPoligoni()) return;
         const Poligono& q = s.Poligoni[x.Poligono];
         if (x.Vertice < 0 || x.Vertice >= std::min(q.NumVertici, MaxVertici)) return;
-        v.push_back({t, {q.X[x.Vertice], q.Y[x.Vertice]}, x.Valore, 5, 0,
+        v.push_back({t,
+                     {q.X[x.Vertice], q.Y[x.Vertice]},
+                     x.Valore,
+                     5,
+                     0,
                      Mostra(par, GrTensioni, x.Valore)});
     };
     auto acciaio = [&](const EstremoAcciaio& x, EtichettaTensione::Tipo t) {

@@ -32,7 +32,7 @@ struct EtichettaTensione {
     Punto2 Punto;      // model cm
     float Valore = 0;  // daN/cm² of the material point
     int DX = 0, DY = 0;
-    std::string Testo; // in the stress unit with its decimals
+    std::string Testo;   // in the stress unit with its decimals
     float Diametro = 0;  // mm, of a bar or bolt (its symbol may grow with the zoom)
 };
 // The labels of the extremes of one solution, the same values as the SLE window's table:

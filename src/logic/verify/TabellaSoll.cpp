@@ -14,8 +14,8 @@ void TabellaSoll::ImpostaCella(int riga, int colonna, const std::string& testo) 
 
 int TabellaSoll::LeggiTipo(const std::string& testo) {
     std::size_t i = 0;
-    while (i < testo.size() && (testo[i] == ' ' || testo[i] == '\t' || testo[i] == '\n' ||
-                                testo[i] == '\r'))
+    while (i < testo.size() &&
+           (testo[i] == ' ' || testo[i] == '\t' || testo[i] == '\n' || testo[i] == '\r'))
         ++i;
     bool negativo = false;
     if (i < testo.size() && (testo[i] == '+' || testo[i] == '-')) negativo = testo[i++] == '-';
@@ -115,8 +115,9 @@ void TabellaSoll::Riempi(const Sezione& s, const Parametri& par) {
         celle_[r][0] = TestoIntero(r);
         RigaZero(r, par);
     }
-    const int n = s.NumCombinazioni < 0 ? 0 : (s.NumCombinazioni > MaxCombinazioni ? MaxCombinazioni
-                                                                                   : s.NumCombinazioni);
+    const int n = s.NumCombinazioni < 0
+                      ? 0
+                      : (s.NumCombinazioni > MaxCombinazioni ? MaxCombinazioni : s.NumCombinazioni);
     for (int i = 0; i < n; ++i) {
         const Combinazione& c = s.Combinazioni[i];
         celle_[i + 1][ColN] = Mostra(par, GrForze, c.N);
@@ -151,8 +152,8 @@ TabellaSoll::CellaErrata TabellaSoll::PrimaCellaErrata() const {
         for (int c = ColN; c <= ColTipo; ++c) {
             float v = 0;
             int t = 0;
-            const bool ok = c == ColTipo ? LeggiValoreTipo(celle_[r][c], t)
-                                         : LeggiValore(celle_[r][c], v);
+            const bool ok =
+                c == ColTipo ? LeggiValoreTipo(celle_[r][c], t) : LeggiValore(celle_[r][c], v);
             if (!ok) return {r, c, celle_[r][c]};
         }
     return {};
@@ -299,7 +300,8 @@ TabellaSoll::EsitoIncolla TabellaSoll::Incolla(const std::string& testo) {
             testi[i][static_cast<std::size_t>(c)] = c == 3 ? TestoIntero(tipo) : numeroTesto;
         }
     for (std::size_t i = 0; i < righe.size(); ++i)
-        for (int c = 0; c < 4; ++c) celle_[libere[i]][ColN + c] = testi[i][static_cast<std::size_t>(c)];
+        for (int c = 0; c < 4; ++c)
+            celle_[libere[i]][ColN + c] = testi[i][static_cast<std::size_t>(c)];
     e.Ok = true;
     e.Righe = static_cast<int>(righe.size());
     return e;

@@ -53,8 +53,8 @@ Punto3 VerificaMarginGlobe::FineAsseNSeconda() const {
 }
 
 Inquadratura VerificaMarginGlobe::InquadraFigura(const Vista3D& v) const {
-    return v.Centra(PuntiDaInquadrare(Superficie(), {Punto3{}, FineAsseNUltima(), FineAsseNSeconda()}),
-                    Figura);
+    return v.Centra(
+        PuntiDaInquadrare(Superficie(), {Punto3{}, FineAsseNUltima(), FineAsseNSeconda()}), Figura);
 }
 
 }  // namespace tef

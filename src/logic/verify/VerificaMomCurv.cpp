@@ -127,8 +127,9 @@ TestiDettCurv DettaglioCurvatura::Testi(const DiagrammaMC& d, const Parametri& p
     const PuntoMomentoCurvatura& p = d.Punti[k];
     t.Trovato = p.Trovato;
     if (!p.Trovato) {
-        for (std::string* s : {&t.MxSez, &t.MySez, &t.MSez, &t.NcSez, &t.NtSez, &t.xcomprSez,
-                               &t.ycomprSez, &t.xtrazSez, &t.ytrazSez, &t.Epsc, &t.Epss, &t.CurvSez})
+        for (std::string* s :
+             {&t.MxSez, &t.MySez, &t.MSez, &t.NcSez, &t.NtSez, &t.xcomprSez, &t.ycomprSez,
+              &t.xtrazSez, &t.ytrazSez, &t.Epsc, &t.Epss, &t.CurvSez})
             *s = NonDisponibile;
         return t;
     }

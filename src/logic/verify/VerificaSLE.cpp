@@ -46,8 +46,7 @@ TabellaEstremi RiempiEstremi(const EstremiSLE& e, const Parametri& par) {
 
 std::string MessaggioEsitoSLE(const PianoTensioni& p) {
     switch (p.Esito) {
-    case EsitoSLE::Risolto:
-        return std::string();
+    case EsitoSLE::Risolto: return std::string();
     case EsitoSLE::Singolare:
         return "Tensioni non calcolabili: la sezione reagente non può equilibrare la "
                "combinazione (sistema singolare).";

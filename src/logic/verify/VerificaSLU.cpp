@@ -139,8 +139,8 @@ Rgb ColorePuntoCarico(const EsitoCoefficiente& e) {
     return e.Coefficiente < 1 ? ColoriSLU::Rosso : ColoriSLU::Marrone;
 }
 
-PuntoPuntato CercaPunto(const Dominio& rottura, const Dominio& snervamento,
-                        const ScalaPiano& scala, int px, int py) {
+PuntoPuntato CercaPunto(const Dominio& rottura, const Dominio& snervamento, const ScalaPiano& scala,
+                        int px, int py) {
     auto vicino = [&](const PuntoDominio& p) {
         const int x = static_cast<int>(scala.X(p.Mx));
         const int y = static_cast<int>(scala.Y(p.My));

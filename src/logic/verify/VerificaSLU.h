@@ -24,8 +24,8 @@ double MassimoDominio(const Dominio& d);
 
 // The plot's mapping of moments to the window: x = OX + Scala·Mx, y = OY − Scala·My.
 struct ScalaPiano {
-    double R = 500000;       // frame, daNcm
-    double Scala = 0;        // pixels per daNcm
+    double R = 500000;  // frame, daNcm
+    double Scala = 0;   // pixels per daNcm
     double OX = 294, OY = 282;
     double X(double mx) const { return OX + Scala * mx; }
     double Y(double my) const { return OY - Scala * my; }
@@ -72,8 +72,8 @@ struct LetturaDominio {
 
 // The first point, k = 0..23, rupture before first-yield, whose drawn position (truncated to
 // the pixel) lies within 3 pixels of (px, py) on both axes.
-PuntoPuntato CercaPunto(const Dominio& rottura, const Dominio& snervamento,
-                        const ScalaPiano& scala, int px, int py);
+PuntoPuntato CercaPunto(const Dominio& rottura, const Dominio& snervamento, const ScalaPiano& scala,
+                        int px, int py);
 // The read-out of a domain point ("Mrx=…"/"Msx=…" …), " (non convergente)" after the first
 // moment when its search did not balance N.
 LetturaDominio TestiLettura(const PuntoDominio& p, bool rottura, const Parametri& par);
@@ -130,7 +130,8 @@ public:
     Rgb ColoreCoeff() const { return ColoreCoefficiente(coeff_); }
     // Where the domain does not hold the origin: maroon inside the domain, red outside.
     Rgb ColorePuntoCarico() const {
-        if (esiste_ && !origineInterna_) return caricoInterno_ ? ColoriSLU::Marrone : ColoriSLU::Rosso;
+        if (esiste_ && !origineInterna_)
+            return caricoInterno_ ? ColoriSLU::Marrone : ColoriSLU::Rosso;
         return tef::ColorePuntoCarico(coeff_);
     }
     // The rupture domain holds the origin (Mr/M along the load ray is meaningful).

@@ -142,13 +142,15 @@ double ScalaNGlobo(const MarginGlobe& g) {
     for (const Dominio& d : g.Sezioni) {
         if (!d.Esiste()) continue;
         for (const PuntoDominio& p : d.Punti)
-            m = std::max({m, std::abs(static_cast<double>(p.Mx)), std::abs(static_cast<double>(p.My))});
+            m = std::max(
+                {m, std::abs(static_cast<double>(p.Mx)), std::abs(static_cast<double>(p.My))});
     }
     const double campo = static_cast<double>(g.Limiti.NmaxCompr) - g.Limiti.NmaxTraz;
     return m > 0 && campo > 0 ? m / campo : 1;
 }
 
-std::vector<Punto3> PuntiDaInquadrare(const std::vector<Quadrilatero>& q, const std::vector<Punto3>& altri) {
+std::vector<Punto3> PuntiDaInquadrare(const std::vector<Quadrilatero>& q,
+                                      const std::vector<Punto3>& altri) {
     std::vector<Punto3> r;
     r.reserve(4 * q.size() + altri.size());
     for (const Quadrilatero& a : q) r.insert(r.end(), a.begin(), a.end());

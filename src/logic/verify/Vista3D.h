@@ -50,7 +50,9 @@ public:
     Punto3 Ruota(double u, double v, double w) const;
     // (cx + x / Z, cy − z / Z).
     Pixel Proietta(double u, double v, double w, double cx, double cy) const;
-    Pixel Proietta(const Punto3& p, double cx, double cy) const { return Proietta(p.X, p.Y, p.Z, cx, cy); }
+    Pixel Proietta(const Punto3& p, double cx, double cy) const {
+        return Proietta(p.X, p.Y, p.Z, cx, cy);
+    }
 
     // Middle button pressed at (x, y): turning starts.
     void PremiCentrale(int x, int y);
