@@ -5,7 +5,7 @@ ESEMPIO ?= data/esempi/pilastro.tef
 # Extra configure options, e.g. CMAKE_ARGS=-DTEF_WERROR=ON (warnings as errors).
 CMAKE_ARGS ?=
 
-.PHONY: run test build deps clean
+.PHONY: run test test-asan build deps clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -26,5 +26,11 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Every test once more with every target under AddressSanitizer and UBSan.
+test-asan: deps
+	cmake --preset asan $(CMAKE_ARGS)
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-asan

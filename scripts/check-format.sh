@@ -21,14 +21,15 @@ if [ $fix -eq 1 ]; then
   "$fmt" --style=file -i "${files[@]}"
   exit 0
 fi
-bad=0
-for f in "${files[@]}"; do
-  if ! "$fmt" --style=file --dry-run --Werror "$f" >/dev/null 2>&1; then
-    echo "$f"
-    bad=$((bad + 1))
-  fi
-done
-if [ $bad -gt 0 ]; then
-  echo "$bad file(s) not formatted; scripts/check-format.sh --fix formats them" >&2
+# One run over every file; its complaints name the files.
+if out=$("$fmt" --style=file --dry-run --Werror "${files[@]}" 2>&1); then
+  exit 0
+fi
+bad=$(printf '%s\n' "$out" | grep -oE '^[^: ]+\.(cpp|h):' | tr -d ':' | sort -u)
+if [ -z "$bad" ]; then
+  printf '%s\n' "$out" >&2
   exit 1
 fi
+printf '%s\n' "$bad"
+echo "$(printf '%s\n' "$bad" | wc -l) file(s) not formatted; scripts/check-format.sh --fix formats them" >&2
+exit 1

@@ -183,10 +183,11 @@ Poligono Pettine() {
     };
     v(0, 0);
     for (int i = 0; i < 40; ++i) {
-        v(2 * i, 10);
-        v(2 * i + 1, 10);
-        v(2 * i + 1, 1);
-        v(2 * i + 2, 1);
+        const float x = static_cast<float>(2 * i);
+        v(x, 10);
+        v(x + 1, 10);
+        v(x + 1, 1);
+        v(x + 2, 1);
     }
     v(80, 0);
     p.NumVertici = n;
@@ -258,7 +259,8 @@ TEST(Integrazione, StripAreasMatchTheChordsIntegratedFinely) {
         Poligono p;
         p.NumVertici = 5 + t * 9;
         for (int i = 0; i < p.NumVertici; ++i) {
-            float ang = 6.2831853f * i / p.NumVertici, r = 5 + 30 * u(rng);
+            float ang = 6.2831853f * static_cast<float>(i) / static_cast<float>(p.NumVertici),
+                  r = 5 + 30 * u(rng);
             p.X[i] = 100 + r * std::cos(ang);
             p.Y[i] = std::round(r * std::sin(ang) * 2) / 2;  // repeated ordinates too
         }
@@ -270,7 +272,8 @@ TEST(Integrazione, StripAreasMatchTheChordsIntegratedFinely) {
         float ymin = *std::min_element(py, py + p.NumVertici);
         float ymax = *std::max_element(py, py + p.NumVertici);
         float lim[31];
-        for (int a = 0; a <= 30; ++a) lim[a] = ymin - 1 + a * (ymax - ymin + 2) / 30;
+        for (int a = 0; a <= 30; ++a)
+            lim[a] = ymin - 1 + static_cast<float>(a) * (ymax - ymin + 2) / 30;
         const auto [a0, a1] = lavoro.Fasce(p.X, p.Y, p.NumVertici, ymin, ymax, lim, 30);
         double totale = 0, intero = 0;
         for (int i = 0; i < p.NumVertici; ++i) {

@@ -76,7 +76,7 @@ TEST(Legami, ConcreteLawsPeakAtEps0) {
 TEST(Legami, ManderBelowEps0IsTheParabola) {
     for (float fd : {47.03f, 141.1f, 493.85f})
         for (int i = 0; i <= 10; ++i) {
-            float eps = 0.0002f * i;
+            float eps = 0.0002f * static_cast<float>(i);
             EXPECT_EQ(AlfaLegame(7, eps, 0.002f, 0.0035f, fd, 1),
                       AlfaLegame(0, eps, 0.002f, 0.0035f, fd, 1))
                 << eps;
@@ -139,7 +139,7 @@ TEST(Legami, PreparedLawMatchesThePolygonStress) {
         p.Legame = legame;
         ParametriLegame par = PreparaLegame(p, 1.2f);
         for (int i = 0; i <= 40; ++i) {
-            float eps = 0.0001f * i;
+            float eps = 0.0001f * static_cast<float>(i);
             EXPECT_EQ(SigmaPoligono(par, eps), SigmaPoligono(p, eps, 1.2f)) << legame;
             EXPECT_EQ(AlfaLegame(par, eps),
                       AlfaLegame(legame, eps, p.Epsc0, p.Epscu, p.Fd, p.Incrudimento));

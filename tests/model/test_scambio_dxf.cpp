@@ -74,9 +74,10 @@ void AttendiInvariata(const Sezione& s) {
 
 void AttendiVertici(const Poligono& p, const std::vector<std::pair<float, float>>& v) {
     ASSERT_EQ(p.NumVertici, static_cast<int>(v.size()));
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        EXPECT_FLOAT_EQ(p.X[i], v[i].first) << "vertex " << i;
-        EXPECT_FLOAT_EQ(p.Y[i], v[i].second) << "vertex " << i;
+    for (int i = 0; i < p.NumVertici; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_FLOAT_EQ(p.X[i], v[k].first) << "vertex " << i;
+        EXPECT_FLOAT_EQ(p.Y[i], v[k].second) << "vertex " << i;
         EXPECT_EQ(p.LinkVert[i], -1);
         EXPECT_EQ(p.SelVert[i], 0);
     }
@@ -656,7 +657,8 @@ TEST(EsportaDXF, ExportedFileOpensInEzdxf) {
         AggiungiVertice(s, p, x, y);
     p = AggiungiPoligono(s, TipoPoligono::Vuoto);
     for (int i = 0; i < 11; ++i)
-        AggiungiVertice(s, p, 15 + 5 * std::cos(i * 0.5712f), 25 + 5 * std::sin(i * 0.5712f));
+        AggiungiVertice(s, p, 15 + 5 * std::cos(static_cast<float>(i) * 0.5712f),
+                        25 + 5 * std::sin(static_cast<float>(i) * 0.5712f));
     AggiungiArmatura(s, 4, 4, 16);
     AggiungiArmatura(s, 26, 4, 20);
     AggiungiArmatura(s, 15, 46, 12);
