@@ -118,7 +118,7 @@ public:
     // Size and place of the window between runs, beside the other settings files.
     QString PercorsoGeometria() const;
 
-    // --- stress overlay of the SLE window (view mode 101): the plane shown last
+    // --- stress overlay of the SLE window (ModoVisuale::TensioniSLE): the plane shown last
     void ImpostaTensioni(const PianoTensioni& piano, const EstremiSLE& estremi) override;
     const PianoTensioni& Tensioni() const { return piano_; }
 
