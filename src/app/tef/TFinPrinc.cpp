@@ -516,13 +516,18 @@ void TFinPrinc::ImpostaInterfaccia(std::unique_ptr<InterfacciaUtente> ui) {
     if (ui) ui_ = std::move(ui);
 }
 
+TFinPrinc::Gestore TFinPrinc::GestoreDi(const std::string& nome) const {
+    if (azioni_.count(nome) > 0) return Gestore::Finestra;
+    if (macchina_.Disponibile(nome)) return Gestore::Macchina;
+    return Gestore::Nessuno;
+}
+
 void TFinPrinc::Esegui(const QString& nome) {
     const std::string n = nome.toStdString();
-    auto a = azioni_.find(n);
-    if (a != azioni_.end()) {
+    if (GestoreDi(n) == Gestore::Finestra) {
         // A selection window waiting for its second click gives way to the button.
         macchina_.AbbandonaSelezioneFinestra();
-        if (macchina_.StatoComando == StatoMacchina::Libero) a->second();
+        if (macchina_.StatoComando == StatoMacchina::Libero) azioni_.at(n)();
         return;
     }
     if (!macchina_.Esegui(n)) AggiornaInterruttori();
@@ -533,8 +538,7 @@ bool TFinPrinc::Implementato(const std::string& nome) const {
                                          "PageControl1"};
     for (const char* s : sempre)
         if (nome == s) return true;
-    if (nome == "SpUndo") return macchina_.Disponibile("Annullaoperazione1");
-    return azioni_.count(nome) > 0 || macchina_.Disponibile(nome);
+    return GestoreDi(nome) != Gestore::Nessuno;
 }
 
 // ---------------------------------------------------------------- enabling
