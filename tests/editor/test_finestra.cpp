@@ -132,7 +132,7 @@ TEST(Finestra, PolygonByClicksOnTheDrawing) {
     EXPECT_FLOAT_EQ(q.X[1] + q.X[2], 60);
     EXPECT_FLOAT_EQ(q.Y[0] + q.Y[1] + q.Y[2], 50);
     EXPECT_TRUE(f.Trova<QLabel>("PannelloCoordinate")->text().startsWith("Coordinate "));
-    // Hovering a vertex in state 0 shows its read-out in the floating labels.
+    // Hovering a vertex with no command running shows its read-out in the floating labels.
     f.Mouse(QEvent::MouseMove, v.PixelX(30) + 1, v.PixelY(0), Qt::NoButton);
     EXPECT_TRUE(f.Trova<QLabel>("Label10")->isVisible());
     // The repaint turned the outline clockwise: (30, 0) is now the third vertex.

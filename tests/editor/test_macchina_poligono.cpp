@@ -1,4 +1,4 @@
-// Polygon entry (state 4), ortho, snap, typed points and the end of a command.
+// Polygon entry (VerticiPoligono), ortho, snap, typed points and the end of a command.
 #include <gtest/gtest.h>
 
 #include "editor/BancoMacchina.h"

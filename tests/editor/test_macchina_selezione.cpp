@@ -69,7 +69,7 @@ TEST(Selezione, ShiftSelectsOnlyVerticesAndCtrlOnlySteel) {
     b.Click(50, 50, {false, true});
     EXPECT_EQ(b.s.Poligoni[0].SelVert[0], 1);
     EXPECT_EQ(b.s.Armature[0].Selezionata, 1);
-    b.m.TastoFinestra(Tasto::Esc, {});  // Esc in state 0 clears every selection
+    b.m.TastoFinestra(Tasto::Esc, {});  // Esc with no command clears every selection
     EXPECT_EQ(b.s.Poligoni[0].SelVert[0], 0);
     EXPECT_EQ(b.s.Armature[0].Selezionata, 0);
 }
