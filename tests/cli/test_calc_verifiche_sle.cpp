@@ -5,18 +5,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "cli/LetturaJson.h"
 #include "cli/RisultatiCalc.h"
 #include "model/Unita.h"
 
 namespace tef::cli {
 namespace {
-
-// The first number after `"chiave": ` at or after `da`; NaN when there is none.
-double NumeroDopo(const std::string& testo, const std::string& chiave, std::size_t da = 0) {
-    const std::size_t k = testo.find("\"" + chiave + "\": ", da);
-    if (k == std::string::npos) return std::nan("");
-    return std::strtod(testo.c_str() + k + chiave.size() + 4, nullptr);
-}
 
 // Beam 30 × 50 of C25/30 with 3Ø16 at y = 4: a frequent combination (Mx = 800 000 daNcm,
 // wk = 0.2720 mm by hand, see the engine's tests), a quasi-permanent one at

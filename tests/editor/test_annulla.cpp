@@ -314,7 +314,7 @@ TEST(Annulla, RoundTripThroughEveryOperation) {
     for (const char* p : {"500,0", "520,0", "520,20"}) b.Scrivi(p);
     b.dimensioni.push_back(Testi{"1"});
     b.m.TastoPunto(Tasto::Esc, "");
-    ASSERT_EQ(b.m.StatoComando, 0);
+    ASSERT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     const int forme = s.NumPoligoni();
     ASSERT_GE(forme, 7);
     // Bars and bolts: one by one, circle, line, at the vertices and on the sides of polygon 1.

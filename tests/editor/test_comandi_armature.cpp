@@ -42,7 +42,7 @@ TEST(ComandiArmature, BarsOneByOneWithTheDefaultDiameter) {
     BancoGeneratori b;
     b.diametri.Barra = "16";
     ASSERT_TRUE(b.m.Esegui("SpInsertArm"));
-    EXPECT_EQ(b.m.StatoComando, 21);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::PuntiArmature);
     EXPECT_EQ(b.f.Prompt, "Armatura 1");
     Record(b.R(0), AnnBarreAggiunte, 0, 0);
     b.Scrivi("10,10");
@@ -62,7 +62,7 @@ TEST(ComandiArmature, BarsOneByOneWithTheDefaultDiameter) {
     EXPECT_EQ(b.s.NumArmature(), 3);
     EXPECT_EQ(b.f.Beep_, 1);
     b.m.MouseDown(Pulsante::Destro, {}, 0, 0);
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     EXPECT_EQ(b.s.Modificato, 1);
     EXPECT_EQ(b.pila.GruppoOperazione(), 0);
 }
@@ -72,7 +72,7 @@ TEST(ComandiArmature, BoltsOneByOneTakeTheListAndTheNetArea) {
     b.diametri.IndiceBullone = IndiceDiametroBullone(12);
     b.diametri.Netta = false;
     ASSERT_TRUE(b.m.Esegui("SpInsertBull"));
-    EXPECT_EQ(b.m.StatoComando, 61);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::PuntiBulloni);
     EXPECT_EQ(b.f.Prompt, "Bullone 1");
     Record(b.R(0), AnnBulloniAggiunti, 0, 0);
     b.Scrivi("0,0");
@@ -103,7 +103,7 @@ TEST(ComandiArmature, DefaultDiametersThatCannotBeUsedAreRefused) {
         BancoGeneratori b;
         b.diametri.Barra = testo;
         b.m.Esegui("SpInsertArm");
-        EXPECT_EQ(b.m.StatoComando, 0) << testo;
+        EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero) << testo;
         ASSERT_EQ(b.f.Errori.size(), 1u) << testo;
         EXPECT_NE(b.f.Errori[0].find("Diametro armature non valido"), std::string::npos);
     }
@@ -125,7 +125,7 @@ TEST(ComandiArmature, CircleOfSixteenBars) {
         return true;
     };
     ASSERT_TRUE(b.m.Esegui("SpCircArm"));
-    EXPECT_EQ(b.m.StatoComando, 22);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::CentroArmature);
     EXPECT_EQ(b.f.Prompt, "Centro armature:");
     b.Scrivi("0,0");
     ASSERT_EQ(viste.size(), 1u);
@@ -142,7 +142,7 @@ TEST(ComandiArmature, CircleOfSixteenBars) {
     EXPECT_NEAR(b.s.Armature[15].X, -s, 1e-3);
     EXPECT_NEAR(b.s.Armature[15].Y, c, 1e-3);
     Record(b.R(0), AnnBarreAggiunte, 0, 0);
-    EXPECT_EQ(b.m.StatoComando, 22);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::CentroArmature);
     // Another centre, another circle and another record.
     b.Scrivi("100,0");
     EXPECT_EQ(b.s.NumArmature(), 32);
@@ -152,7 +152,7 @@ TEST(ComandiArmature, CircleOfSixteenBars) {
     EXPECT_EQ(b.s.NumArmature(), 32);
     EXPECT_EQ(b.f.Beep_, 16);
     b.m.MouseDown(Pulsante::Destro, {}, 0, 0);
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
 }
 
 TEST(ComandiArmature, CircleRadiusZeroOrNegativeIsAskedAgain) {
@@ -165,7 +165,7 @@ TEST(ComandiArmature, CircleRadiusZeroOrNegativeIsAskedAgain) {
         return true;
     };
     b.m.Esegui("SpCircBull");
-    EXPECT_EQ(b.m.StatoComando, 24);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::CentroBulloni);
     b.Scrivi("0,0");
     ASSERT_EQ(b.f.Errori.size(), 3u);
     EXPECT_EQ(b.f.Errori[0], "Raggio uguale a 0 non permesso");
@@ -177,7 +177,7 @@ TEST(ComandiArmature, CircleRadiusZeroOrNegativeIsAskedAgain) {
     b.circArm = nullptr;
     b.Scrivi("50,50");
     EXPECT_EQ(b.s.NumBulloni(), 4);
-    EXPECT_EQ(b.m.StatoComando, 24);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::CentroBulloni);
 }
 
 // A line from (0, 0) to (100, 0) at spacing 20 with its end bars: 0, 10, 30, 50, 70, 90, 100;
@@ -252,7 +252,7 @@ TEST(ComandiArmature, BarsOnALine) {
         EXPECT_EQ(b.f.Beep_, c.beep) << c.b;
         Record(b.R(0), AnnBarreAggiunte, 0, 0);
         // The command goes on for another line.
-        EXPECT_EQ(b.m.StatoComando, 23);
+        EXPECT_EQ(b.m.StatoComando, StatoMacchina::EstremiLineaArmature);
         EXPECT_EQ(b.m.PassoComando, 0);
         EXPECT_EQ(b.f.Prompt, "1° punto:");
     }
@@ -306,7 +306,7 @@ TEST(ComandiArmature, LineRefusals) {
         return true;
     };
     b.m.Esegui("SpLinearBull");
-    EXPECT_EQ(b.m.StatoComando, 25);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::EstremiLineaBulloni);
     b.Scrivi("0,0");
     b.Scrivi("100,0");  // 100000 bolts
     ASSERT_EQ(b.f.Errori.size(), 1u);
@@ -541,7 +541,7 @@ TEST(ComandiArmature, CopyOfTheSelectedBarsAndBolts) {
     b.s.Armature[0].Congelata = 1;
     b.s.Bulloni[0].Selezionato = 1;
     ASSERT_TRUE(b.m.Esegui("CopiaArm"));
-    EXPECT_EQ(b.m.StatoComando, 43);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::OrigineFineCopiaArmature);
     b.Scrivi("0,0");
     b.Muovi(b.PX(30), b.PY(0));
     // The preview shows the two selected items displaced.
@@ -563,7 +563,7 @@ TEST(ComandiArmature, CopyOfTheSelectedBarsAndBolts) {
     Record(b.R(0), AnnBulloniAggiunti, 1, 0);
     Record(b.R(1), AnnBarreAggiunte, 2, 0);
     EXPECT_EQ(b.pila.GruppoOperazione(), 1);
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     EXPECT_FALSE(b.f.InsPunto);
 }
 

@@ -44,7 +44,7 @@ void Record4(const RecordAnnulla& r, int poligono, int indice) {
 TEST(ComandiForme, RectangleAtATypedPoint) {
     BancoGeneratori b;
     ASSERT_TRUE(b.m.Esegui("SpRett"));
-    EXPECT_EQ(b.m.StatoComando, 5);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::PuntoRettangolo);
     EXPECT_EQ(b.f.Prompt, "Punto inser:");
     EXPECT_TRUE(b.f.InsPunto);
     ASSERT_EQ(b.s.NumPoligoni(), 1);
@@ -61,7 +61,7 @@ TEST(ComandiForme, RectangleAtATypedPoint) {
     EXPECT_EQ(r.Campi[1].Etichetta, "Altezza H (cm):");
     EXPECT_EQ(r.Campi[1].Testo, "50.0");
     Vertici(b.s.Poligoni[0], {{10, 20}, {40, 20}, {40, 80}, {10, 80}});
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     EXPECT_FALSE(b.f.InsPunto);
     EXPECT_EQ(b.s.Modificato, 1);
     EXPECT_EQ(b.pila.GruppoOperazione(), 0);  // a shape does not advance the group
@@ -109,7 +109,7 @@ TEST(ComandiForme, EveryShapeOpensItsDialogWithItsDefaults) {
         ASSERT_EQ(static_cast<int>(r.Campi.size()), c.campi) << c.bottone;
         EXPECT_EQ(r.Campi.back().Etichetta, c.ultima);
         EXPECT_EQ(b.s.Poligoni[0].NumVertici, c.vertici) << c.bottone;
-        EXPECT_EQ(b.m.StatoComando, 0);
+        EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     }
 }
 
@@ -184,7 +184,7 @@ TEST(ComandiForme, DimensionsThatMakeNoShapeAreAskedAgain) {
     // Cancel adds nothing; the new polygon stays, empty, and the command ends.
     ASSERT_EQ(c.s.NumPoligoni(), 1);
     EXPECT_EQ(c.s.Poligoni[0].NumVertici, 0);
-    EXPECT_EQ(c.m.StatoComando, 0);
+    EXPECT_EQ(c.m.StatoComando, StatoMacchina::Libero);
 }
 
 TEST(ComandiForme, ShapesCheckTheVertexLimitFirst) {
@@ -208,7 +208,7 @@ TEST(ComandiForme, ShapesCheckTheVertexLimitFirst) {
             ASSERT_EQ(b.f.Errori.size(), 1u);
             EXPECT_EQ(b.f.Errori[0], "Si ottengono troppi vertici per il poligono");
         }
-        EXPECT_EQ(b.m.StatoComando, 0);
+        EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     }
 }
 
@@ -219,7 +219,7 @@ TEST(ComandiForme, ProfileIPE300AsANewSteelPolygon) {
     b.s.AccProf.Omog = 12;
     b.profilo = {{"IPE", "300"}};
     b.m.Esegui("SpProf");
-    EXPECT_EQ(b.m.StatoComando, 13);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::PuntoProfilo);
     b.Scrivi("0,0");
     // TipoChange offered the IPE sizes from the catalogue.
     ASSERT_EQ(b.misureViste.size(), 18u);
@@ -234,7 +234,7 @@ TEST(ComandiForme, ProfileIPE300AsANewSteelPolygon) {
     EXPECT_FLOAT_EQ(q.Fd, b.s.AccProf.Fyd);
     EXPECT_FLOAT_EQ(q.Epsc0, b.s.AccProf.Fyd / b.s.AccProf.E);
     EXPECT_FLOAT_EQ(q.Epscu, 0.0675f);
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     Record4(b.R(0), 0, 0);
     EXPECT_TRUE(b.R(1).Operazione == AnnVuoto);
 }
@@ -257,7 +257,7 @@ TEST(ComandiForme, ProfileRefusedOnAPolygonWithMoreThan480Vertices) {
             ASSERT_EQ(b.f.Errori.size(), 1u);
             EXPECT_EQ(b.f.Errori[0], "Si ottengono troppi vertici per il poligono");
         }
-        EXPECT_EQ(b.m.StatoComando, 0);
+        EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     }
 }
 
@@ -309,7 +309,7 @@ TEST(ComandiForme, MissingCatalogueIsReportedAndNothingAdded) {
     ASSERT_GE(b.f.Errori.size(), 1u);
     for (const std::string& e : b.f.Errori) EXPECT_EQ(e, "File profili mancante");
     EXPECT_EQ(b.s.Poligoni[0].NumVertici, 0);
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
 }
 
 // ---------------------------------------------------------------- thin sheet
@@ -318,7 +318,7 @@ TEST(ComandiForme, ThinSheetLDrawnBothWays) {
     for (bool inverso : {false, true}) {
         BancoGeneratori b;
         ASSERT_TRUE(b.m.Esegui("SpLamiera"));
-        EXPECT_EQ(b.m.StatoComando, 14);
+        EXPECT_EQ(b.m.StatoComando, StatoMacchina::PuntiLamiera);
         EXPECT_EQ(b.f.Prompt, "Punto inser:");
         Record4(b.R(0), 0, 0);
         b.Scrivi(inverso ? "0,10" : "10,0");
@@ -342,7 +342,7 @@ TEST(ComandiForme, ThinSheetLDrawnBothWays) {
         EXPECT_STREQ(q.Classe, "S235");
         EXPECT_EQ(q.Legame, 8);
         EXPECT_EQ(q.Traz, 1);
-        EXPECT_EQ(b.m.StatoComando, 0);
+        EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     }
 }
 
@@ -379,11 +379,11 @@ TEST(ComandiForme, ThinSheetLimits) {
     b.m.Esegui("SpLamiera");
     b.dimensioni.push_back(Testi{"0.5"});
     for (int i = 0; i < 250; ++i) {
-        ASSERT_EQ(b.m.StatoComando, 14) << i;
+        ASSERT_EQ(b.m.StatoComando, StatoMacchina::PuntiLamiera) << i;
         b.Scrivi(std::to_string(i % 2 == 0 ? i : i - 1) + "," +
                  std::to_string(i % 2 == 0 ? 0 : 10));
     }
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     EXPECT_EQ(b.richiesteDimensioni.size(), 1u);
     EXPECT_EQ(b.s.Poligoni[0].NumVertici, 500);
 
@@ -394,7 +394,8 @@ TEST(ComandiForme, ThinSheetLimits) {
     Record4(c.R(0), 0, 490);
     c.dimensioni.push_back(Testi{"1"});
     for (const char* p : {"10,0", "0,0", "0,10", "0,20", "0,30"}) c.Scrivi(p);
-    EXPECT_EQ(c.m.StatoComando, 0);  // five points: ten vertices, the polygon is full
+    EXPECT_EQ(c.m.StatoComando,
+              StatoMacchina::Libero);  // five points: ten vertices, the polygon is full
     const Poligono& q = c.s.Poligoni[0];
     ASSERT_EQ(q.NumVertici, 500);
     EXPECT_EQ(q.X[489], 489);  // the old vertices stay

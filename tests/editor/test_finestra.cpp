@@ -92,7 +92,7 @@ TEST(Finestra, PolygonByTypedPointsThroughTheWidgets) {
     FinestraProva f(d.path());
     ConfermaProssimoDialogo();  // TInsContornoDialog: new polygon
     f.Trova<QToolButton>("SpInsertPolig")->click();
-    ASSERT_EQ(f.w.Macchina().StatoComando, 4);
+    ASSERT_EQ(f.w.Macchina().StatoComando, StatoMacchina::VerticiPoligono);
     EXPECT_TRUE(f.Trova<QWidget>("InsPunto")->isVisible());
     EXPECT_EQ(f.Trova<QLabel>("Label1")->text(), "Punto 1");
     EXPECT_FALSE(f.Trova<QTabWidget>("PageControl1")->tabBar()->isEnabled());
@@ -100,7 +100,7 @@ TEST(Finestra, PolygonByTypedPointsThroughTheWidgets) {
     for (const char* t : {"0,0", "@40,0", "@0,60", "0,60"}) f.Digita(t);
     EXPECT_EQ(f.Trova<QLabel>("Label1")->text(), "Punto 5");
     f.Tasto(f.Trova<QLineEdit>("Punto"), Qt::Key_Escape);
-    EXPECT_EQ(f.w.Macchina().StatoComando, 0);
+    EXPECT_EQ(f.w.Macchina().StatoComando, StatoMacchina::Libero);
     EXPECT_FALSE(f.Trova<QWidget>("InsPunto")->isVisible());
     EXPECT_TRUE(f.Trova<QTabWidget>("PageControl1")->tabBar()->isEnabled());
     ASSERT_EQ(f.w.Sez().NumPoligoni(), 1);
@@ -126,13 +126,13 @@ TEST(Finestra, PolygonByClicksOnTheDrawing) {
     f.Click(160, 600);  // (30, 0)
     f.Click(160, 500);  // (30, 50)
     f.Click(300, 300, Qt::RightButton);
-    EXPECT_EQ(f.w.Macchina().StatoComando, 0);
+    EXPECT_EQ(f.w.Macchina().StatoComando, StatoMacchina::Libero);
     const Poligono& q = f.w.Sez().Poligoni[0];
     ASSERT_EQ(q.NumVertici, 3);
     EXPECT_FLOAT_EQ(q.X[1] + q.X[2], 60);
     EXPECT_FLOAT_EQ(q.Y[0] + q.Y[1] + q.Y[2], 50);
     EXPECT_TRUE(f.Trova<QLabel>("PannelloCoordinate")->text().startsWith("Coordinate "));
-    // Hovering a vertex in state 0 shows its read-out in the floating labels.
+    // Hovering a vertex with no command running shows its read-out in the floating labels.
     f.Mouse(QEvent::MouseMove, v.PixelX(30) + 1, v.PixelY(0), Qt::NoButton);
     EXPECT_TRUE(f.Trova<QLabel>("Label10")->isVisible());
     // The repaint turned the outline clockwise: (30, 0) is now the third vertex.

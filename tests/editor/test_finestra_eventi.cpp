@@ -69,7 +69,7 @@ TEST(FinestraEventi, TypedPointAfterAClickOnTheDrawing) {
     QTemporaryDir d;
     FinestraAttiva f(d.path());
     f.Premi("SpInsertArm");
-    ASSERT_EQ(f.w.Macchina().StatoComando, 21);
+    ASSERT_EQ(f.w.Macchina().StatoComando, StatoMacchina::PuntiArmature);
     f.ClickArea(420, 400);
     ASSERT_EQ(f.w.Sez().NumArmature(), 1);
     f.Scrivi("40,560");
@@ -81,7 +81,7 @@ TEST(FinestraEventi, TypedPointAfterAClickOnTheDrawing) {
     f.Scrivi("@10,0");
     EXPECT_TRUE(HaBarra(f.w.Sez(), 50, 560));
     QTest::keyClick(f.Fuoco(), Qt::Key_Escape);
-    EXPECT_EQ(f.w.Macchina().StatoComando, 0);
+    EXPECT_EQ(f.w.Macchina().StatoComando, StatoMacchina::Libero);
 }
 
 // The same while bars go on a line: after the line's dialog the next points are typed.
@@ -95,7 +95,7 @@ TEST(FinestraEventi, TypedPointsAfterTheLineDialog) {
         return true;
     };
     f.Premi("SpLinearArm");
-    ASSERT_EQ(f.w.Macchina().StatoComando, 23);
+    ASSERT_EQ(f.w.Macchina().StatoComando, StatoMacchina::EstremiLineaArmature);
     f.ClickArea(420, 400);
     f.ClickArea(520, 400);
     ASSERT_EQ(f.w.Sez().NumArmature(), 2);
@@ -117,9 +117,9 @@ TEST(FinestraEventi, AButtonEndsAPendingSelectionWindowAndActs) {
     ASSERT_EQ(f.w.Sez().NumArmature(), 1);
 
     f.ClickArea(300, 300);
-    ASSERT_EQ(f.w.Macchina().StatoComando, 2);
+    ASSERT_EQ(f.w.Macchina().StatoComando, StatoMacchina::AngoloSelezione);
     f.Premi("SpInsertArm");
-    EXPECT_EQ(f.w.Macchina().StatoComando, 21);
+    EXPECT_EQ(f.w.Macchina().StatoComando, StatoMacchina::PuntiArmature);
     EXPECT_TRUE(f.Trova<QWidget>("InsPunto")->isVisible());
     EXPECT_FALSE(f.Trova<QLabel>("Label12")->isVisible());
     f.Scrivi("20,10");
@@ -127,16 +127,16 @@ TEST(FinestraEventi, AButtonEndsAPendingSelectionWindowAndActs) {
     ASSERT_EQ(f.w.Sez().NumArmature(), 2);
 
     f.ClickArea(300, 300);
-    ASSERT_EQ(f.w.Macchina().StatoComando, 2);
+    ASSERT_EQ(f.w.Macchina().StatoComando, StatoMacchina::AngoloSelezione);
     QTest::keyClick(f.Fuoco(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(f.w.Macchina().StatoComando, 0);
+    EXPECT_EQ(f.w.Macchina().StatoComando, StatoMacchina::Libero);
     EXPECT_EQ(f.w.Sez().NumArmature(), 1);
 
     // A view button acts too, and the next click selects again from scratch.
     f.ClickArea(300, 300);
-    ASSERT_EQ(f.w.Macchina().StatoComando, 2);
+    ASSERT_EQ(f.w.Macchina().StatoComando, StatoMacchina::AngoloSelezione);
     QTest::mouseClick(f.Trova<QToolButton>("SpZoomTutto"), Qt::LeftButton);
-    EXPECT_EQ(f.w.Macchina().StatoComando, 0);
+    EXPECT_EQ(f.w.Macchina().StatoComando, StatoMacchina::Libero);
     EXPECT_TRUE(f.w.Macchina().overlay.Elastico.empty());
 }
 

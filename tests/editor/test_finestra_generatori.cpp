@@ -67,7 +67,7 @@ TEST(FinestraGeneratori, RectangleClickedInThenACircleOfBars) {
 
     ConfermaProssimoDialogo();  // Inserimento contorno: a new polygon
     f.Trova<QToolButton>("SpRett")->click();
-    ASSERT_EQ(f.w.Macchina().StatoComando, 5);
+    ASSERT_EQ(f.w.Macchina().StatoComando, StatoMacchina::PuntoRettangolo);
     EXPECT_EQ(f.Trova<QLabel>("Label1")->text(), "Punto inser:");
     QString titolo, etichetta;
     RispondiProssimoDialogo([&](QWidget* dlg) {
@@ -87,13 +87,13 @@ TEST(FinestraGeneratori, RectangleClickedInThenACircleOfBars) {
     EXPECT_FLOAT_EQ(q.Y[0], 20);
     EXPECT_FLOAT_EQ(q.X[2], 40);
     EXPECT_FLOAT_EQ(q.Y[2], 80);
-    EXPECT_EQ(f.w.Macchina().StatoComando, 0);
+    EXPECT_EQ(f.w.Macchina().StatoComando, StatoMacchina::Libero);
     EXPECT_FALSE(f.Trova<QWidget>("InsPunto")->isVisible());
 
     // Eight bars of 20 mm on a circle of radius 10 about the middle of the rectangle.
     f.Trova<QComboBox>("DiamArm")->setCurrentText("20");
     f.Trova<QToolButton>("SpCircArm")->click();
-    ASSERT_EQ(f.w.Macchina().StatoComando, 22);
+    ASSERT_EQ(f.w.Macchina().StatoComando, StatoMacchina::CentroArmature);
     EXPECT_EQ(f.Trova<QLabel>("Label1")->text(), "Centro armature:");
     RispondiProssimoDialogo([&](QWidget* dlg) {
         EXPECT_EQ(dlg->windowTitle(), "Genera armature su cerchio");
@@ -106,9 +106,10 @@ TEST(FinestraGeneratori, RectangleClickedInThenACircleOfBars) {
     EXPECT_FLOAT_EQ(f.w.Sez().Armature[0].X, 25);
     EXPECT_FLOAT_EQ(f.w.Sez().Armature[0].Y, 60);
     EXPECT_FLOAT_EQ(f.w.Sez().Armature[0].Diametro, 20);
-    EXPECT_EQ(f.w.Macchina().StatoComando, 22);  // waits for another centre
+    EXPECT_EQ(f.w.Macchina().StatoComando,
+              StatoMacchina::CentroArmature);  // waits for another centre
     f.Click(v.PixelX(200), v.PixelY(0), Qt::RightButton);
-    EXPECT_EQ(f.w.Macchina().StatoComando, 0);
+    EXPECT_EQ(f.w.Macchina().StatoComando, StatoMacchina::Libero);
     EXPECT_TRUE(f.Trova<QToolButton>("SpCancArm")->isEnabled());
 
     f.w.FormPaint();
@@ -135,7 +136,7 @@ TEST(FinestraGeneratori, ChannelProfileThroughItsDialog) {
 
     ConfermaProssimoDialogo();
     f.Trova<QToolButton>("SpProf")->click();
-    ASSERT_EQ(f.w.Macchina().StatoComando, 13);
+    ASSERT_EQ(f.w.Macchina().StatoComando, StatoMacchina::PuntoProfilo);
     int misureIPE = 0;
     RispondiProssimoDialogo([&](QWidget* dlg) {
         auto* tipo = dlg->findChild<QComboBox*>("Tipo");

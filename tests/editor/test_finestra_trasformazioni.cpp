@@ -97,7 +97,7 @@ TEST(FinestraTrasformazioni, SelectRotateAndUndoWithCtrlZAndWithTheUndoButton) {
         });
         f.Trova<QToolButton>("SpRuotaPoli")->click();
         EXPECT_EQ(tratteggi, 1);
-        ASSERT_EQ(f.w.Macchina().StatoComando, 31);
+        ASSERT_EQ(f.w.Macchina().StatoComando, StatoMacchina::CentroRotazione);
         EXPECT_EQ(f.Trova<QLabel>("Label1")->text(), "Centro rotaz:");
         RispondiProssimoDialogo([&](QWidget* dlg) {
             EXPECT_EQ(dlg->objectName(), "InsRotazDialog");
@@ -109,13 +109,14 @@ TEST(FinestraTrasformazioni, SelectRotateAndUndoWithCtrlZAndWithTheUndoButton) {
         EXPECT_NEAR(s.Poligoni[1].X[0], 100, 1e-3);
         EXPECT_NEAR(s.Poligoni[1].Y[0], 0, 1e-3);
         EXPECT_EQ(s.Poligoni[0].X[0], 0);
-        EXPECT_EQ(f.w.Macchina().StatoComando, 31);  // waits for another centre
+        EXPECT_EQ(f.w.Macchina().StatoComando,
+                  StatoMacchina::CentroRotazione);  // waits for another centre
         if (giro == 0) {
             f.w.FormPaint();
             Salva(&f.w, "trasformazioni_ruotato.png");
         }
         f.Click(900, 300, Qt::RightButton);
-        EXPECT_EQ(f.w.Macchina().StatoComando, 0);
+        EXPECT_EQ(f.w.Macchina().StatoComando, StatoMacchina::Libero);
         EXPECT_TRUE(undo->isEnabled());
         if (giro == 0)
             f.Tasto(&f.w, Qt::Key_Z, Qt::ControlModifier);
@@ -180,7 +181,7 @@ TEST(FinestraTrasformazioni, DistanceToolWithItsPanel) {
     auto* dist = f.Trova<QToolButton>("SpDist");
     ASSERT_TRUE(dist->isEnabled());
     dist->click();
-    ASSERT_EQ(f.w.Macchina().StatoComando, 51);
+    ASSERT_EQ(f.w.Macchina().StatoComando, StatoMacchina::PuntiDistanza);
     auto* pannello = f.Trova<QWidget>("InsDist");
     ASSERT_NE(pannello, nullptr);
     EXPECT_TRUE(pannello->isVisible());
@@ -200,7 +201,7 @@ TEST(FinestraTrasformazioni, DistanceToolWithItsPanel) {
     QApplication::processEvents();
     Salva(&f.w, "trasformazioni_distanza.png");
     f.Tasto(&f.w, Qt::Key_Escape);
-    EXPECT_EQ(f.w.Macchina().StatoComando, 0);
+    EXPECT_EQ(f.w.Macchina().StatoComando, StatoMacchina::Libero);
     EXPECT_FALSE(pannello->isVisible());
     EXPECT_FALSE(dist->isChecked());
     EXPECT_TRUE(f.Trova<QToolButton>("SpArea")->isEnabled());

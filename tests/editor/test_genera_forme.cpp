@@ -32,7 +32,7 @@ double Area(const ListaVertici& v) {
     return std::fabs(a) / 2;
 }
 
-std::vector<float> Default(int stato) {
+std::vector<float> Default(StatoMacchina stato) {
     std::vector<float> d;
     for (const CampoForma& c : FormaDiStato(stato)->Campi) d.push_back(c.Default);
     return d;
@@ -44,21 +44,33 @@ std::vector<float> Default(int stato) {
 // vertices worked out by hand from the dimensions.
 TEST(GeneraForme, VertexListsOfEveryShape) {
     struct Caso {
-        int stato;
+        StatoMacchina stato;
         float x0, y0;
         std::vector<float> d;  // empty: the defaults
         std::vector<Punto2> atteso;
     };
     const std::vector<Caso> casi = {
-        {5, 10, 20, {30, 60}, {{10, 20}, {40, 20}, {40, 80}, {10, 80}}},
-        {5, 0, 0, {}, {{0, 0}, {25, 0}, {25, 50}, {0, 50}}},
-        {6, 0, 0, {}, {{0, 0}, {0, 50}, {25, 50}, {25, 0}}},
+        {StatoMacchina::PuntoRettangolo,
+         10,
+         20,
+         {30, 60},
+         {{10, 20}, {40, 20}, {40, 80}, {10, 80}}},
+        {StatoMacchina::PuntoRettangolo, 0, 0, {}, {{0, 0}, {25, 0}, {25, 50}, {0, 50}}},
+        {StatoMacchina::PuntoRettangoloCavo, 0, 0, {}, {{0, 0}, {0, 50}, {25, 50}, {25, 0}}},
         // T: B 50, b0 20, H 80, s 15, sm 5.
-        {7, 0, 0, {}, {{15, 0}, {15, 60}, {0, 65}, {0, 80}, {50, 80}, {50, 65}, {35, 60}, {35, 0}}},
+        {StatoMacchina::PuntoSezioneT,
+         0,
+         0,
+         {},
+         {{15, 0}, {15, 60}, {0, 65}, {0, 80}, {50, 80}, {50, 65}, {35, 60}, {35, 0}}},
         // L: base 50, b0 20, H 80, s 15, sm 5.
-        {8, 0, 0, {}, {{0, 0}, {0, 80}, {20, 80}, {20, 20}, {50, 15}, {50, 0}}},
+        {StatoMacchina::PuntoSezioneL,
+         0,
+         0,
+         {},
+         {{0, 0}, {0, 80}, {20, 80}, {20, 20}, {50, 15}, {50, 0}}},
         // Double T: B 45, b0 20, B1 50, H 80, si 15, smi 5, ss 20, sms 10.
-        {9,
+        {StatoMacchina::PuntoDoppioT,
          0,
          0,
          {},
@@ -76,7 +88,7 @@ TEST(GeneraForme, VertexListsOfEveryShape) {
           {47.5f, 0}}},
         // Pi: B 249, H 40, ss 5, b0 10, b1 13, r1 15, r2 15, sm 5, int 125 -> ribs at 62 and
         // 187, slab underside 35, haunch foot 30.
-        {10,
+        {StatoMacchina::PuntoSezionePi,
          0,
          0,
          {},
@@ -97,7 +109,7 @@ TEST(GeneraForme, VertexListsOfEveryShape) {
           {68.5f, 30},
           {67, 0}}},
         // Y: B 25, b0 8, b1 10, b2 10, H 110, si 15, smi 5, ha 60, hb 10, int 60 -> axis 35.
-        {11,
+        {StatoMacchina::PuntoSezioneY,
          0,
          0,
          {},
@@ -123,11 +135,13 @@ TEST(GeneraForme, VertexListsOfEveryShape) {
         Uguali(f->Vertici(c.x0, c.y0, d), c.atteso, f->Dialogo);
     }
     // The void of the hollow rectangle (s1 = s2 = 5).
-    Uguali(FormaDiStato(6)->Vuoto(0, 0, Default(6)), {{5, 5}, {5, 45}, {20, 45}, {20, 5}}, "vuoto");
+    Uguali(FormaDiStato(StatoMacchina::PuntoRettangoloCavo)
+               ->Vuoto(0, 0, Default(StatoMacchina::PuntoRettangoloCavo)),
+           {{5, 5}, {5, 45}, {20, 45}, {20, 5}}, "vuoto");
 }
 
 TEST(GeneraForme, HollowRectangleRefusesWallsThatMeet) {
-    const Forma* f = FormaDiStato(6);
+    const Forma* f = FormaDiStato(StatoMacchina::PuntoRettangoloCavo);
     EXPECT_EQ(f->Verifica({25, 50, 5, 5}), nullptr);
     EXPECT_NE(f->Verifica({25, 50, 12.5f, 5}), nullptr);  // 2 s1 = B: no wall left
     EXPECT_NE(f->Verifica({25, 50, 5, 30}), nullptr);

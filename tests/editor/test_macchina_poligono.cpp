@@ -1,4 +1,4 @@
-// Polygon entry (state 4), ortho, snap, typed points and the end of a command.
+// Polygon entry (VerticiPoligono), ortho, snap, typed points and the end of a command.
 #include <gtest/gtest.h>
 
 #include "editor/BancoMacchina.h"
@@ -8,7 +8,7 @@ using namespace tef;
 TEST(Poligono, TypedPointsBuildARectangle) {
     BancoMacchina b;
     ASSERT_TRUE(b.m.Esegui("SpInsertPolig"));
-    EXPECT_EQ(b.m.StatoComando, 4);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::VerticiPoligono);
     EXPECT_TRUE(b.f.InsPunto);
     EXPECT_EQ(b.f.Prompt, "Punto 1");
     ASSERT_EQ(b.s.NumPoligoni(), 1);
@@ -20,7 +20,7 @@ TEST(Poligono, TypedPointsBuildARectangle) {
     EXPECT_EQ(b.f.Prompt, "Punto 5");
     EXPECT_EQ(b.s.Modificato, 1);
     b.m.TastoPunto(Tasto::Esc, "");
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     EXPECT_FALSE(b.f.InsPunto);
     const Poligono& q = b.s.Poligoni[0];
     ASSERT_EQ(q.NumVertici, 4);
@@ -50,7 +50,7 @@ TEST(Poligono, UnreadableTypedPointBeepsAndKeepsWaiting) {
     b.Scrivi("dieci");
     b.Scrivi("");
     EXPECT_EQ(b.f.Beep_, 2);
-    EXPECT_EQ(b.m.StatoComando, 4);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::VerticiPoligono);
     EXPECT_EQ(b.s.Poligoni[0].NumVertici, 0);
 }
 
@@ -134,7 +134,7 @@ TEST(Poligono, RightButtonEndsTheCommand) {
     b.Scrivi("0,0");
     const int abilita = b.f.Abilita;
     b.m.MouseDown(Pulsante::Destro, {}, 300, 300);
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     EXPECT_EQ(b.f.Abilita, abilita + 1);
 }
 
@@ -142,7 +142,7 @@ TEST(Poligono, CancelInTheDialogEnablesTheWindowAgain) {
     BancoMacchina b;
     b.contornoOk = false;
     b.m.Esegui("SpInsertPolig");
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     EXPECT_EQ(b.s.NumPoligoni(), 0);
     EXPECT_EQ(b.f.Disabilita, 1);
     EXPECT_EQ(b.f.Abilita, 1);
@@ -160,13 +160,13 @@ TEST(Poligono, AnExistingPolygonGrowsAndStopsAtFiveHundredVertices) {
     EXPECT_EQ(b.pila[0].Indice, 499);
     b.Scrivi("1000,5");
     EXPECT_EQ(b.s.Poligoni[p].NumVertici, 500);
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     EXPECT_TRUE(b.f.Errori.empty());
     // A full polygon refuses the command with the message.
     b.m.Esegui("SpInsertPolig");
     ASSERT_EQ(b.f.Errori.size(), 1u);
     EXPECT_EQ(b.f.Errori[0], MsgPoligonoPieno);
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
 }
 
 TEST(Poligono, CtrlZIsIgnoredWhileACommandRuns) {

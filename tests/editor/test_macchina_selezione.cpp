@@ -30,14 +30,14 @@ TEST(Selezione, ClicksOnBarsAndBoltsToggleThemAndEmptySpaceStartsAWindow) {
     EXPECT_EQ(b.s.Armature[0].Selezionata, 1);
     EXPECT_EQ(b.s.Bulloni[0].Selezionato, 1);
     b.Click(200, 200);
-    EXPECT_EQ(b.m.StatoComando, 2);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::AngoloSelezione);
     EXPECT_EQ(b.f.Etichette[12], "Click+Shift seleziona soltanto vertici");
     EXPECT_EQ(b.f.Etichette[13], "Click+Ctrl seleziona soltanto armature");
     b.Muovi(b.PX(0), b.PY(0));
     ASSERT_EQ(b.m.overlay.Elastico.size(), 1u);
     EXPECT_EQ(b.m.overlay.Elastico[0].Tipo, ElementoOverlay::Rettangolo);
     b.Click(0, 0);  // the window from (0, 0) to (200, 200) holds both: they toggle off
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     EXPECT_EQ(b.s.Armature[0].Selezionata, 0);
     EXPECT_EQ(b.s.Bulloni[0].Selezionato, 0);
 }
@@ -60,16 +60,16 @@ TEST(Selezione, ShiftSelectsOnlyVerticesAndCtrlOnlySteel) {
     BancoMacchina b;
     b.Rettangolo(0, 0, 40, 40);
     AggiungiArmatura(b.s, 20, 20, 12);
-    b.m.StatoComando = 2;
+    b.m.StatoComando = StatoMacchina::AngoloSelezione;
     b.m.PrimoPunto = {static_cast<float>(b.PX(-10)), static_cast<float>(b.PY(-10))};
     b.Click(50, 50, {true, false});
     EXPECT_EQ(b.s.Poligoni[0].SelVert[0], 1);
     EXPECT_EQ(b.s.Armature[0].Selezionata, 0);
-    b.m.StatoComando = 2;
+    b.m.StatoComando = StatoMacchina::AngoloSelezione;
     b.Click(50, 50, {false, true});
     EXPECT_EQ(b.s.Poligoni[0].SelVert[0], 1);
     EXPECT_EQ(b.s.Armature[0].Selezionata, 1);
-    b.m.TastoFinestra(Tasto::Esc, {});  // Esc in state 0 clears every selection
+    b.m.TastoFinestra(Tasto::Esc, {});  // Esc with no command clears every selection
     EXPECT_EQ(b.s.Poligoni[0].SelVert[0], 0);
     EXPECT_EQ(b.s.Armature[0].Selezionata, 0);
 }
@@ -155,7 +155,7 @@ TEST(InserisciVertice, TheNewVertexFollowsTheSelectedOneAndTakesTheSelection) {
     b.Rettangolo(0, 0, 10, 10);
     b.s.Poligoni[0].SelVert[0] = 1;
     ASSERT_TRUE(b.m.Esegui("AggiungiVert"));
-    EXPECT_EQ(b.m.StatoComando, 42);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::VerticeAggiunto);
     EXPECT_EQ(b.m.PassoComando, 0);
     b.Scrivi("5,0");
     const Poligono& q = b.s.Poligoni[0];
@@ -166,7 +166,7 @@ TEST(InserisciVertice, TheNewVertexFollowsTheSelectedOneAndTakesTheSelection) {
     EXPECT_FLOAT_EQ(q.X[2], 10);
     EXPECT_EQ(b.pila[0].Operazione, 44u);
     EXPECT_EQ(b.pila[0].Indice, 0);
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     EXPECT_EQ(b.s.Modificato, 1);
 }
 
@@ -190,19 +190,19 @@ TEST(InserisciVertice, AFullPolygonRefusesWithTheMessage) {
     ASSERT_EQ(b.f.Errori.size(), 1u);
     EXPECT_EQ(b.f.Errori[0], MsgPoligonoPienoLato);
     EXPECT_EQ(b.s.Poligoni[p].SelVert[3], 0);
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
 }
 
 TEST(ComandiVista, ZoomWindowByTwoClicksEndsTheCommand) {
     BancoMacchina b;
     ASSERT_TRUE(b.m.Esegui("SpZoomWindow"));
-    EXPECT_EQ(b.m.StatoComando, 3);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::AngoliZoom);
     b.ClickPixel(100, 100);
     EXPECT_EQ(b.m.PassoComando, 1);
     b.ClickPixel(100, 100);  // same corner: only a repaint, the command waits
-    EXPECT_EQ(b.m.StatoComando, 3);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::AngoliZoom);
     b.ClickPixel(300, 200);
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     const float s = 200.0f / 755.0f;
     EXPECT_FLOAT_EQ(b.v.Scala, s);
     EXPECT_NEAR(b.v.OrigineX, 235 - 95 / s, 1e-3);
@@ -225,12 +225,12 @@ TEST(ComandiVista, TheFirstPointFollowsTheWheel) {
 TEST(ComandiVista, MiddleButtonPansInStateZero) {
     BancoMacchina b;
     b.m.MouseDown(Pulsante::Centrale, {}, 100, 100);
-    EXPECT_EQ(b.m.StatoComando, 1);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Trascinamento);
     b.m.MouseMove({}, 130, 90);
     EXPECT_FLOAT_EQ(b.v.OrigineX, 35);
     EXPECT_FLOAT_EQ(b.v.OrigineY, 515);
     b.m.MouseUp(Pulsante::Centrale, 130, 90);
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
 }
 
 TEST(ComandiVista, SwitchesAndSelectionButtons) {

@@ -26,7 +26,7 @@ TEST(Misure, DistanceFromVertexOneToVertexThreeAlsoInMetres) {
         for (Punto2 v : {Punto2{0, 0}, Punto2{0, 40}, Punto2{30, 40}, Punto2{30, 0}})
             AggiungiVertice(b.s, p, v.X, v.Y);
         ASSERT_TRUE(b.m.Esegui("SpDist"));
-        EXPECT_EQ(b.m.StatoComando, 51);
+        EXPECT_EQ(b.m.StatoComando, StatoMacchina::PuntiDistanza);
         EXPECT_EQ(b.premuto, "SpDist");
         ASSERT_TRUE(b.pannello.has_value());
         EXPECT_EQ(b.pannello->Da, "da:");
@@ -49,7 +49,7 @@ TEST(Misure, DistanceFromVertexOneToVertexThreeAlsoInMetres) {
         Punta(b, 12, 27);
         EXPECT_EQ(b.m.PassoComando, 0);
         b.m.TastoFinestra(Tasto::Esc, {});
-        EXPECT_EQ(b.m.StatoComando, 0);
+        EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
         EXPECT_FALSE(b.pannello.has_value());
         EXPECT_EQ(b.premuto, "");
         EXPECT_TRUE(b.pila.PilaVuota());
@@ -85,7 +85,7 @@ TEST(Misure, AreaOfARectangleTracedBothWays) {
     const Punto2 v[4] = {{0, 0}, {0, 50}, {30, 50}, {30, 0}};  // clockwise
     for (Punto2 q : v) AggiungiVertice(b.s, p, q.X, q.Y);
     ASSERT_TRUE(b.m.Esegui("SpArea"));
-    EXPECT_EQ(b.m.StatoComando, 52);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::PuntiArea);
     EXPECT_EQ(b.f.Prompt, "Punto 1");
     EXPECT_TRUE(b.f.InsPunto);
     EXPECT_EQ(b.premuto, "SpArea");
@@ -101,7 +101,7 @@ TEST(Misure, AreaOfARectangleTracedBothWays) {
     b.Scrivi("100,100");  // typed points are not used
     EXPECT_EQ(b.m.PassoComando, 4);
     b.m.MouseDown(Pulsante::Destro, {}, 10, 10);
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     EXPECT_EQ(b.f.Etichette[11], "1500.00 cm²");  // the read-out stays
 
     b.m.Esegui("SpArea");

@@ -31,7 +31,7 @@ TEST(ModificaVertici, MoveTwoVerticesOfASquareAndOneUndoPutsThemBack) {
     b.s.Poligoni[0].SelVert[2] = b.s.Poligoni[0].SelVert[3] = 1;
     b.s.Armature[0].Selezionata = 1;  // its destination holds the other bar
     ASSERT_TRUE(b.m.Esegui("MuoviVert"));
-    EXPECT_EQ(b.m.StatoComando, 41);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::OrigineFineSpostamento);
     b.Scrivi("0,0");
     b.Muovi(b.PX(10), b.PY(0));
     ASSERT_FALSE(b.m.overlay.Elastico.empty());
@@ -45,7 +45,7 @@ TEST(ModificaVertici, MoveTwoVerticesOfASquareAndOneUndoPutsThemBack) {
     EXPECT_EQ(b.s.Armature[0].X, 10);  // stayed, with a beep
     EXPECT_EQ(b.f.Beep_, 1);
     EXPECT_EQ(q.SelVert[2], 1);  // the selection stays
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     EXPECT_EQ(b.pila.GruppoOperazione(), 1);
     b.m.Esegui("Annullaoperazione1");
     EXPECT_EQ(q.X[2], 40);

@@ -45,7 +45,7 @@ TEST(Trasformazioni, RotationOfTenZeroByNinetyDegreesWithTheProgramsPi) {
     ASSERT_EQ(b.richiesteSelezione.size(), 1u);
     EXPECT_EQ(b.richiesteSelezione[0].Titolo, "Ruota poligoni");
     EXPECT_EQ(b.richiesteSelezione[0].Etichetta, "Seleziona i poligoni che vuoi ruotare");
-    EXPECT_EQ(b.m.StatoComando, 31);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::CentroRotazione);
     EXPECT_EQ(b.f.Prompt, "Centro rotaz:");
     b.dimensioni.push_back(std::vector<std::string>{"90"});
     b.Scrivi("0,0");
@@ -65,11 +65,11 @@ TEST(Trasformazioni, RotationOfTenZeroByNinetyDegreesWithTheProgramsPi) {
     EXPECT_EQ(b.R(0).Legato, 0);
     EXPECT_EQ(b.s.Modificato, 1);
     // The command waits for another centre until the right button.
-    EXPECT_EQ(b.m.StatoComando, 31);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::CentroRotazione);
     EXPECT_EQ(b.f.Prompt, "Centro rotaz:");
     EXPECT_TRUE(b.m.overlay.Marcatori.empty());
     b.m.MouseDown(Pulsante::Destro, {}, 100, 100);
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
     b.m.Esegui("SpUndo");
     EXPECT_NEAR(q.X[0], 10, 1e-5);
     EXPECT_NEAR(q.Y[0], 0, 1e-5);
@@ -118,7 +118,7 @@ TEST(Trasformazioni, MirrorAboutTheYAxisAndAnAxisOfNoLength) {
     EXPECT_EQ(r.Y, 0);
     EXPECT_EQ(r.Z, 0);
     EXPECT_EQ(r.D, 10);
-    EXPECT_EQ(b.m.StatoComando, 32);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::AsseSpecchio);
     EXPECT_EQ(b.f.Prompt, "Asse 1 punto:");
     b.m.FineComando();
     b.m.Esegui("SpUndo");
@@ -136,7 +136,7 @@ TEST(Trasformazioni, ScaleByTwoAndItsUndoAndAZeroFactor) {
     EXPECT_EQ(b.richiesteDimensioni[0].Campi[0].Etichetta, "Fattore di scala:");
     EXPECT_EQ(b.richiesteDimensioni[0].Campi[0].Testo, "1.00");
     EXPECT_TRUE(b.pila.PilaVuota());  // a factor of 0 is refused silently
-    EXPECT_EQ(b.m.StatoComando, 0);
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);
 
     b.dimensioni.push_back(std::vector<std::string>{"2"});
     ASSERT_TRUE(b.m.Esegui("SpScalaPoli"));
@@ -144,7 +144,7 @@ TEST(Trasformazioni, ScaleByTwoAndItsUndoAndAZeroFactor) {
     Vertici(b.s.Poligoni[0], {{6, 8}, {6, 0}, {0, 0}});
     EXPECT_EQ(b.R(0).Operazione, static_cast<uint32_t>(AnnScala));
     EXPECT_EQ(b.R(0).Z, 0.5f);
-    EXPECT_EQ(b.m.StatoComando, 0);  // scale ends after one use
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);  // scale ends after one use
     EXPECT_FALSE(b.f.InsPunto);
     b.m.Esegui("SpUndo");
     Vertici(b.s.Poligoni[0], {{3, 4}, {3, 0}, {0, 0}});
@@ -169,7 +169,7 @@ TEST(Trasformazioni, AnUndoMovesTheSelectionTheOperationMoved) {
     b.selezione.reset();
     b.m.Esegui("SpSpecchiaPoli");
     EXPECT_TRUE(b.richiesteSelezione.back().AncheArm);
-    EXPECT_EQ(b.m.StatoComando, 0);  // Annulla
+    EXPECT_EQ(b.m.StatoComando, StatoMacchina::Libero);  // Annulla
 }
 
 TEST(Trasformazioni, TheBarButtonsMoveOnlyBars) {
@@ -288,7 +288,8 @@ TEST(Trasformazioni, CopyKeepsTheMaterialAndGetsLinksOfItsOwn) {
     EXPECT_EQ(c.LinkVert[0], -1);
     EXPECT_NE(c.LinkVert[1], 1);  // not tied to the source
     EXPECT_EQ(c.LinkVert[1], c.LinkVert[2]);
-    EXPECT_EQ(b.m.StatoComando, 33);  // another copy of the same source may follow
+    EXPECT_EQ(b.m.StatoComando,
+              StatoMacchina::OrigineFineCopia);  // another copy of the same source may follow
     b.Scrivi("0,0");
     b.Scrivi("0,50");
     EXPECT_EQ(b.s.NumPoligoni(), 3);

@@ -205,7 +205,7 @@ TEST(FinestreVerifica, SlePanelDrawsTheStressesOnTheMainWindowAndClosingRestores
     ASSERT_NE(sle, nullptr);
     EXPECT_TRUE(sle->isVisible());
     EXPECT_EQ(sle->size(), QSize(225, 317));
-    EXPECT_EQ(f.w.Macchina().ModoVista, 101);
+    EXPECT_EQ(f.w.Macchina().ModoVista, ModoVisuale::TensioniSLE);
     EXPECT_FALSE(f.Trova<QTabWidget>("PageControl1")->tabBar()->isEnabled());
     EXPECT_FALSE(f.Trova<QToolButton>("SpSLE")->isEnabled());
     auto* comb = sle->findChild<QComboBox*>("CombAttiva");
@@ -273,7 +273,7 @@ TEST(FinestreVerifica, SlePanelDrawsTheStressesOnTheMainWindowAndClosingRestores
     sle->findChild<QPushButton*>("Button1")->click();
     QApplication::processEvents();
     EXPECT_FALSE(sle->isVisible());
-    EXPECT_EQ(f.w.Macchina().ModoVista, 0);
+    EXPECT_EQ(f.w.Macchina().ModoVista, ModoVisuale::Normale);
     // The status bar drops the stress at once, before the pointer moves.
     EXPECT_TRUE(f.Trova<QLabel>("PannelloCoordinate")->text().startsWith("Coordinate "));
     EXPECT_FALSE(f.Trova<QLabel>("PannelloCoordinate")->text().contains("Tensione"));

@@ -259,7 +259,8 @@ void TFinPrinc::CreaPagine() {
         AreaNetta->setObjectName("AreaNetta");
         connect(DiamBull, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
             AggiornaAreaNetta();
-            if (macchina_.StatoComando != 0 && InsPunto->isVisible()) Punto->setFocus();
+            if (macchina_.StatoComando != StatoMacchina::Libero && InsPunto->isVisible())
+                Punto->setFocus();
         });
         AggiornaAreaNetta();
         auto* riga = new QHBoxLayout;
@@ -291,7 +292,7 @@ void TFinPrinc::CreaPagine() {
     for (int k = 0; k < NumSchede; ++k)
         static_cast<QHBoxLayout*>(pagine[k]->layout())->addStretch(1);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        if (macchina_.StatoComando == 0) AbilitaComandi();
+        if (macchina_.StatoComando == StatoMacchina::Libero) AbilitaComandi();
     });
 }
 
@@ -421,7 +422,7 @@ void TFinPrinc::CreaMenu() {
         a->setObjectName(voci[k].Nome);
         const std::string nome = voci[k].Nome;
         connect(a, &QAction::triggered, this, [this, nome] {
-            if (macchina_.StatoComando == 0) macchina_.Esegui(nome);
+            if (macchina_.StatoComando == StatoMacchina::Libero) macchina_.Esegui(nome);
         });
     }
 }
@@ -508,20 +509,25 @@ const char* TFinPrinc::TestoAiuto() {
 
 void TFinPrinc::RegistraAzione(const QString& nome, std::function<void()> azione) {
     azioni_[nome.toStdString()] = std::move(azione);
-    if (macchina_.StatoComando == 0 && PageControl1) AbilitaComandi();
+    if (macchina_.StatoComando == StatoMacchina::Libero && PageControl1) AbilitaComandi();
 }
 
 void TFinPrinc::ImpostaInterfaccia(std::unique_ptr<InterfacciaUtente> ui) {
     if (ui) ui_ = std::move(ui);
 }
 
+TFinPrinc::Gestore TFinPrinc::GestoreDi(const std::string& nome) const {
+    if (azioni_.count(nome) > 0) return Gestore::Finestra;
+    if (macchina_.Disponibile(nome)) return Gestore::Macchina;
+    return Gestore::Nessuno;
+}
+
 void TFinPrinc::Esegui(const QString& nome) {
     const std::string n = nome.toStdString();
-    auto a = azioni_.find(n);
-    if (a != azioni_.end()) {
+    if (GestoreDi(n) == Gestore::Finestra) {
         // A selection window waiting for its second click gives way to the button.
         macchina_.AbbandonaSelezioneFinestra();
-        if (macchina_.StatoComando == 0) a->second();
+        if (macchina_.StatoComando == StatoMacchina::Libero) azioni_.at(n)();
         return;
     }
     if (!macchina_.Esegui(n)) AggiornaInterruttori();
@@ -532,8 +538,7 @@ bool TFinPrinc::Implementato(const std::string& nome) const {
                                          "PageControl1"};
     for (const char* s : sempre)
         if (nome == s) return true;
-    if (nome == "SpUndo") return macchina_.Disponibile("Annullaoperazione1");
-    return azioni_.count(nome) > 0 || macchina_.Disponibile(nome);
+    return GestoreDi(nome) != Gestore::Nessuno;
 }
 
 // ---------------------------------------------------------------- enabling
@@ -551,7 +556,7 @@ void TFinPrinc::ApplicaAbilitazioni(const Abilitazioni& a) {
 
 void TFinPrinc::AbilitaComandi() {
     // While the SLE panel shows its stresses the model must not change.
-    if (macchina_.ModoVista == 101) {
+    if (macchina_.ModoVista == ModoVisuale::TensioniSLE) {
         DisabilitaComandi();
         return;
     }
@@ -577,7 +582,7 @@ void TFinPrinc::AggiornaInterruttori() {
     imposta("SpOrtho", macchina_.Ortho != 0);
     imposta("SpGrid", macchina_.Griglia != 0);
     imposta("SpNum", macchina_.Numerazione != 0);
-    imposta("SpZoomWindow", macchina_.StatoComando == 3);
+    imposta("SpZoomWindow", macchina_.StatoComando == StatoMacchina::AngoliZoom);
 }
 
 void TFinPrinc::AggiornaAreaNetta() {
@@ -599,7 +604,7 @@ void TFinPrinc::ImpostaTensioni(const PianoTensioni& piano, const EstremiSLE& es
 
 void TFinPrinc::ScriviCoordinate(const QPoint& p) {
     const Punto2 modello = vista_.Modello(static_cast<float>(p.x()), static_cast<float>(p.y()));
-    pannelloStato_->setText(Q(macchina_.ModoVista == 101
+    pannelloStato_->setText(Q(macchina_.ModoVista == ModoVisuale::TensioniSLE
                                   ? TestoCoordinateTensione(par_, modello, piano_)
                                   : TestoCoordinate(par_, modello)));
 }
@@ -646,7 +651,7 @@ void TFinPrinc::DisegnaDisegno(QPainter& p) {
     o.Numerazione = macchina_.Numerazione != 0;
     o.Geometria = &geom_;
     DisegnaSezione(p, sez_, vista_, o);
-    if (macchina_.ModoVista == 101) {
+    if (macchina_.ModoVista == ModoVisuale::TensioniSLE) {
         OpzioniTensioni ot;
         ot.Vista =
             QRectF(QPointF(2, AltezzaPagine + 2), QSizeF(area.width() - 4, area.height() - 4));
@@ -671,9 +676,10 @@ void TFinPrinc::FormPaint() {
         p.setClipRect(ritaglio);
         p.fillRect(QRect(QPoint(0, AltezzaPagine), QPoint(w, h - sb - AltezzaPannello)),
                    ColoriSezione::Sfondo);
-        if (macchina_.StatoComando == 0) PulisciPoligoni(sez_);
-        const int stato = macchina_.StatoComando;
-        const bool inserimento = stato == 4 || stato == 14;
+        if (macchina_.StatoComando == StatoMacchina::Libero) PulisciPoligoni(sez_);
+        const StatoMacchina stato = macchina_.StatoComando;
+        const bool inserimento =
+            stato == StatoMacchina::VerticiPoligono || stato == StatoMacchina::PuntiLamiera;
         if (!inserimento) geom_ = CalcolaProprietaGeometriche(sez_);
         OpzioniDisegno o;
         o.Larghezza = w;
@@ -681,14 +687,16 @@ void TFinPrinc::FormPaint() {
         o.AltezzaBarraStato = sb;
         o.Griglia = macchina_.Griglia != 0;
         o.Numerazione = macchina_.Numerazione != 0;
-        o.LamieraInCorso = stato == 14 ? macchina_.PoligonoCorrente : -1;
-        if ((stato == 23 || stato == 25 || stato == 32) && macchina_.PassoComando == 1)
+        o.LamieraInCorso = stato == StatoMacchina::PuntiLamiera ? macchina_.PoligonoCorrente : -1;
+        if ((stato == StatoMacchina::EstremiLineaArmature ||
+             stato == StatoMacchina::EstremiLineaBulloni || stato == StatoMacchina::AsseSpecchio) &&
+            macchina_.PassoComando == 1)
             o.PuntiPendenti.push_back(
                 vista_.Modello(macchina_.PrimoPunto.X, macchina_.PrimoPunto.Y));
         o.Geometria = inserimento ? nullptr : &geom_;
         o.PoligonoEvidenziato = poligonoEvidenziato_;
         DisegnaSezione(p, sez_, vista_, o);
-        if (macchina_.ModoVista == 101) {
+        if (macchina_.ModoVista == ModoVisuale::TensioniSLE) {
             // The stress labels stay inside the drawing area and off the floating SLE panel.
             OpzioniTensioni ot;
             ot.Vista =
@@ -789,9 +797,10 @@ void TFinPrinc::FormMouseDown(QMouseEvent* e) {
     Modificatori m{(e->modifiers() & Qt::ShiftModifier) != 0,
                    (e->modifiers() & Qt::ControlModifier) != 0};
     // In SLE mode the popup menu, which edits the model, stays closed.
-    if (e->button() == Qt::RightButton && macchina_.StatoComando == 0 && macchina_.ModoVista == 101)
+    const bool libero = macchina_.StatoComando == StatoMacchina::Libero;
+    if (e->button() == Qt::RightButton && libero && macchina_.ModoVista == ModoVisuale::TensioniSLE)
         return;
-    if (e->button() == Qt::RightButton && macchina_.StatoComando == 0) {
+    if (e->button() == Qt::RightButton && libero) {
         FormPaint();
         popup_->popup(e->globalPosition().toPoint());
         return;
@@ -800,7 +809,7 @@ void TFinPrinc::FormMouseDown(QMouseEvent* e) {
                        : e->button() == Qt::MiddleButton ? Pulsante::Centrale
                                                          : Pulsante::Sinistro;
     macchina_.MouseDown(b, m, p.x(), p.y());
-    if (macchina_.StatoComando == 1) area_->setCursor(Qt::SizeAllCursor);
+    if (macchina_.StatoComando == StatoMacchina::Trascinamento) area_->setCursor(Qt::SizeAllCursor);
 }
 
 void TFinPrinc::FormMouseMove(QMouseEvent* e) {
@@ -810,7 +819,9 @@ void TFinPrinc::FormMouseMove(QMouseEvent* e) {
     ultimoCursore_ = p;
     ScriviCoordinate(p);
     macchina_.MouseMove(m, p.x(), p.y());
-    if (macchina_.StatoComando == 0 && macchina_.ModoVista == 0) LettureCursore(p.x(), p.y());
+    if (macchina_.StatoComando == StatoMacchina::Libero &&
+        macchina_.ModoVista == ModoVisuale::Normale)
+        LettureCursore(p.x(), p.y());
 }
 
 void TFinPrinc::FormMouseUp(QMouseEvent* e) {
@@ -819,7 +830,7 @@ void TFinPrinc::FormMouseUp(QMouseEvent* e) {
                                                          : Pulsante::Sinistro;
     const QPoint p = e->position().toPoint();
     macchina_.MouseUp(b, p.x(), p.y());
-    if (macchina_.StatoComando != 1) area_->setCursor(Qt::CrossCursor);
+    if (macchina_.StatoComando != StatoMacchina::Trascinamento) area_->setCursor(Qt::CrossCursor);
 }
 
 void TFinPrinc::LettureCursore(int px, int py) {
@@ -1052,7 +1063,9 @@ void TFinPrinc::Apri() {
 
 void TFinPrinc::ApriRecente(int k) {
     macchina_.AbbandonaSelezioneFinestra();
-    if (k < 1 || k > 4 || NomeFile[k - 1]->isHidden() || macchina_.StatoComando != 0) return;
+    if (k < 1 || k > 4 || NomeFile[k - 1]->isHidden() ||
+        macchina_.StatoComando != StatoMacchina::Libero)
+        return;
     if (sez_.Modificato && ChiediSalvataggio() == Risposta::Annulla) return;
     std::vector<std::string> voci;
     for (const QString& r : Recenti()) voci.push_back(r.toStdString());

@@ -82,6 +82,10 @@ public:
     InterfacciaUtente& Interfaccia() override { return *ui_; }
     // A window-level command (a dialog of a later window...) for a control of the tabs.
     void RegistraAzione(const QString& nome, std::function<void()> azione) override;
+    // Where the press of a control goes: an action of the window, a command or an action of
+    // the editor's machine, or nowhere (such a control is never enabled).
+    enum class Gestore { Finestra, Macchina, Nessuno };
+    Gestore GestoreDi(const std::string& nome) const;
     // The polygon the polygon-properties window edits, hatched on the canvas (-1 none).
     void EvidenziaPoligono(int indice) override { poligonoEvidenziato_ = indice; }
 
@@ -118,7 +122,7 @@ public:
     // Size and place of the window between runs, beside the other settings files.
     QString PercorsoGeometria() const;
 
-    // --- stress overlay of the SLE window (view mode 101): the plane shown last
+    // --- stress overlay of the SLE window (ModoVisuale::TensioniSLE): the plane shown last
     void ImpostaTensioni(const PianoTensioni& piano, const EstremiSLE& estremi) override;
     const PianoTensioni& Tensioni() const { return piano_; }
 

@@ -225,7 +225,7 @@ void TVerificaSLEDialog::VerificheSLE1Click() {
     NotaInviluppo->setToolTip(ver_.Escluse().empty()
                                   ? QString()
                                   : "Le tensioni di queste combinazioni non sono calcolabili");
-    fin_.Macchina().ModoVista = 101;
+    fin_.Macchina().ModoVista = ModoVisuale::TensioniSLE;
     CombAttivaChange();
     Posiziona();
     show();
@@ -263,7 +263,7 @@ void TVerificaSLEDialog::SalvaImmagineClick() {
 }
 
 void TVerificaSLEDialog::Button1Click() {
-    fin_.Macchina().ModoVista = 0;
+    fin_.Macchina().ModoVista = ModoVisuale::Normale;
     // The status bar drops the stress read-out at once, not at the pointer's next move (the
     // plane is kept, only read again).
     fin_.ImpostaTensioni(ver_.Piano(), ver_.Estremi());

@@ -1,6 +1,6 @@
 // The SLE panel: a small translucent window without border floating over the main window,
 // with the chosen serviceability combination, its extreme stresses and the envelope of all
-// of them. While it is open the main window is in SLE mode (view mode 101) and draws the
+// of them. While it is open the main window is in SLE mode (ModoVisuale::TensioniSLE) and draws the
 // stress overlay of the chosen combination.
 #pragma once
 

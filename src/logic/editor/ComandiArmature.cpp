@@ -27,7 +27,10 @@ const char* const MsgLineaNulla = "I due punti coincidono: linea di lunghezza nu
 
 constexpr Colore Blu{0, 0, 255};
 
-bool Bulloni(int stato) { return stato == 24 || stato == 25 || stato == 61; }
+bool Bulloni(StatoMacchina stato) {
+    return stato == StatoMacchina::CentroBulloni || stato == StatoMacchina::EstremiLineaBulloni ||
+           stato == StatoMacchina::PuntiBulloni;
+}
 
 DiametriCorrenti Correnti(MacchinaComandi& m) {
     return m.Dlg.Gen.Diametri ? m.Dlg.Gen.Diametri() : DiametriCorrenti{};
@@ -373,7 +376,7 @@ void ComandoArmatureSingole::Avvia(MacchinaComandi& m, const std::string& botton
         if (!DiametroNuovaBarra(m, d)) return;
     }
     inizio_ = Conta(m.Sez(), bullone);
-    m.AvviaStato(bullone ? 61 : 21,
+    m.AvviaStato(bullone ? StatoMacchina::PuntiBulloni : StatoMacchina::PuntiArmature,
                  (bullone ? "Bullone " : "Armatura ") + std::to_string(inizio_ + 1));
     m.PuntoMobile = m.InFinestra({0, 0});
     RecordAggiunte(m, bullone);
@@ -422,7 +425,8 @@ void ComandoCerchioArmature::Avvia(MacchinaComandi& m, const std::string& botton
     const bool bullone = bottone == "SpCircBull";
     Acciaio1 a;
     if (!LeggiAcciaio(m, bullone, a)) return;
-    m.AvviaStato(bullone ? 24 : 22, std::string("Centro armature:"));
+    m.AvviaStato(bullone ? StatoMacchina::CentroBulloni : StatoMacchina::CentroArmature,
+                 std::string("Centro armature:"));
 }
 
 void ComandoCerchioArmature::Punto(MacchinaComandi& m, Punto2 c, bool) {
@@ -472,7 +476,8 @@ void ComandoLineaArmature::Avvia(MacchinaComandi& m, const std::string& bottone)
     const bool bullone = bottone == "SpLinearBull";
     Acciaio1 a;
     if (!LeggiAcciaio(m, bullone, a)) return;
-    m.AvviaStato(bullone ? 25 : 23, std::string("1° punto:"));
+    m.AvviaStato(bullone ? StatoMacchina::EstremiLineaBulloni : StatoMacchina::EstremiLineaArmature,
+                 std::string("1° punto:"));
 }
 
 void ComandoLineaArmature::Completa(MacchinaComandi& m, Punto2 A, Punto2 B) {
@@ -527,7 +532,7 @@ void ComandoLineaArmature::Completa(MacchinaComandi& m, Punto2 A, Punto2 B) {
 // ---------------------------------------------------------------- copy of the selection
 
 void ComandoCopiaArmature::Avvia(MacchinaComandi& m, const std::string&) {
-    m.AvviaStato(43, std::nullopt);
+    m.AvviaStato(StatoMacchina::OrigineFineCopiaArmature, std::nullopt);
 }
 
 void ComandoCopiaArmature::Anteprima(MacchinaComandi& m, float dx, float dy) {

@@ -1,5 +1,5 @@
-// The commands of the "Armature" and "Bulloni" tabs: bars and bolts one by one (21, 61), on a
-// circle (22, 24), along a line (23, 25), the copy of the selected ones (43), and the actions
+// The commands of the "Armature" and "Bulloni" tabs: bars and bolts one by one, on a circle,
+// along a line, the copy of the selected ones, and the actions
 // at the vertices and along the sides of a polygon, change of diameters, delete all, bolts
 // into bars, properties and freezing of the selection.
 #pragma once
@@ -26,7 +26,9 @@ const std::vector<std::string>& DiametriBulloniLista();
 
 class ComandoArmatureSingole : public Comando {
 public:
-    std::vector<int> Stati() const override { return {21, 61}; }
+    std::vector<StatoMacchina> Stati() const override {
+        return {StatoMacchina::PuntiArmature, StatoMacchina::PuntiBulloni};
+    }
     void Avvia(MacchinaComandi& m, const std::string& bottone) override;
     void Punto(MacchinaComandi& m, Punto2 p, bool digitato) override;
     bool Riferimento(const MacchinaComandi& m, Punto2& rif) const override;
@@ -38,14 +40,18 @@ private:
 
 class ComandoCerchioArmature : public Comando {
 public:
-    std::vector<int> Stati() const override { return {22, 24}; }
+    std::vector<StatoMacchina> Stati() const override {
+        return {StatoMacchina::CentroArmature, StatoMacchina::CentroBulloni};
+    }
     void Avvia(MacchinaComandi& m, const std::string& bottone) override;
     void Punto(MacchinaComandi& m, Punto2 p, bool digitato) override;
 };
 
 class ComandoLineaArmature : public ComandoDuePunti {
 public:
-    std::vector<int> Stati() const override { return {23, 25}; }
+    std::vector<StatoMacchina> Stati() const override {
+        return {StatoMacchina::EstremiLineaArmature, StatoMacchina::EstremiLineaBulloni};
+    }
     void Avvia(MacchinaComandi& m, const std::string& bottone) override;
     std::optional<std::string> Prompt2(const MacchinaComandi&) const override {
         return std::string("2° punto:");
@@ -66,7 +72,9 @@ private:
 
 class ComandoCopiaArmature : public ComandoDuePunti {
 public:
-    std::vector<int> Stati() const override { return {43}; }
+    std::vector<StatoMacchina> Stati() const override {
+        return {StatoMacchina::OrigineFineCopiaArmature};
+    }
     void Avvia(MacchinaComandi& m, const std::string& bottone) override;
     void Anteprima(MacchinaComandi& m, float dx, float dy) override;
     void Completa(MacchinaComandi& m, Punto2 primo, Punto2 secondo) override;

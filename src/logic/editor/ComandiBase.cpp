@@ -57,7 +57,7 @@ void ComandoPoligono::Avvia(MacchinaComandi& m, const std::string&) {
         // Relative points and the rubber band go on from the polygon's last vertex.
         m.UltimoPunto = {q.X[q.NumVertici - 1], q.Y[q.NumVertici - 1]};
     }
-    m.AvviaStato(4, PromptPunto(q));
+    m.AvviaStato(StatoMacchina::VerticiPoligono, PromptPunto(q));
     RecordAnnulla& r = m.Pila().Spingi(AnnVerticiAggiunti, 0);
     r.Entita = m.PoligonoCorrente;
     r.Indice = q.NumVertici;
@@ -109,7 +109,7 @@ void ComandoInserisciVertice::Avvia(MacchinaComandi& m, const std::string&) {
             }
             m.UltimoPunto = {q.X[k], q.Y[k]};
             m.PuntoMobile = m.InFinestra(m.UltimoPunto);
-            m.AvviaStato(42, std::nullopt);
+            m.AvviaStato(StatoMacchina::VerticeAggiunto, std::nullopt);
             m.PassoComando = k;
             return;
         }
@@ -138,7 +138,7 @@ bool ComandoInserisciVertice::Riferimento(const MacchinaComandi& m, Punto2& rif)
 // ---------------------------------------------------------------- zoom window
 
 void ComandoZoomFinestra::Avvia(MacchinaComandi& m, const std::string&) {
-    m.AvviaStato(3, std::nullopt);
+    m.AvviaStato(StatoMacchina::AngoliZoom, std::nullopt);
     m.Finestra().AggiornaInterruttori();
 }
 

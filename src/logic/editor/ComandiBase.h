@@ -1,5 +1,5 @@
-// The commands of the editor's own point entry: polygon by points (state 4), vertex
-// insertion after the selected vertex (state 42) and zoom window (state 3).
+// The commands of the editor's own point entry: polygon by points (VerticiPoligono), vertex
+// insertion after the selected vertex (VerticeAggiunto) and zoom window (AngoliZoom).
 #pragma once
 
 #include "editor/MacchinaComandi.h"
@@ -8,7 +8,7 @@ namespace tef {
 
 class ComandoPoligono : public Comando {
 public:
-    std::vector<int> Stati() const override { return {4}; }
+    std::vector<StatoMacchina> Stati() const override { return {StatoMacchina::VerticiPoligono}; }
     void Avvia(MacchinaComandi& m, const std::string& bottone) override;
     void Punto(MacchinaComandi& m, Punto2 p, bool digitato) override;
     bool Riferimento(const MacchinaComandi& m, Punto2& rif) const override;
@@ -18,7 +18,7 @@ public:
 
 class ComandoInserisciVertice : public Comando {
 public:
-    std::vector<int> Stati() const override { return {42}; }
+    std::vector<StatoMacchina> Stati() const override { return {StatoMacchina::VerticeAggiunto}; }
     void Avvia(MacchinaComandi& m, const std::string& bottone) override;
     void Punto(MacchinaComandi& m, Punto2 p, bool digitato) override;
     bool Riferimento(const MacchinaComandi& m, Punto2& rif) const override;
@@ -26,7 +26,7 @@ public:
 
 class ComandoZoomFinestra : public ComandoDuePunti {
 public:
-    std::vector<int> Stati() const override { return {3}; }
+    std::vector<StatoMacchina> Stati() const override { return {StatoMacchina::AngoliZoom}; }
     void Avvia(MacchinaComandi& m, const std::string& bottone) override;
     bool Riferimento(const MacchinaComandi&, Punto2&) const override { return false; }
     void Elastico(MacchinaComandi& m, int px, int py) override;

@@ -13,12 +13,20 @@ namespace tef {
 
 namespace {
 
-int StatoDiBottone(const std::string& b) {
-    static const std::map<std::string, int> stati = {{"SpRett", 5}, {"SpCava", 6},  {"SpT", 7},
-                                                     {"SpTL", 8},   {"SpDT", 9},    {"SpTT", 10},
-                                                     {"SpTY", 11},  {"SpCirc", 12}, {"SpProf", 13}};
-    auto it = stati.find(b);
-    return it == stati.end() ? 0 : it->second;
+// The state of each shape button: the insertion point of its shape.
+const std::map<std::string, StatoMacchina>& StatiBottoni() {
+    static const std::map<std::string, StatoMacchina> stati = {
+        {"SpRett", StatoMacchina::PuntoRettangolo}, {"SpCava", StatoMacchina::PuntoRettangoloCavo},
+        {"SpT", StatoMacchina::PuntoSezioneT},      {"SpTL", StatoMacchina::PuntoSezioneL},
+        {"SpDT", StatoMacchina::PuntoDoppioT},      {"SpTT", StatoMacchina::PuntoSezionePi},
+        {"SpTY", StatoMacchina::PuntoSezioneY},     {"SpCirc", StatoMacchina::PuntoCerchio},
+        {"SpProf", StatoMacchina::PuntoProfilo}};
+    return stati;
+}
+
+StatoMacchina StatoDiBottone(const std::string& b) {
+    auto it = StatiBottoni().find(b);
+    return it == StatiBottoni().end() ? StatoMacchina::Libero : it->second;
 }
 
 void AppendiContorno(Poligono& q, const ListaVertici& c) {
@@ -72,9 +80,15 @@ void GeneraForma(MacchinaComandi& m, const Forma& f, Punto2 p0) {
 
 // ---------------------------------------------------------------- shapes and profiles
 
+std::vector<StatoMacchina> ComandoForma::Stati() const {
+    std::vector<StatoMacchina> stati;
+    for (const auto& voce : StatiBottoni()) stati.push_back(voce.second);
+    return stati;
+}
+
 void ComandoForma::Avvia(MacchinaComandi& m, const std::string& bottone) {
-    const int stato = StatoDiBottone(bottone);
-    if (stato == 0) return;
+    const StatoMacchina stato = StatoDiBottone(bottone);
+    if (stato == StatoMacchina::Libero) return;
     if (!ScegliContorno(m, TipoPoligono::Calcestruzzo)) return;
     m.AvviaStato(stato, std::string("Punto inser:"));
     RecordAnnulla& r = m.Pila().Spingi(AnnVerticiAggiunti, 0);
@@ -83,7 +97,7 @@ void ComandoForma::Avvia(MacchinaComandi& m, const std::string& bottone) {
 }
 
 void ComandoForma::Punto(MacchinaComandi& m, Punto2 p, bool) {
-    if (m.StatoComando == 13) {
+    if (m.StatoComando == StatoMacchina::PuntoProfilo) {
         GeneraProfilo(m, m.PoligonoCorrente, p);
     } else if (const Forma* f = FormaDiStato(m.StatoComando)) {
         GeneraForma(m, *f, p);
@@ -168,7 +182,7 @@ void ComandoLamiera::Avvia(MacchinaComandi& m, const std::string&) {
         return;
     }
     if (q.NumVertici > 0) m.PuntoMobile = m.InFinestra({q.X[0], q.Y[0]});
-    m.AvviaStato(14, std::string("Punto inser:"));
+    m.AvviaStato(StatoMacchina::PuntiLamiera, std::string("Punto inser:"));
     RecordAnnulla& r = m.Pila().Spingi(AnnVerticiAggiunti, 0);
     r.Entita = m.PoligonoCorrente;
     r.Indice = inizio_;

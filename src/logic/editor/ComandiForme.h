@@ -1,6 +1,5 @@
-// The commands of the "Poligoni" tab that insert ready-made outlines: the shapes of states
-// 5..12 and the steel profile (13), each by one insertion point, and the thin sheet (14) by
-// its centre line.
+// The commands of the "Poligoni" tab that insert ready-made outlines: the parametric shapes
+// and the steel profile, each by one insertion point, and the thin sheet by its centre line.
 #pragma once
 
 #include "editor/MacchinaComandi.h"
@@ -10,7 +9,7 @@ namespace tef {
 // SpRett, SpCava, SpT, SpTL, SpDT, SpTT, SpTY, SpCirc, SpProf.
 class ComandoForma : public Comando {
 public:
-    std::vector<int> Stati() const override { return {5, 6, 7, 8, 9, 10, 11, 12, 13}; }
+    std::vector<StatoMacchina> Stati() const override;
     void Avvia(MacchinaComandi& m, const std::string& bottone) override;
     void Punto(MacchinaComandi& m, Punto2 p, bool digitato) override;
 };
@@ -18,7 +17,7 @@ public:
 // SpLamiera: up to 250 centre-line points, then GeneraLamiera when the entry ends.
 class ComandoLamiera : public Comando {
 public:
-    std::vector<int> Stati() const override { return {14}; }
+    std::vector<StatoMacchina> Stati() const override { return {StatoMacchina::PuntiLamiera}; }
     void Avvia(MacchinaComandi& m, const std::string& bottone) override;
     void Punto(MacchinaComandi& m, Punto2 p, bool digitato) override;
     bool Riferimento(const MacchinaComandi& m, Punto2& rif) const override;

@@ -113,7 +113,7 @@ void Ricomincia(MacchinaComandi& m, const std::string& prompt) {
 class ComandoRuota : public Comando {
 public:
     explicit ComandoRuota(Scelta st) : st_(std::move(st)) {}
-    std::vector<int> Stati() const override { return {31}; }
+    std::vector<StatoMacchina> Stati() const override { return {StatoMacchina::CentroRotazione}; }
     void Avvia(MacchinaComandi& m, const std::string& bottone) override {
         m.Finestra().DisabilitaComandi();
         if (!ScegliSelezione(m, *st_, bottone, "Ruota poligoni",
@@ -122,7 +122,7 @@ public:
             m.Finestra().Ridisegna();
             return;
         }
-        m.AvviaStato(31, std::string("Centro rotaz:"));
+        m.AvviaStato(StatoMacchina::CentroRotazione, std::string("Centro rotaz:"));
         m.Finestra().Ridisegna();
     }
     void Punto(MacchinaComandi& m, Punto2 c, bool) override {
@@ -159,7 +159,7 @@ private:
 class ComandoSpecchia : public ComandoDuePunti {
 public:
     explicit ComandoSpecchia(Scelta st) : st_(std::move(st)) {}
-    std::vector<int> Stati() const override { return {32}; }
+    std::vector<StatoMacchina> Stati() const override { return {StatoMacchina::AsseSpecchio}; }
     void Avvia(MacchinaComandi& m, const std::string& bottone) override {
         m.Finestra().DisabilitaComandi();
         if (!ScegliSelezione(m, *st_, bottone, "Specchia poligoni",
@@ -168,7 +168,7 @@ public:
             m.Finestra().Ridisegna();
             return;
         }
-        m.AvviaStato(32, std::string("Asse 1 punto:"));
+        m.AvviaStato(StatoMacchina::AsseSpecchio, std::string("Asse 1 punto:"));
         m.Finestra().Ridisegna();
     }
     std::optional<std::string> Prompt2(const MacchinaComandi&) const override {
@@ -193,7 +193,7 @@ private:
 
 class ComandoCopiaPoligono : public ComandoDuePunti {
 public:
-    std::vector<int> Stati() const override { return {33}; }
+    std::vector<StatoMacchina> Stati() const override { return {StatoMacchina::OrigineFineCopia}; }
     void Avvia(MacchinaComandi& m, const std::string&) override {
         FinestraComandi& f = m.Finestra();
         f.DisabilitaComandi();
@@ -204,7 +204,7 @@ public:
             f.AbilitaComandi();
             return;
         }
-        m.AvviaStato(33, std::string("Punto origine:"));
+        m.AvviaStato(StatoMacchina::OrigineFineCopia, std::string("Punto origine:"));
     }
     std::optional<std::string> Prompt2(const MacchinaComandi&) const override {
         return std::string("Punto finale:");
@@ -235,7 +235,7 @@ private:
 class ComandoScala : public Comando {
 public:
     explicit ComandoScala(Scelta st) : st_(std::move(st)) {}
-    std::vector<int> Stati() const override { return {34}; }
+    std::vector<StatoMacchina> Stati() const override { return {StatoMacchina::BaseScala}; }
     void Avvia(MacchinaComandi& m, const std::string& bottone) override {
         m.Finestra().DisabilitaComandi();
         if (!ScegliSelezione(m, *st_, bottone, "Scala poligoni",
@@ -244,7 +244,7 @@ public:
             m.Finestra().Ridisegna();
             return;
         }
-        m.AvviaStato(34, std::string("Punto base:"));
+        m.AvviaStato(StatoMacchina::BaseScala, std::string("Punto base:"));
         m.Finestra().Ridisegna();
     }
     void Punto(MacchinaComandi& m, Punto2 b, bool) override {
@@ -273,8 +273,12 @@ private:
 
 class ComandoMuovi : public ComandoDuePunti {
 public:
-    std::vector<int> Stati() const override { return {41}; }
-    void Avvia(MacchinaComandi& m, const std::string&) override { m.AvviaStato(41, std::nullopt); }
+    std::vector<StatoMacchina> Stati() const override {
+        return {StatoMacchina::OrigineFineSpostamento};
+    }
+    void Avvia(MacchinaComandi& m, const std::string&) override {
+        m.AvviaStato(StatoMacchina::OrigineFineSpostamento, std::nullopt);
+    }
     void Anteprima(MacchinaComandi& m, float dx, float dy) override {
         const Sezione& s = m.Sez();
         std::vector<Punto2> p;
@@ -297,7 +301,9 @@ public:
 
 // ---------------------------------------------------------------- actions
 
-bool Libero(const MacchinaComandi& m) { return m.StatoComando == 0 && m.ModoVista != 101; }
+bool Libero(const MacchinaComandi& m) {
+    return m.StatoComando == StatoMacchina::Libero && m.ModoVista != ModoVisuale::TensioniSLE;
+}
 
 void Fine(MacchinaComandi& m) {
     m.overlay.Anteprima.clear();

@@ -151,14 +151,14 @@ std::string EtichettaUnita(const char* etichetta, const char* unita) {
 const std::vector<Forma>& Forme() {
     using D = const std::vector<float>&;
     static const std::vector<Forma> forme = {
-        {5,
+        {StatoMacchina::PuntoRettangolo,
          "SezRettDialog",
          "Sezioni Ricorrenti -> Rettangolare",
          {{"Largh", "Larghezza B (%s):", 25, false}, {"Altez", "Altezza H (%s):", 50, false}},
          [](float x0, float y0, D d) { return VerticiRettangolo(x0, y0, d[0], d[1]); },
          nullptr,
          nullptr},
-        {6,
+        {StatoMacchina::PuntoRettangoloCavo,
          "SezCavaDialog",
          "Sezione ricorrenti -> Cava",
          {{"Largh", "Larghezza B (%s):", 25, false},
@@ -171,7 +171,7 @@ const std::vector<Forma>& Forme() {
          [](D d) -> const char* {
              return 2 * d[2] < d[0] && 2 * d[3] < d[1] ? nullptr : MsgCavaSpessori;
          }},
-        {7,
+        {StatoMacchina::PuntoSezioneT,
          "SezTDialog",
          "Sezioni ricorrenti -> T",
          {{"LarghSol", "Larghezza soletta B (%s):", 50, false},
@@ -182,7 +182,7 @@ const std::vector<Forma>& Forme() {
          [](float x0, float y0, D d) { return VerticiT(x0, y0, d[0], d[1], d[2], d[3], d[4]); },
          nullptr,
          nullptr},
-        {8,
+        {StatoMacchina::PuntoSezioneL,
          "SezTLDialog",
          "Sezioni ricorrenti -> TL",
          {{"LarghBase", "Larghezza base (%s):", 50, false},
@@ -193,7 +193,7 @@ const std::vector<Forma>& Forme() {
          [](float x0, float y0, D d) { return VerticiL(x0, y0, d[0], d[1], d[2], d[3], d[4]); },
          nullptr,
          nullptr},
-        {9,
+        {StatoMacchina::PuntoDoppioT,
          "SezDoppioTDialog",
          "Sezioni ricorrenti -> Doppio T",
          {{"LarghBinf", "Larghezza bulbo inferiore B (%s):", 45, false},
@@ -209,7 +209,7 @@ const std::vector<Forma>& Forme() {
          },
          nullptr,
          nullptr},
-        {10,
+        {StatoMacchina::PuntoSezionePi,
          "SezTegoloDialog",
          "Sezioni ricorrenti -> Tegolo",
          {{"TegoloB", "Larghezza base B (%s):", 249, false},
@@ -226,7 +226,7 @@ const std::vector<Forma>& Forme() {
          },
          nullptr,
          nullptr},
-        {11,
+        {StatoMacchina::PuntoSezioneY,
          "SezYDialog",
          "Sezioni ricorrenti -> Y",
          {{"LarghBinf", "Larghezza bulbo inferiore B (%s):", 25, false},
@@ -244,7 +244,7 @@ const std::vector<Forma>& Forme() {
          },
          nullptr,
          nullptr},
-        {12,
+        {StatoMacchina::PuntoCerchio,
          "SezCircDialog",
          "Sezioni ricorrenti -> Circolare",
          {{"R", "Raggio (%s):", 25, false}},
@@ -255,7 +255,7 @@ const std::vector<Forma>& Forme() {
     return forme;
 }
 
-const Forma* FormaDiStato(int stato) {
+const Forma* FormaDiStato(StatoMacchina stato) {
     for (const Forma& f : Forme())
         if (f.Stato == stato) return &f;
     return nullptr;

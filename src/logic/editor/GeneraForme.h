@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "editor/StatiComando.h"
 #include "editor/Vista.h"
 
 namespace tef {
@@ -21,7 +22,7 @@ struct CampoForma {
 };
 
 struct Forma {
-    int Stato;            // command state 5..12
+    StatoMacchina Stato;  // the command state that waits for its insertion point
     const char* Dialogo;  // objectName of the dialog ("SezRettDialog")
     const char* Titolo;   // caption
     std::vector<CampoForma> Campi;
@@ -33,9 +34,9 @@ struct Forma {
     std::function<const char*(const std::vector<float>& d)> Verifica;
 };
 
-// The shapes of states 5..12 in state order.
+// The shapes of the states PuntoRettangolo ... PuntoCerchio, in state order.
 const std::vector<Forma>& Forme();
-const Forma* FormaDiStato(int stato);
+const Forma* FormaDiStato(StatoMacchina stato);
 
 ListaVertici VerticiRettangolo(float x0, float y0, float B, float H);
 ListaVertici VerticiCavaEsterno(float x0, float y0, float B, float H);

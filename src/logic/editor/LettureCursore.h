@@ -1,4 +1,4 @@
-// Read-outs of the pointer: the status-bar coordinates and, in state 0, the hint and the
+// Read-outs of the pointer: the status-bar coordinates and, with no command running, the hint and the
 // floating labels Label10..Label13 of the vertex, side, bar or bolt under the pointer.
 #pragma once
 

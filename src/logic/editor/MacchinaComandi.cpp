@@ -85,7 +85,7 @@ MacchinaComandi::MacchinaComandi(Sezione& s, Vista& v, VistePrecedenti& prec, Pa
 
 void MacchinaComandi::Registra(std::unique_ptr<Comando> c,
                                std::initializer_list<const char*> controlli) {
-    for (int st : c->Stati()) perStato_[st] = c.get();
+    for (StatoMacchina st : c->Stati()) perStato_[st] = c.get();
     for (const char* n : controlli) perControllo_[n] = c.get();
     comandi_.push_back(std::move(c));
 }
@@ -100,8 +100,8 @@ bool MacchinaComandi::Disponibile(const std::string& nome) const {
 }
 
 bool MacchinaComandi::AbbandonaSelezioneFinestra() {
-    if (StatoComando != 2) return false;
-    StatoComando = 0;
+    if (StatoComando != StatoMacchina::AngoloSelezione) return false;
+    StatoComando = StatoMacchina::Libero;
     overlay.Svuota();
     fin_->NascondiEtichette();
     fin_->Ridisegna();
@@ -116,18 +116,18 @@ bool MacchinaComandi::Esegui(const std::string& nome) {
         return true;
     }
     auto c = perControllo_.find(nome);
-    if (c == perControllo_.end() || StatoComando != 0) return false;
+    if (c == perControllo_.end() || StatoComando != StatoMacchina::Libero) return false;
     ControlloAvvio = nome;
     c->second->Avvia(*this, nome);
     return true;
 }
 
-Comando* MacchinaComandi::ComandoDiStato(int stato) const {
+Comando* MacchinaComandi::ComandoDiStato(StatoMacchina stato) const {
     auto it = perStato_.find(stato);
     return it == perStato_.end() ? nullptr : it->second;
 }
 
-void MacchinaComandi::AvviaStato(int stato, const std::optional<std::string>& prompt) {
+void MacchinaComandi::AvviaStato(StatoMacchina stato, const std::optional<std::string>& prompt) {
     fin_->DisabilitaComandi();
     fin_->MostraInsPunto(prompt);
     StatoComando = stato;
@@ -139,7 +139,7 @@ void MacchinaComandi::AvviaStato(int stato, const std::optional<std::string>& pr
 void MacchinaComandi::FineComando() {
     PassoComando = 0;
     if (Comando* c = ComandoDiStato(StatoComando)) c->Termina(*this);
-    StatoComando = 0;
+    StatoComando = StatoMacchina::Libero;
     PassoComando = 0;
     AgganciatoValido = 0;
     overlay.Svuota();
@@ -151,7 +151,7 @@ void MacchinaComandi::FineComando() {
 
 void MacchinaComandi::ChiudiComando() {
     PassoComando = 0;
-    StatoComando = 0;
+    StatoComando = StatoMacchina::Libero;
     AgganciatoValido = 0;
     overlay.Svuota();
     fin_->NascondiInsPunto();
@@ -274,24 +274,25 @@ void MacchinaComandi::PuntoDaClick(Comando& c, int px, int py) {
 void MacchinaComandi::MouseDown(Pulsante b, Modificatori m, int px, int py) {
     Cursore = {static_cast<float>(px), static_cast<float>(py)};
     if (b == Pulsante::Centrale) {
-        if (StatoComando == 0) {
+        if (StatoComando == StatoMacchina::Libero) {
             pressione_ = Cursore;
             vistaPressione_ = vista_;
-            StatoComando = 1;
+            StatoComando = StatoMacchina::Trascinamento;
         }
         return;
     }
     if (b == Pulsante::Destro) {
-        // In state 0 the right button opens the popup menu (the window's own business).
-        if (StatoComando != 0 && StatoComando != 1) FineComando();
+        // With no command the right button opens the popup menu (the window's own business).
+        if (StatoComando != StatoMacchina::Libero && StatoComando != StatoMacchina::Trascinamento)
+            FineComando();
         return;
     }
     switch (StatoComando) {
-    case 0:
-        if (ModoVista != 101) SelezioneClick(m, px, py);
+    case StatoMacchina::Libero:
+        if (ModoVista != ModoVisuale::TensioniSLE) SelezioneClick(m, px, py);
         return;
-    case 1: return;
-    case 2: FineSelezioneFinestra(m, px, py); return;
+    case StatoMacchina::Trascinamento: return;
+    case StatoMacchina::AngoloSelezione: FineSelezioneFinestra(m, px, py); return;
     default:
         if (Comando* c = ComandoDiStato(StatoComando)) PuntoDaClick(*c, px, py);
         return;
@@ -300,13 +301,13 @@ void MacchinaComandi::MouseDown(Pulsante b, Modificatori m, int px, int py) {
 
 void MacchinaComandi::MouseMove(Modificatori, int px, int py) {
     Cursore = {static_cast<float>(px), static_cast<float>(py)};
-    if (StatoComando == 0) return;
-    if (StatoComando == 1) {
+    if (StatoComando == StatoMacchina::Libero) return;
+    if (StatoComando == StatoMacchina::Trascinamento) {
         Trascina(vista_, vistaPressione_, pressione_.X, pressione_.Y, Cursore.X, Cursore.Y);
         fin_->Ridisegna();
         return;
     }
-    if (StatoComando == 2) {
+    if (StatoComando == StatoMacchina::AngoloSelezione) {
         overlay.Elastico.clear();
         ElementoOverlay e;
         e.Tipo = ElementoOverlay::Rettangolo;
@@ -323,7 +324,8 @@ void MacchinaComandi::MouseMove(Modificatori, int px, int py) {
 }
 
 void MacchinaComandi::MouseUp(Pulsante b, int, int) {
-    if (b == Pulsante::Centrale && StatoComando == 1) StatoComando = 0;
+    if (b == Pulsante::Centrale && StatoComando == StatoMacchina::Trascinamento)
+        StatoComando = StatoMacchina::Libero;
 }
 
 void MacchinaComandi::SelezioneClick(Modificatori, int px, int py) {
@@ -349,14 +351,14 @@ void MacchinaComandi::SelezioneClick(Modificatori, int px, int py) {
         fin_->Ridisegna();
         return;
     }
-    StatoComando = 2;
+    StatoComando = StatoMacchina::AngoloSelezione;
     fin_->MostraEtichetta(12, "Click+Shift seleziona soltanto vertici");
     fin_->MostraEtichetta(13, "Click+Ctrl seleziona soltanto armature");
     PrimoPunto = PuntoMobile = {static_cast<float>(px), static_cast<float>(py)};
 }
 
 void MacchinaComandi::FineSelezioneFinestra(Modificatori m, int px, int py) {
-    StatoComando = 0;
+    StatoComando = StatoMacchina::Libero;
     overlay.Svuota();
     const Punto2 a = vista_.Modello(PrimoPunto.X, PrimoPunto.Y);
     const Punto2 b = vista_.Modello(static_cast<float>(px), static_cast<float>(py));
@@ -385,24 +387,26 @@ void MacchinaComandi::TastoFinestra(Tasto t, Modificatori) {
     if (TastoInterruttore(t)) return;
     switch (t) {
     case Tasto::Esc:
-        if (StatoComando == 0) {
+        if (StatoComando == StatoMacchina::Libero) {
             SelezionaTutto(sez_, 0);
             fin_->Ridisegna();
-        } else if (StatoComando == 2) {
+        } else if (StatoComando == StatoMacchina::AngoloSelezione) {
             AbbandonaSelezioneFinestra();
-        } else if (StatoComando != 1) {
+        } else if (StatoComando != StatoMacchina::Trascinamento) {
             FineComando();
         }
         return;
     case Tasto::CtrlZ:
         // Undo only when no command runs: a running command must never lose its entity.
-        // In SLE mode (101) the model stays as the stresses were computed for it.
+        // While the SLE window shows its stresses the model stays as they were computed for.
         AbbandonaSelezioneFinestra();
-        if (StatoComando == 0 && ModoVista != 101) Esegui("Annullaoperazione1");
+        if (StatoComando == StatoMacchina::Libero && ModoVista != ModoVisuale::TensioniSLE)
+            Esegui("Annullaoperazione1");
         return;
     case Tasto::Canc:
         AbbandonaSelezioneFinestra();
-        if (StatoComando == 0 && ModoVista != 101) Esegui("CancellaVert");
+        if (StatoComando == StatoMacchina::Libero && ModoVista != ModoVisuale::TensioniSLE)
+            Esegui("CancellaVert");
         return;
     default: return;
     }
@@ -432,7 +436,7 @@ void MacchinaComandi::TastoPunto(Tasto t, const std::string& testo) {
         return;
     }
     case Tasto::Esc:
-        if (StatoComando != 0) FineComando();
+        if (StatoComando != StatoMacchina::Libero) FineComando();
         return;
     default: return;
     }
@@ -446,7 +450,7 @@ void MacchinaComandi::Rotella(bool giu, int px, int py) {
 }
 
 void MacchinaComandi::VistaCambiata(const Vista& vecchia) {
-    bool segue = StatoComando == 2;
+    bool segue = StatoComando == StatoMacchina::AngoloSelezione;
     if (Comando* c = ComandoDiStato(StatoComando)) segue = segue || c->FraDuePunti(*this);
     if (segue) PrimoPunto = SeguiVista(vecchia, vista_, PrimoPunto);
     PuntoMobile = SeguiVista(vecchia, vista_, PuntoMobile);

@@ -7,7 +7,7 @@
 // ADDING A COMMAND (shape, generator, transformation, tool...)
 //  1. In its own files derive from Comando, or from ComandoDuePunti for a command that takes
 //     two points (first point, then second with a rubber band from the first):
-//       Stati()        the state number(s) it runs in (StatoComando);
+//       Stati()        the state(s) it runs in (StatoComando, StatiComando.h);
 //       Avvia()        what its button does (default: AvviaStato(Stati()[0], Prompt()));
 //       Punto()        a point has been acquired (a click after ortho and snap, or a typed
 //                      point); ComandoDuePunti calls Completa(first, second) instead;
@@ -47,6 +47,7 @@
 #include "editor/RichiesteTrasformazioni.h"
 #include "editor/Ripristina.h"
 #include "editor/Selezione.h"
+#include "editor/StatiComando.h"
 #include "editor/Vista.h"
 #include "model/Sezione.h"
 #include "model/Unita.h"
@@ -110,7 +111,7 @@ class MacchinaComandi;
 class Comando {
 public:
     virtual ~Comando() = default;
-    virtual std::vector<int> Stati() const = 0;
+    virtual std::vector<StatoMacchina> Stati() const = 0;
     // Start from a control (its objectName is in `bottone`). Default: common start.
     virtual void Avvia(MacchinaComandi& m, const std::string& bottone);
     virtual std::optional<std::string> Prompt(const MacchinaComandi&) const { return std::nullopt; }
@@ -158,13 +159,13 @@ public:
     void RegistraAzione(const std::string& nome, std::function<void(MacchinaComandi&)> azione);
     bool Disponibile(const std::string& nome) const;
     // Starts the command of a control or runs its action; false when nothing is registered
-    // under the name or a command is already running. A pending selection window (state 2)
+    // under the name or a command is already running. A pending selection window
     // is given up first: a button pressed before its second click acts at once.
     bool Esegui(const std::string& nome);
-    // Gives up a selection window waiting for its second corner (state 2); true when there
+    // Gives up a selection window waiting for its second corner; true when there
     // was one.
     bool AbbandonaSelezioneFinestra();
-    Comando* ComandoDiStato(int stato) const;
+    Comando* ComandoDiStato(StatoMacchina stato) const;
 
     // --- events
     void MouseDown(Pulsante b, Modificatori m, int px, int py);
@@ -179,11 +180,11 @@ public:
 
     // --- services for commands
     // Common start: DisabilitaComandi, InsPunto with the prompt, state, PassoComando 0.
-    void AvviaStato(int stato, const std::optional<std::string>& prompt);
-    // Right button / Esc: the command's Termina, state 0, InsPunto hidden, AbilitaComandi,
+    void AvviaStato(StatoMacchina stato, const std::optional<std::string>& prompt);
+    // Right button / Esc: the command's Termina, state Libero, InsPunto hidden, AbilitaComandi,
     // clean-up of every polygon, repaint.
     void FineComando();
-    // A command that completes: state 0, InsPunto hidden, AbilitaComandi, repaint.
+    // A command that completes: state Libero, InsPunto hidden, AbilitaComandi, repaint.
     void ChiudiComando();
     // True, with a beep, when a bar or a bolt lies within 0.1 cm of (x, y) on both axes.
     bool EsisteArmaturaVicina(float x, float y);
@@ -220,7 +221,7 @@ public:
     float FattoreLunghezza() const { return par_.Unita[GrLunghezze].Fattore; }
 
     // --- command context
-    int StatoComando = 0;
+    StatoMacchina StatoComando = StatoMacchina::Libero;
     int PassoComando = 0;
     int PoligonoCorrente = -1;
     Punto2 UltimoPunto;  // cm
@@ -232,8 +233,8 @@ public:
     std::string ControlloAvvio;  // control that started the running command
     // view switches and mode
     int Ortho = 0, Griglia = 0, Numerazione = 0;
-    int ModoVista = 0;  // 101 while the SLE window shows a stress plane
-    Punto2 Cursore;     // last mouse position, window pixels
+    ModoVisuale ModoVista = ModoVisuale::Normale;
+    Punto2 Cursore;  // last mouse position, window pixels
     Overlay overlay;
     PilaRipristina Ripristino;  // the undo steps that can be redone
 
@@ -254,7 +255,7 @@ private:
     FinestraComandi nulla_;
     FinestraComandi* fin_ = &nulla_;
     std::vector<std::unique_ptr<Comando>> comandi_;
-    std::map<int, Comando*> perStato_;
+    std::map<StatoMacchina, Comando*> perStato_;
     std::map<std::string, Comando*> perControllo_;
     std::map<std::string, std::function<void(MacchinaComandi&)>> azioni_;
     // pan

@@ -26,14 +26,14 @@ void RegistraVista(MacchinaComandi& m) {
                        c.Finestra().Altezza()))
             return;
         c.VistaCambiata(vecchia);
-        if (c.StatoComando == 0) c.Finestra().AbilitaComandi();
+        if (c.StatoComando == StatoMacchina::Libero) c.Finestra().AbilitaComandi();
         c.Finestra().Ridisegna();
     });
     m.RegistraAzione("SpZoomPrec", [](MacchinaComandi& c) {
         const Vista vecchia = c.VistaCorrente();
         if (!c.Precedenti().Precedente(c.VistaCorrente())) return;
         c.VistaCambiata(vecchia);
-        if (c.StatoComando == 0) c.Finestra().AbilitaComandi();
+        if (c.StatoComando == StatoMacchina::Libero) c.Finestra().AbilitaComandi();
         c.Finestra().Ridisegna();
     });
     m.RegistraAzione("SpOrtho", [](MacchinaComandi& c) { Interruttore(c, c.Ortho, false); });
@@ -43,12 +43,12 @@ void RegistraVista(MacchinaComandi& m) {
 
 void RegistraSelezione(MacchinaComandi& m) {
     m.RegistraAzione("SpSeleziona", [](MacchinaComandi& c) {
-        if (c.StatoComando != 0) return;
+        if (c.StatoComando != StatoMacchina::Libero) return;
         SelezionaTutto(c.Sez(), 1);
         c.Finestra().Ridisegna();
     });
     m.RegistraAzione("SpDeseleziona", [](MacchinaComandi& c) {
-        if (c.StatoComando != 0) return;
+        if (c.StatoComando != StatoMacchina::Libero) return;
         SelezionaTutto(c.Sez(), 0);
         c.Finestra().Ridisegna();
     });

@@ -69,7 +69,7 @@ float AreaFigura(const std::vector<Punto2>& punti) {
 
 void ComandoDistanza::Avvia(MacchinaComandi& m, const std::string&) {
     m.Finestra().DisabilitaComandi();
-    m.StatoComando = 51;
+    m.StatoComando = StatoMacchina::PuntiDistanza;
     m.PassoComando = 0;
     m.AgganciatoValido = 0;
     m.overlay.Svuota();
@@ -123,7 +123,7 @@ void ComandoDistanza::Termina(MacchinaComandi& m) {
 void ComandoArea::Avvia(MacchinaComandi& m, const std::string&) {
     punti_.clear();
     prossimo_ = Aggancio{};
-    m.AvviaStato(52, std::string("Punto 1"));
+    m.AvviaStato(StatoMacchina::PuntiArea, std::string("Punto 1"));
     m.PuntoMobile = m.InFinestra({0, 0});
     Premuto(m, "SpArea");
 }

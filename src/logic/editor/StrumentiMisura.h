@@ -1,6 +1,6 @@
-// The measuring tools of the "Strumenti" tab: the distance between two snapped points (state
-// 51, read-outs in the panel InsDist) and the area of a polygon traced through snapped points
-// (state 52, read-out in Label10 and Label11). They take only snapped points (vertices, side
+// The measuring tools of the "Strumenti" tab: the distance between two snapped points
+// (PuntiDistanza, read-outs in the panel InsDist) and the area of a polygon traced through
+// snapped points (PuntiArea, read-out in Label10 and Label11). They take only snapped points (vertices, side
 // midpoints, bars, bolts), change nothing in the model and push no undo records.
 #pragma once
 
@@ -24,7 +24,7 @@ float AreaFigura(const std::vector<Punto2>& punti);
 
 class ComandoDistanza : public Comando {
 public:
-    std::vector<int> Stati() const override { return {51}; }
+    std::vector<StatoMacchina> Stati() const override { return {StatoMacchina::PuntiDistanza}; }
     void Avvia(MacchinaComandi& m, const std::string& bottone) override;
     void Punto(MacchinaComandi& m, Punto2 p, bool digitato) override;
     void Elastico(MacchinaComandi& m, int px, int py) override;
@@ -39,7 +39,7 @@ private:
 class ComandoArea : public Comando {
 public:
     static constexpr int MaxPunti = 12;
-    std::vector<int> Stati() const override { return {52}; }
+    std::vector<StatoMacchina> Stati() const override { return {StatoMacchina::PuntiArea}; }
     void Avvia(MacchinaComandi& m, const std::string& bottone) override;
     void Punto(MacchinaComandi& m, Punto2 p, bool digitato) override;
     void Elastico(MacchinaComandi& m, int px, int py) override;
