@@ -119,7 +119,7 @@ TEST(RelazionePdf, FullReportOfTheExample) {
     EXPECT_FALSE(Contiene(tutto, "n.d."));  // every result of the example exists
 
     // Fonts: Arial, or its metric-compatible substitute.
-    const std::string font = Comando("pdffonts " + TraApici(pdf) + " 2>/dev/null");
+    const std::string font = EseguiComando("pdffonts " + TraApici(pdf) + " 2>/dev/null");
     EXPECT_TRUE(std::regex_search(font, std::regex("Arial|LiberationSans|Liberation Sans")))
         << font;
 }
@@ -167,22 +167,22 @@ TEST(RelazionePdf, SleChecksOfTheKindAndTheSummaryOutcome) {
     EXPECT_TRUE(Contiene(f, "w3 = 0.40 mm"));
     EXPECT_NEAR(NumeroDopo(f, "sr,max = "), 244.08, 0.002 * 244.08);
     EXPECT_TRUE(Contiene(f, "Esito della combinazione: OK"));
-    const std::regex wk1("wk\s+0\.27[12] mm");
+    const std::regex wk1("wk\\s+0\\.27[12] mm");
     EXPECT_TRUE(std::regex_search(f, wk1)) << f;
 
     const std::string q = TestoPdf(pdf, 2);
     EXPECT_TRUE(Contiene(q, "SLE-QP (quasi permanente)"));
     EXPECT_NEAR(NumeroDopo(q, "σc Poligono 1"), 115.85, 0.002 * 115.85);
     EXPECT_TRUE(Contiene(q, "0.45 fck = 112.05 daN/cm²"));
-    EXPECT_TRUE(std::regex_search(q, std::regex("1\.03[3-5]\s+NON VERIFICATO"))) << q;
-    EXPECT_TRUE(std::regex_search(q, std::regex("wk\s+0\.(398|399|400) mm"))) << q;
+    EXPECT_TRUE(std::regex_search(q, std::regex("1\\.03[3-5]\\s+NON VERIFICATO"))) << q;
+    EXPECT_TRUE(std::regex_search(q, std::regex("wk\\s+0\\.(398|399|400) mm"))) << q;
     EXPECT_TRUE(Contiene(q, "w2 = 0.30 mm"));
     EXPECT_TRUE(Contiene(q, "Esito della combinazione: NON VERIFICATO"));
     EXPECT_TRUE(Contiene(q, "kt = 0.40"));
 
     const std::string r = TestoPdf(pdf, 3);
     EXPECT_TRUE(Contiene(r, "Esito"));
-    EXPECT_TRUE(std::regex_search(r, std::regex("SLE-F[^\n]*\sOK\s*\n"))) << r;
+    EXPECT_TRUE(std::regex_search(r, std::regex("SLE-F[^\n]*\\sOK\\s*\n"))) << r;
     EXPECT_TRUE(std::regex_search(r, std::regex("SLE-QP[^\n]*NON VERIFICATO"))) << r;
     EXPECT_TRUE(Contiene(r, "(wk max)"));
     EXPECT_TRUE(Contiene(r, "(rapporto max)"));
@@ -192,8 +192,8 @@ TEST(RelazionePdf, SleChecksOfTheKindAndTheSummaryOutcome) {
     const std::regex parola("xMin=\"([0-9.]+)\"[^>]*xMax=\"([0-9.]+)\"[^>]*>([^<]*)<");
     for (int pagina = 1; pagina <= 3; ++pagina) {
         const std::string box =
-            Comando("pdftotext -f " + std::to_string(pagina) + " -l " + std::to_string(pagina) +
-                    " -bbox " + TraApici(pdf) + " - 2>/dev/null");
+            EseguiComando("pdftotext -f " + std::to_string(pagina) + " -l " +
+                          std::to_string(pagina) + " -bbox " + TraApici(pdf) + " - 2>/dev/null");
         int parole = 0;
         for (auto it = std::sregex_iterator(box.begin(), box.end(), parola);
              it != std::sregex_iterator(); ++it) {
@@ -395,7 +395,7 @@ TEST(RelazionePdf, NothingBelowTheBottomLimit) {
     q.NumVertici = MaxVertici;
     q.Traz = 1;
     for (int i = 0; i < MaxVertici; ++i) {
-        const float a = -2 * 3.14159265f * i / MaxVertici;  // clockwise
+        const float a = -2 * 3.14159265f * static_cast<float>(i) / MaxVertici;  // clockwise
         q.X[i] = 25 + 25 * std::cos(a);
         q.Y[i] = 15 + 25 * std::sin(a);
     }
@@ -403,7 +403,7 @@ TEST(RelazionePdf, NothingBelowTheBottomLimit) {
     const std::string pdf =
         Scrivi(s, Richiesta({true, true, false, false, false}, "Cerchio"), &pagine);
     EXPECT_GE(pagine, 1 + 2 + 4);
-    const std::string box = Comando("pdftotext -bbox " + TraApici(pdf) + " - 2>/dev/null");
+    const std::string box = EseguiComando("pdftotext -bbox " + TraApici(pdf) + " - 2>/dev/null");
     const std::regex parola("yMax=\"([0-9.]+)\"");
     int parole = 0;
     double massimo = 0;
@@ -423,7 +423,7 @@ TEST(RelazionePdf, LogoBesideTheProgram) {
     const Sezione s = Esempio();
     const auto cartella = CartellaProva();
     auto immagini = [&](const std::string& pdf) {
-        const std::string l = Comando("pdfimages -list " + TraApici(pdf) + " 2>/dev/null");
+        const std::string l = EseguiComando("pdfimages -list " + TraApici(pdf) + " 2>/dev/null");
         return std::count(l.begin(), l.end(), '\n') - 2;  // two heading lines
     };
     const QString c = QString::fromStdString(cartella.string());

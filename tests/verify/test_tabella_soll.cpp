@@ -81,10 +81,10 @@ TEST(TabellaSoll, OkPacksTheFilledRowsAndClampsTheType) {
     EXPECT_EQ(b.s.Combinazioni[2].N, 2.5f);
     EXPECT_EQ(b.s.Combinazioni[3].N, 0);  // freed rows zeroed
     EXPECT_EQ(b.s.Modificato, 1);
-    // The next opening shows them in rows 1 to 3.
+    // The next opening shows them in rows 1 to 3, each type as its code.
     b.t.Riempi(b.s, b.par);
-    EXPECT_EQ(b.RigaTesto(1), "100|0|0|1");
-    EXPECT_EQ(b.RigaTesto(2), "100|-100|0|0");
+    EXPECT_EQ(b.RigaTesto(1), "100|0|0|SLU");
+    EXPECT_EQ(b.RigaTesto(2), "100|-100|0|SLE-R");
     EXPECT_EQ(b.RigaTesto(4), "0|0|0|0");
 }
 

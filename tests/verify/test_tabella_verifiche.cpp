@@ -105,7 +105,7 @@ TEST(TabellaVerifiche, CellsOfServiceabilityAndUltimateRows) {
         {true, true, false, false, EsitoSLE::Risolto, "OK"},
         {true, true, true, false, EsitoSLE::Risolto, "OK (wk max)"},
         {true, false, true, true, EsitoSLE::Risolto, "NON VERIFICATO (wk max) (rapporto max)"},
-        {false, false, false, false, EsitoSLE::Risolto, "n.d."},
+        {false, false, false, false, EsitoSLE::Risolto, ""},
         {false, false, false, false, EsitoSLE::NonConvergente, "n.d."},
     };
     for (const Esito& e : esiti) {

@@ -60,9 +60,9 @@ RigaTabVer RigaTabellaVerifiche(int numero, const RigaRiepilogo& r, const Parame
         c[13] = Coefficiente(r);
     } else {
         c[ColTipoTabVer] = CodiceTipoSLE(r.Verifica.Tipo);
-        if (r.EsitoTensioni != EsitoSLE::Risolto || !r.Verifica.Calcolata) {
+        if (r.EsitoTensioni != EsitoSLE::Risolto) {
             c[ColEsitoTabVer] = "n.d.";
-        } else {
+        } else if (r.Verifica.Calcolata) {
             c[ColEsitoTabVer] = r.Verifica.Ok ? TestoOK : TestoNonVerificato;
             if (r.WkMassima) c[ColEsitoTabVer] += SegnoWkMassima;
             if (r.RapportoMassimo) c[ColEsitoTabVer] += SegnoRapportoMassimo;

@@ -39,7 +39,8 @@ using FormatoValore = std::string (*)(const Parametri& par, int gruppo, float va
 // "***" in the mark cell for a marked combination. The outcome of a serviceability
 // combination against the DM 2018 limits of its kind: "OK" or "NON VERIFICATO", followed by
 // " (wk max)" and " (rapporto max)" on the combinations of the largest crack width and of the
-// largest stress ratio, "n.d." without a solution; empty for an ultimate one.
+// largest stress ratio, "n.d." without a solution; empty for an ultimate one (and for a
+// row whose verification was not run).
 RigaTabVer RigaTabellaVerifiche(int numero, const RigaRiepilogo& r, const Parametri& par,
                                 FormatoValore valore = Mostra);
 
