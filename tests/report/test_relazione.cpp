@@ -138,7 +138,8 @@ TEST(RelazionePdf, SleUniformCompressionByHand) {
     EXPECT_TRUE(Contiene(t, "Combinazione [1]"));
     EXPECT_TRUE(Contiene(t, "Tensioni nei vertici - Poligono [1]"));
     // Four vertices at 10.00, eight bars at 150.00 (in the table and in the extremes).
-    EXPECT_EQ(Conta(t, "(^|\\s)10\\.00(\\s|$)"), 4 + 1 + 1);  // table, extremes, label
+    // Table, extremes, label, and the caratteristica limit's row (10.00 <= 0.60 fck).
+    EXPECT_EQ(Conta(t, "(^|\\s)10\\.00(\\s|$)"), 4 + 1 + 1 + 1);
     EXPECT_GE(Conta(t, "(^|\\s)150\\.00(\\s|$)"), 8 + 1);
     // The reacting section is the whole homogenised section.
     EXPECT_NEAR(NumeroDopo(t, "Area sezione (cm²):"), 1843.06, 0.006);
@@ -224,7 +225,8 @@ TEST(RelazionePdf, PageRules) {
         "Tabella riassuntiva verifiche svolte con tutte le combinazioni di carico (SLE/SLU)"));
     EXPECT_TRUE(Contiene(sintesi, "SIMBOLOGIA:"));
     EXPECT_TRUE(Contiene(sintesi, "infinito"));
-    EXPECT_EQ(Conta(sintesi, "\\sSLE\\s"), 4);  // the rows' type (the legend has "(SLE)")
+    // The rows' type, the kind's code, and the legend's "SLE-R (caratteristica)".
+    EXPECT_EQ(Conta(sintesi, "\\sSLE-R\\s"), 4 + 1);
     EXPECT_EQ(Conta(sintesi, "\\sSLU\\s"), 5);
 
     // Only the moment–curvature diagrams, with a description: the first combination shares
@@ -369,8 +371,8 @@ TEST(RelazionePdf, UnsolvableSectionsPrintNotes) {
     EXPECT_FALSE(std::regex_search(t, std::regex("\\b(nan|inf)\\b")));
     pdf = Scrivi(vuota, Richiesta({false, false, false, true, false}), &pagine);
     t = TestoPdf(pdf);
-    EXPECT_EQ(Conta(t, "n\\.d\\."),
-              8 + 1 + 1);  // the SLE row's cells, the SLU coefficient, the legend
+    // The SLE row's cells and its outcome, the SLU coefficient, the legend.
+    EXPECT_EQ(Conta(t, "n\\.d\\."), 8 + 1 + 1 + 1);
 
     Sezione s;
     const int p = AggiungiPoligono(s);
