@@ -24,6 +24,7 @@
 #include "editor/TUnitaDialog.h"
 #include "editor/TVisualGeoDialog.h"
 #include "model/ControlloInput.h"
+#include "model/Progetto.h"
 
 using namespace tef;
 
@@ -140,6 +141,53 @@ TEST(FinestraMateriali, BoltFykInNewtonPerSquareMillimetreAndARefusal) {
     EXPECT_FLOAT_EQ(f.w.Sez().AccArm.FC, 1.35f);
     EXPECT_NEAR(f.w.Sez().AccArm.Fyd, 2898.55, 0.01);
     EXPECT_EQ(f.w.Sez().Modificato, 1);
+}
+
+TEST(FinestraMateriali, ServiceabilitySettingsChangeTheProjectAndSurviveSaving) {
+    QTemporaryDir dir;
+    FinestraProva f(dir.path());
+    auto* d = f.w.findChild<TMaterialiDialog*>();
+    ASSERT_NE(d, nullptr);
+    d->Carica();
+    d->show();
+    auto* amb = Figlio<QComboBox>(d, "CondizioniAmbientali");
+    auto* sens = Figlio<QComboBox>(d, "SensibilitaArmature");
+    EXPECT_EQ(amb->currentText(), "ordinarie");
+    EXPECT_EQ(sens->currentText(), "poco sensibile");
+    EXPECT_EQ(Figlio<QLineEdit>(d, "KtQuasiPermanente")->text(), "0.40");
+    EXPECT_EQ(Figlio<QLineEdit>(d, "KtFrequente")->text(), "0.60");
+    EXPECT_EQ(f.w.Sez().Modificato, 0);
+    // A kt of 0 is refused: the message, the window open, nothing stored.
+    Figlio<QLineEdit>(d, "KtFrequente")->setText("0");
+    Premi(d, "OK");
+    ASSERT_EQ(f.ui->Messaggi.size(), 1u);
+    EXPECT_NE(f.ui->Messaggi[0].indexOf("kt frequente"), -1) << f.ui->Messaggi[0].toStdString();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(f.w.Sez().Modificato, 0);
+    amb->setCurrentIndex(amb->findText("molto aggressive"));
+    sens->setCurrentIndex(sens->findText("sensibile"));
+    Figlio<QLineEdit>(d, "KtQuasiPermanente")->setText("0.45");
+    Figlio<QLineEdit>(d, "KtFrequente")->setText("0,5");
+    Premi(d, "OK");
+    EXPECT_FALSE(d->isVisible());
+    const ParametriSLE& p = f.w.Sez().ParSLE;
+    EXPECT_EQ(p.Amb, Ambiente::MoltoAggressive);
+    EXPECT_EQ(p.Sens, Sensibilita::Sensibile);
+    EXPECT_FLOAT_EQ(p.KtQuasiPermanente, 0.45f);
+    EXPECT_FLOAT_EQ(p.KtFrequente, 0.5f);
+    EXPECT_EQ(f.w.Sez().Modificato, 1);
+    // Saved, emptied and reopened: the window shows what was stored.
+    const QString file = dir.path() + "/sle.tef";
+    ASSERT_TRUE(ScriviProgetto(f.w.Sez(), file.toStdString()).Ok);
+    f.w.Sez().ParSLE = ParametriSLE{};
+    ASSERT_TRUE(f.w.LeggiProgettoFinestra(file));
+    EXPECT_EQ(f.w.Sez().ParSLE, p);
+    d->Carica();
+    EXPECT_EQ(amb->currentText(), "molto aggressive");
+    EXPECT_EQ(sens->currentText(), "sensibile");
+    EXPECT_EQ(Figlio<QLineEdit>(d, "KtQuasiPermanente")->text(), "0.45");
+    EXPECT_EQ(Figlio<QLineEdit>(d, "KtFrequente")->text(), "0.50");
+    d->hide();
 }
 
 TEST(FinestraPoligoni, ClassSteelBoxAndTheHatchOnTheCanvas) {

@@ -138,10 +138,78 @@ TEST(RelazionePdf, SleUniformCompressionByHand) {
     EXPECT_TRUE(Contiene(t, "Combinazione [1]"));
     EXPECT_TRUE(Contiene(t, "Tensioni nei vertici - Poligono [1]"));
     // Four vertices at 10.00, eight bars at 150.00 (in the table and in the extremes).
-    EXPECT_EQ(Conta(t, "(^|\\s)10\\.00(\\s|$)"), 4 + 1 + 1);  // table, extremes, label
+    // Table, extremes, label, and the caratteristica limit's row (10.00 <= 0.60 fck).
+    EXPECT_EQ(Conta(t, "(^|\\s)10\\.00(\\s|$)"), 4 + 1 + 1 + 1);
     EXPECT_GE(Conta(t, "(^|\\s)150\\.00(\\s|$)"), 8 + 1);
     // The reacting section is the whole homogenised section.
     EXPECT_NEAR(NumeroDopo(t, "Area sezione (cm²):"), 1843.06, 0.006);
+}
+
+// Beam 30 x 50 of C25/30 with 3 Ø16 at y = 4, in pure bending (x = 13.912 cm,
+// I = 120 086 cm⁴). Comb. 1 frequent, Mx = 800 000: wk = 0.272 mm <= w3 = 0.40 mm.
+// Comb. 2 quasi-permanent, Mx = 1 000 000: σc = 115.85 > 0.45 fck = 112.05 daN/cm²
+// (ratio 1.034) and wk = 0.399 mm > w2 = 0.30 mm.
+TEST(RelazionePdf, SleChecksOfTheKindAndTheSummaryOutcome) {
+    Sezione s;
+    const int p = AggiungiPoligono(s);
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {0.0f, 50.0f}, {30.0f, 50.0f}, {30.0f, 0.0f}})
+        AggiungiVertice(s, p, x, y);
+    for (float x : {4.0f, 15.0f, 26.0f}) AggiungiArmatura(s, x, 4, 16);
+    s.NumCombinazioni = 3;
+    s.Combinazioni[0] = {0, 800000, 0, 0, TipoSLE::Frequente};
+    s.Combinazioni[1] = {0, 1000000, 0, 0, TipoSLE::QuasiPermanente};
+    s.Combinazioni[2] = {0, 1000000, 0, 1};
+    int pagine = 0;
+    const std::string pdf = Scrivi(s, Richiesta({false, true, false, true, false}), &pagine);
+    EXPECT_EQ(pagine, 3);  // one page per serviceability combination, one for the summary
+    const std::string f = TestoPdf(pdf, 1);
+    EXPECT_TRUE(Contiene(f, "Verifiche tensionali e di fessurazione (DM 2018)"));
+    EXPECT_TRUE(Contiene(f, "SLE-F (frequente)"));
+    EXPECT_TRUE(Contiene(f, "w3 = 0.40 mm"));
+    EXPECT_NEAR(NumeroDopo(f, "sr,max = "), 244.08, 0.002 * 244.08);
+    EXPECT_TRUE(Contiene(f, "Esito della combinazione: OK"));
+    const std::regex wk1("wk\\s+0\\.27[12] mm");
+    EXPECT_TRUE(std::regex_search(f, wk1)) << f;
+
+    const std::string q = TestoPdf(pdf, 2);
+    EXPECT_TRUE(Contiene(q, "SLE-QP (quasi permanente)"));
+    EXPECT_NEAR(NumeroDopo(q, "σc Poligono 1"), 115.85, 0.002 * 115.85);
+    EXPECT_TRUE(Contiene(q, "0.45 fck = 112.05 daN/cm²"));
+    EXPECT_TRUE(std::regex_search(q, std::regex("1\\.03[3-5]\\s+NON VERIFICATO"))) << q;
+    EXPECT_TRUE(std::regex_search(q, std::regex("wk\\s+0\\.(398|399|400) mm"))) << q;
+    EXPECT_TRUE(Contiene(q, "w2 = 0.30 mm"));
+    EXPECT_TRUE(Contiene(q, "Esito della combinazione: NON VERIFICATO"));
+    EXPECT_TRUE(Contiene(q, "kt = 0.40"));
+
+    const std::string r = TestoPdf(pdf, 3);
+    EXPECT_TRUE(Contiene(r, "Esito"));
+    EXPECT_TRUE(std::regex_search(r, std::regex("SLE-F[^\n]*\\sOK\\s*\n"))) << r;
+    EXPECT_TRUE(std::regex_search(r, std::regex("SLE-QP[^\n]*NON VERIFICATO"))) << r;
+    EXPECT_TRUE(Contiene(r, "(wk max)"));
+    EXPECT_TRUE(Contiene(r, "(rapporto max)"));
+
+    // Report units to PDF points: 2900 units over the 200 mm printable width, 5 mm margin.
+    auto punti = [](double x) { return 14.17 + x * 566.93 / 2900; };
+    const std::regex parola("xMin=\"([0-9.]+)\"[^>]*xMax=\"([0-9.]+)\"[^>]*>([^<]*)<");
+    for (int pagina = 1; pagina <= 3; ++pagina) {
+        const std::string box =
+            UscitaComando("pdftotext -f " + std::to_string(pagina) + " -l " +
+                          std::to_string(pagina) + " -bbox " + TraApici(pdf) + " - 2>/dev/null");
+        int parole = 0;
+        for (auto it = std::sregex_iterator(box.begin(), box.end(), parola);
+             it != std::sregex_iterator(); ++it) {
+            const double x0 = std::stod((*it)[1].str()), x1 = std::stod((*it)[2].str());
+            const std::string w = (*it)[3].str();
+            ++parole;
+            // Nothing beyond the page's right edge.
+            EXPECT_LE(x1, punti(2500) + 1) << "page " << pagina << ": " << w;
+            // The summary's outcome words stay in their column, right of the coefficient.
+            if (pagina == 3 && w == "VERIFICATO") {
+                EXPECT_GE(x0, punti(2140)) << w;
+            }
+        }
+        EXPECT_GT(parole, 50) << "page " << pagina;
+    }
 }
 
 TEST(RelazionePdf, PageRules) {
@@ -157,7 +225,8 @@ TEST(RelazionePdf, PageRules) {
         "Tabella riassuntiva verifiche svolte con tutte le combinazioni di carico (SLE/SLU)"));
     EXPECT_TRUE(Contiene(sintesi, "SIMBOLOGIA:"));
     EXPECT_TRUE(Contiene(sintesi, "infinito"));
-    EXPECT_EQ(Conta(sintesi, "\\sSLE\\s"), 4);  // the rows' type (the legend has "(SLE)")
+    // The rows' type, the kind's code, and the legend's "SLE-R (caratteristica)".
+    EXPECT_EQ(Conta(sintesi, "\\sSLE-R\\s"), 4 + 1);
     EXPECT_EQ(Conta(sintesi, "\\sSLU\\s"), 5);
 
     // Only the moment–curvature diagrams, with a description: the first combination shares
@@ -302,8 +371,8 @@ TEST(RelazionePdf, UnsolvableSectionsPrintNotes) {
     EXPECT_FALSE(std::regex_search(t, std::regex("\\b(nan|inf)\\b")));
     pdf = Scrivi(vuota, Richiesta({false, false, false, true, false}), &pagine);
     t = TestoPdf(pdf);
-    EXPECT_EQ(Conta(t, "n\\.d\\."),
-              8 + 1 + 1);  // the SLE row's cells, the SLU coefficient, the legend
+    // The SLE row's cells and its outcome, the SLU coefficient, the legend.
+    EXPECT_EQ(Conta(t, "n\\.d\\."), 8 + 1 + 1 + 1);
 
     Sezione s;
     const int p = AggiungiPoligono(s);

@@ -275,7 +275,7 @@ TEST(FinestreAnalisi, SummaryTableOnTheExample) {
     QApplication::processEvents();
     QTableWidget* t = dlg->Griglia();
     EXPECT_EQ(t->objectName(), "TabVer");
-    ASSERT_EQ(t->columnCount(), 15);
+    ASSERT_EQ(t->columnCount(), 16);
     EXPECT_EQ(t->rowCount(), f.w.Sez().NumCombinazioni);
     const char* titoli[] = {"Comb.",
                             "N (daN)",
@@ -291,9 +291,10 @@ TEST(FinestreAnalisi, SummaryTableOnTheExample) {
                             "arm",
                             "6traz (daN/cm²)",
                             "Mr/M",
-                            "Evid"};
-    const int larghezze[] = {35, 65, 65, 65, 30, 30, 71, 30, 71, 30, 71, 30, 71, 45, 25};
-    for (int c = 0; c < 15; ++c) {
+                            "Evid",
+                            "Esito"};
+    const int larghezze[] = {35, 65, 65, 65, 30, 30, 71, 30, 71, 30, 71, 30, 71, 45, 25, 90};
+    for (int c = 0; c < 16; ++c) {
         EXPECT_EQ(t->horizontalHeaderItem(c)->text(), QString::fromUtf8(titoli[c])) << c;
         // At least the form's width; wider where a word of the heading needs it.
         EXPECT_GE(t->columnWidth(c), larghezze[c]) << c;
@@ -303,12 +304,17 @@ TEST(FinestreAnalisi, SummaryTableOnTheExample) {
         const Combinazione& c = f.w.Sez().Combinazioni[r];
         EXPECT_EQ(t->item(r, 0)->text(), QString::number(r + 1));
         EXPECT_EQ(t->item(r, 1)->text(), QString::number(c.N, 'f', 0));
-        EXPECT_EQ(t->item(r, 4)->text(), c.Tipo == 1 ? "SLU" : "SLE");
+        // The example's serviceability combinations are of the caratteristica kind.
+        EXPECT_EQ(t->item(r, 4)->text(), c.Tipo == 1 ? "SLU" : "SLE-R");
         if (c.Tipo == 1) {
             EXPECT_TRUE(t->item(r, 6)->text().isEmpty());
             EXPECT_FALSE(t->item(r, 13)->text().isEmpty());
+            EXPECT_TRUE(t->item(r, 15)->text().isEmpty());
         } else {
             EXPECT_TRUE(t->item(r, 13)->text().isEmpty());
+            EXPECT_TRUE(t->item(r, 15)->text().startsWith("OK") ||
+                        t->item(r, 15)->text().startsWith("NON VERIFICATO"))
+                << t->item(r, 15)->text().toStdString();
         }
         if (t->item(r, 14)->text() == "***") ++stelle;
     }
@@ -336,7 +342,7 @@ TEST(FinestreAnalisi, SummaryTableWithFiftyCombinations) {
     EXPECT_EQ(t->item(49, 0)->text(), "50");
     EXPECT_EQ(t->item(49, 4)->text(), "SLU");
     // i = 0: N only, no moment: uniform compression.
-    EXPECT_EQ(t->item(0, 4)->text(), "SLE");
+    EXPECT_EQ(t->item(0, 4)->text(), "SLE-R");
     EXPECT_TRUE(t->item(0, 8)->text().isEmpty());
     SalvaPng(dlg, "verifiche_sintetiche_50.png");
     dlg->hide();

@@ -23,6 +23,7 @@
 #include "editor/FinestraTest.h"
 #include "verify/TDettaglioDialog.h"
 #include "verify/TSollDialog.h"
+#include "verify/TVerSintDialog.h"
 #include "verify/TVerificaSLEDialog.h"
 #include "verify/TVerificaSLUDialog.h"
 
@@ -102,7 +103,8 @@ TEST(FinestreVerifica, LoadTableShowsEditsAndConfirmsTheCombinations) {
     EXPECT_EQ(t->item(0, 0)->text(), "1");
     EXPECT_EQ(t->item(0, 1)->text(), "60000");
     EXPECT_EQ(t->item(0, 2)->text(), "500000");
-    EXPECT_EQ(t->item(4, 4)->text(), "1");
+    EXPECT_EQ(t->item(4, 4)->text(), "SLU");
+    EXPECT_EQ(t->item(0, 4)->text(), "SLE-R");
     EXPECT_EQ(t->item(9, 1)->text(), "0");
     for (const char* n : {"Label1", "Conv1"}) EXPECT_NE(dlg->findChild<QLabel*>(n), nullptr) << n;
     EXPECT_EQ(dlg->findChild<QLabel*>("Label1")->text(),
@@ -167,6 +169,55 @@ TEST(FinestreVerifica, LoadTableShowsEditsAndConfirmsTheCombinations) {
     EXPECT_EQ(f.w.Sez().Combinazioni[10].N, 4000);
     EXPECT_EQ(f.w.Sez().Combinazioni[11].N, -5);
     EXPECT_EQ(f.w.Sez().Combinazioni[11].Tipo, 1);  // the row of type 7
+}
+
+TEST(FinestreVerifica, LoadTableTakesTheServiceabilityKinds) {
+    ConEsempio f;
+    auto* dlg = f.w.findChild<TSollDialog*>();
+    ASSERT_NE(dlg, nullptr);
+    dlg->Carica(f.w.Sez(), f.w.Par());
+    dlg->show();
+    QApplication::processEvents();
+    QTableWidget* t = dlg->Griglia();
+    // "sle-qp" typed key by key into the type cell of combination 2, then Enter.
+    t->setFocus();
+    t->setCurrentCell(1, 4);
+    t->editItem(t->item(1, 4));
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* le : t->viewport()->findChildren<QLineEdit*>())
+        if (le->isVisible()) editor = le;
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    for (QChar c : QString("sle-qp")) {
+        QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(editor, &e);
+    }
+    EXPECT_EQ(editor->text(), "sle-qp");
+    f.Tasto(editor, Qt::Key_Return);
+    EXPECT_EQ(t->item(1, 4)->text(), "SLE-QP");
+    // Pasted rows with the old 0/1 and the codes fill the free rows 10 to 13.
+    QApplication::clipboard()->setText(
+        "1000\t0\t0\t0\r\n2000\t0\t0\t1\r\n3000\t0\t0\tSLE-F\r\n4000\t0\t0\tslu\r\n");
+    dlg->findChild<QPushButton*>("Button4")->click();
+    EXPECT_EQ(t->item(9, 4)->text(), "0");
+    EXPECT_EQ(t->item(10, 4)->text(), "1");
+    EXPECT_EQ(t->item(11, 4)->text(), "SLE-F");
+    EXPECT_EQ(t->item(12, 4)->text(), "SLU");
+    ASSERT_TRUE(dlg->Conferma(f.w.Sez()));
+    dlg->hide();
+    const Sezione& s = f.w.Sez();
+    ASSERT_EQ(s.NumCombinazioni, 13);
+    EXPECT_EQ(s.Combinazioni[1].Tipo, 0);
+    EXPECT_EQ(s.Combinazioni[1].Sle, TipoSLE::QuasiPermanente);
+    EXPECT_EQ(s.Combinazioni[9].Sle, TipoSLE::Caratteristica);
+    EXPECT_EQ(s.Combinazioni[10].Tipo, 1);
+    EXPECT_EQ(s.Combinazioni[11].Tipo, 0);
+    EXPECT_EQ(s.Combinazioni[11].Sle, TipoSLE::Frequente);
+    EXPECT_EQ(s.Combinazioni[12].Tipo, 1);
+    // Reopened, the stored kinds show as codes.
+    dlg->Carica(f.w.Sez(), f.w.Par());
+    EXPECT_EQ(t->item(1, 4)->text(), "SLE-QP");
+    EXPECT_EQ(t->item(11, 4)->text(), "SLE-F");
 }
 
 TEST(FinestreVerifica, LoadTableThroughItsButtonCancelLeavesTheModel) {
@@ -288,6 +339,106 @@ TEST(FinestreVerifica, SlePanelDrawsTheStressesOnTheMainWindowAndClosingRestores
     }
     f.Mouse(QEvent::MouseMove, 600, 400, Qt::NoButton);
     EXPECT_TRUE(f.Trova<QLabel>("PannelloCoordinate")->text().startsWith("Coordinate "));
+}
+
+// Beam 30 x 50 of C25/30 with 3 Ø16 at y = 4 (d = 46), n = 15, in pure bending:
+//   x = 13.912 cm, I = 120 086 cm⁴.
+//   Comb. 1, frequent, Mx = 800 000 daNcm: σs = 3206.5 daN/cm², wk = 0.272 mm <= w3 = 0.40 mm.
+//   Comb. 2, quasi-permanent, Mx = 1 000 000 daNcm: σc = 1e6·13.912/120 086 = 115.85 daN/cm²
+//   > 0.45 fck = 0.45·249 = 112.05 (ratio 1.034); σs = 4008.1, wk = 0.399 mm > w2 = 0.30 mm.
+TEST(FinestreVerifica, SlePanelShowsTheLimitsOfTheKindAndTheCrackWidth) {
+    ConEsempio f;
+    Sezione& s = f.w.Sez();
+    s.Poligoni.clear();
+    s.Armature.clear();
+    s.Bulloni.clear();
+    const int p = AggiungiPoligono(s);
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {0.0f, 50.0f}, {30.0f, 50.0f}, {30.0f, 0.0f}})
+        AggiungiVertice(s, p, x, y);
+    for (float x : {4.0f, 15.0f, 26.0f}) AggiungiArmatura(s, x, 4, 16);
+    s.Combinazioni = {};
+    s.NumCombinazioni = 3;
+    s.Combinazioni[0] = {0, 800000, 0, 0, TipoSLE::Frequente};
+    s.Combinazioni[1] = {0, 1000000, 0, 0, TipoSLE::QuasiPermanente};
+    s.Combinazioni[2] = {0, 1000000, 0, 1};
+    f.w.AbilitaComandi();
+    f.Trova<QTabWidget>("PageControl1")->setCurrentIndex(4);  // "Analisi"
+    f.Trova<QToolButton>("SpSLE")->click();
+    QApplication::processEvents();
+    auto* sle = f.w.findChild<TVerificaSLEDialog*>();
+    ASSERT_NE(sle, nullptr);
+    // The stresses' panel keeps its size; the checks float beside it.
+    EXPECT_EQ(sle->size(), QSize(225, 317));
+    auto* pannello = sle->findChild<QDialog*>("PannelloVerificheSLE");
+    ASSERT_NE(pannello, nullptr);
+    EXPECT_TRUE(pannello->isVisible());
+    EXPECT_GE(pannello->x(), sle->x() + sle->width());
+    auto* tab = sle->findChild<QTableWidget*>("TabVerifiche");
+    auto* requisiti = sle->findChild<QLabel*>("Requisiti");
+    auto* esito = sle->findChild<QLabel*>("EsitoVerifica");
+    auto* wk = sle->findChild<QLabel*>("ParametriWk");
+    ASSERT_TRUE(tab && requisiti && esito && wk);
+    auto numero = [](const QString& t) { return t.split(' ').first().toDouble(); };
+
+    // Comb. 1, frequent: no stress limit, the crack width against w3.
+    EXPECT_TRUE(requisiti->text().startsWith("SLE-F (frequente)"))
+        << requisiti->text().toStdString();
+    ASSERT_EQ(tab->rowCount(), 2);
+    EXPECT_EQ(tab->item(1, 0)->text(), "wk");
+    EXPECT_NEAR(numero(tab->item(1, 1)->text()), 0.272, 0.001);
+    EXPECT_EQ(tab->item(1, 2)->text(), "w3 = 0.40 mm");
+    EXPECT_EQ(tab->item(1, 4)->text(), "OK");
+    EXPECT_EQ(esito->text(), "Esito: OK");
+    EXPECT_TRUE(wk->text().contains("sr,max = 244.")) << wk->text().toStdString();
+    EXPECT_TRUE(wk->text().contains("kt = 0.60")) << wk->text().toStdString();
+
+    // Comb. 2 chosen in the list: the concrete above 0.45 fck, in red, and wk above w2.
+    auto* comb = sle->findChild<QComboBox*>("CombAttiva");
+    ASSERT_EQ(comb->count(), 2);
+    comb->setCurrentIndex(1);
+    emit comb->activated(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(requisiti->text().startsWith("SLE-QP (quasi permanente)"));
+    ASSERT_EQ(tab->rowCount(), 3);
+    EXPECT_EQ(tab->item(1, 0)->text(), "σc Poligono 1");
+    EXPECT_NEAR(numero(tab->item(1, 1)->text()), 115.85, 0.002 * 115.85);
+    EXPECT_EQ(tab->item(1, 2)->text(), "0.45 fck = 112.05 daN/cm²");
+    EXPECT_NEAR(tab->item(1, 3)->text().toDouble(), 1.034, 0.002);
+    EXPECT_EQ(tab->item(1, 4)->text(), "NON VERIFICATO");
+    EXPECT_EQ(tab->item(1, 4)->foreground().color(), QColor(200, 0, 0));
+    EXPECT_EQ(tab->item(2, 0)->text(), "wk");
+    EXPECT_NEAR(numero(tab->item(2, 1)->text()), 0.399, 0.001);
+    EXPECT_EQ(tab->item(2, 2)->text(), "w2 = 0.30 mm");
+    EXPECT_EQ(tab->item(2, 4)->text(), "NON VERIFICATO");
+    EXPECT_EQ(esito->text(), "Esito: NON VERIFICATO");
+    EXPECT_TRUE(wk->text().contains("kt = 0.40")) << wk->text().toStdString();
+    {
+        QImage img = f.w.grab().toImage();
+        QPainter pt(&img);
+        pt.drawPixmap(sle->frameGeometry().topLeft() - f.w.frameGeometry().topLeft(), sle->grab());
+        pt.drawPixmap(pannello->frameGeometry().topLeft() - f.w.frameGeometry().topLeft(),
+                      pannello->grab());
+        pt.end();
+        SalvaPng(img, "sle_verifiche_dm2018.png");
+    }
+    sle->findChild<QPushButton*>("Button1")->click();
+    EXPECT_FALSE(pannello->isVisible());
+
+    // The summary: the kind, the outcome and the marks of the worst width and ratio.
+    auto* sint = f.w.findChild<TVerSintDialog*>();
+    ASSERT_NE(sint, nullptr);
+    sint->Riempi();
+    QTableWidget* t = sint->Griglia();
+    ASSERT_EQ(t->columnCount(), 16);
+    EXPECT_EQ(t->horizontalHeaderItem(15)->text(), "Esito");
+    const char* tipi[] = {"SLE-F", "SLE-QP", "SLU"};
+    const char* esiti[] = {"OK", "NON VERIFICATO (wk max) (rapporto max)", ""};
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(t->item(r, 4)->text(), tipi[r]) << r;
+        EXPECT_EQ(t->item(r, 15)->text(), esiti[r]) << r;
+    }
+    EXPECT_EQ(t->item(1, 15)->background().color(), SfondoNonVerificato);
+    EXPECT_EQ(t->item(0, 15)->background().style(), Qt::NoBrush);
 }
 
 TEST(FinestreVerifica, SlePanelNamesACombinationWithoutSolution) {

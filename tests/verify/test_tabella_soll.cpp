@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/CodiciSLE.h"
 #include "model/Sezione.h"
 #include "model/Unita.h"
 #include "verify/TabellaSoll.h"
@@ -55,7 +56,7 @@ TEST(TabellaSoll, StoredCombinationsShowInUserUnits) {
     b.t.Riempi(b.s, b.par);
     EXPECT_EQ(b.t.Cella(0, 1), "N (kN)");
     EXPECT_EQ(b.t.Cella(0, 2), "Mx (kNm)");
-    EXPECT_EQ(b.RigaTesto(1), "1500.00|90.000|-25.000|1");
+    EXPECT_EQ(b.RigaTesto(1), "1500.00|90.000|-25.000|SLU");
     EXPECT_EQ(b.RigaTesto(2), "0.00|0.000|0.000|0");
     // Read back: user units divided by the factors.
     const auto r = b.t.Righe50(b.par);
@@ -80,10 +81,10 @@ TEST(TabellaSoll, OkPacksTheFilledRowsAndClampsTheType) {
     EXPECT_EQ(b.s.Combinazioni[2].N, 2.5f);
     EXPECT_EQ(b.s.Combinazioni[3].N, 0);  // freed rows zeroed
     EXPECT_EQ(b.s.Modificato, 1);
-    // The next opening shows them in rows 1 to 3.
+    // The next opening shows them in rows 1 to 3, each type as its code.
     b.t.Riempi(b.s, b.par);
-    EXPECT_EQ(b.RigaTesto(1), "100|0|0|1");
-    EXPECT_EQ(b.RigaTesto(2), "100|-100|0|0");
+    EXPECT_EQ(b.RigaTesto(1), "100|0|0|SLU");
+    EXPECT_EQ(b.RigaTesto(2), "100|-100|0|SLE-R");
     EXPECT_EQ(b.RigaTesto(4), "0|0|0|0");
 }
 
@@ -193,6 +194,71 @@ TEST(TabellaSoll, EnterNormalisesTheCellAndMovesTheCursor) {
     EXPECT_EQ(p.Colonna, 1);
 }
 
+TEST(TabellaSoll, TypeCellsTakeTheCodesAndTheOldIntegers) {
+    // Typed text, what Enter leaves in the cell, and what OK stores.
+    struct Caso {
+        const char* testo;
+        const char* normalizzato;
+        int32_t tipo;
+        TipoSLE sle;
+    } casi[] = {
+        {"SLE-QP", "SLE-QP", 0, TipoSLE::QuasiPermanente},
+        {" sle-f ", "SLE-F", 0, TipoSLE::Frequente},
+        {"SLE-R", "SLE-R", 0, TipoSLE::Caratteristica},
+        {"slu", "SLU", 1, TipoSLE::Caratteristica},
+        {"0", "0", 0, TipoSLE::Caratteristica},
+        {"1", "1", 1, TipoSLE::Caratteristica},
+        {"7", "1", 1, TipoSLE::Caratteristica},
+    };
+    for (const Caso& c : casi) {
+        Banco b;
+        b.Riga(2, "100", "0", "0", c.testo);
+        b.t.Invio({2, 4}, b.par);
+        EXPECT_EQ(b.t.Cella(2, 4), c.normalizzato) << c.testo;
+        b.Riga(2, "100", "0", "0", c.testo);
+        ASSERT_FALSE(b.t.Conferma(b.s, b.par).Presente()) << c.testo;
+        ASSERT_EQ(b.s.NumCombinazioni, 1);
+        EXPECT_EQ(b.s.Combinazioni[0].Tipo, c.tipo) << c.testo;
+        if (c.tipo == 0) {
+            EXPECT_EQ(b.s.Combinazioni[0].Sle, c.sle) << c.testo;
+        }
+        // Reopened, the row shows its code.
+        b.t.Riempi(b.s, b.par);
+        EXPECT_EQ(b.t.Cella(1, 4), TestoTipoRiga(c.tipo, c.sle)) << c.testo;
+    }
+    // Neither a code nor an integer: OK names the cell; Enter leaves it as typed.
+    Banco b;
+    b.Riga(3, "100", "0", "0", "SLE-X");
+    b.t.Invio({3, 4}, b.par);
+    EXPECT_EQ(b.t.Cella(3, 4), "SLE-X");
+    const TabellaSoll::CellaErrata e = b.t.Conferma(b.s, b.par);
+    EXPECT_EQ(e.Riga, 3);
+    EXPECT_EQ(e.Colonna, 4);
+    EXPECT_NE(TabellaSoll::MessaggioCella(e).find("SLE-QP"), std::string::npos);
+    EXPECT_EQ(b.s.NumCombinazioni, 0);
+    // A paste mixes codes and the old integers, each written as the table writes it.
+    Banco p;
+    ASSERT_TRUE(p.t.Incolla("1\t0\t0\t0\r\n2\t0\t0\t1\r\n3\t0\t0\tsle-qp\r\n"
+                            "4\t0\t0\tSLE-F\r\n5\t0\t0\tSLU\r\n")
+                    .Ok);
+    EXPECT_EQ(p.RigaTesto(1), "1|0|0|0");
+    EXPECT_EQ(p.RigaTesto(2), "2|0|0|1");
+    EXPECT_EQ(p.RigaTesto(3), "3|0|0|SLE-QP");
+    EXPECT_EQ(p.RigaTesto(4), "4|0|0|SLE-F");
+    EXPECT_EQ(p.RigaTesto(5), "5|0|0|SLU");
+    p.t.Conferma(p.s, p.par);
+    ASSERT_EQ(p.s.NumCombinazioni, 5);
+    const int32_t tipi[] = {0, 1, 0, 0, 1};
+    const TipoSLE sle[] = {TipoSLE::Caratteristica, TipoSLE::Caratteristica,
+                           TipoSLE::QuasiPermanente, TipoSLE::Frequente, TipoSLE::Caratteristica};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(p.s.Combinazioni[i].Tipo, tipi[i]) << i;
+        if (tipi[i] == 0) {
+            EXPECT_EQ(p.s.Combinazioni[i].Sle, sle[i]) << i;
+        }
+    }
+}
+
 TEST(TabellaSoll, ChangeOfSignActsOnOneColumn) {
     Banco b;
     b.Riga(1, "150", "20", "30", "1");
@@ -290,7 +356,7 @@ TEST(TabellaSoll, ABadPasteLeavesTheTableAsItWasAndSaysWhere) {
         {"1\t2\t3\t0\nabc\t2\t3\t1\n", "Riga 3, colonna N: \"abc\" non è un numero."},
         {"1\t2\t3\t0\n4\t1.234,5\t3\t1\n", "Riga 3, colonna Mx"},
         {"1\t2\t1,234.5\t0\n", "Riga 2, colonna My"},
-        {"1\t2\t3\tSLU\n", "Riga 2, colonna Tipo"},
+        {"1\t2\t3\tSLE-X\n", "Riga 2, colonna Tipo"},
         {"1\t2\t3\n", "3 valori invece di 4"},
         {"1\t2\t3\t0\t9\n", "5 valori invece di 4"},
     };

@@ -64,7 +64,8 @@ TEST(TabellaVerifiche, HeadingsFollowTheUnits) {
                                "arm",
                                "6traz (daN/cm²)",
                                "Mr/M",
-                               "Evid"};
+                               "Evid",
+                               "Esito"};
     EXPECT_EQ(h, attese);
     p.Unita[GrForze] = {0.01f, "kN", 2};
     p.Unita[GrTensioni] = {0.1f, "N/mm²", 1};
@@ -73,7 +74,7 @@ TEST(TabellaVerifiche, HeadingsFollowTheUnits) {
     EXPECT_EQ(h[6], "6compr (N/mm²)");
     int somma = 0;
     for (int w : LarghezzeTabVer) somma += w;
-    EXPECT_EQ(somma, 734);
+    EXPECT_EQ(somma, 824);
 }
 
 TEST(TabellaVerifiche, CellsOfServiceabilityAndUltimateRows) {
@@ -84,11 +85,38 @@ TEST(TabellaVerifiche, CellsOfServiceabilityAndUltimateRows) {
     r.N = 60000;
     r.Mx = 500000;
     r.My = -20000;
+    r.Verifica.Tipo = TipoSLE::QuasiPermanente;
+    r.Verifica.Calcolata = true;
+    r.Verifica.Ok = false;
+    r.RapportoMassimo = true;
     RigaTabVer c = RigaTabellaVerifiche(3, r, p);
-    const RigaTabVer attese = {"3",      "600.00", "500000",   "-20000", "SLE",
-                               "3/1",    "56.25",  "2/1",      "-3.50",  "1",
-                               "120.00", "5",      "-2400.50", "",       ""};
+    const RigaTabVer attese = {"3",        "600.00", "500000", "-20000",
+                               "SLE-QP",   "3/1",    "56.25",  "2/1",
+                               "-3.50",    "1",      "120.00", "5",
+                               "-2400.50", "",       "",       "NON VERIFICATO (rapporto max)"};
     EXPECT_EQ(c, attese);
+
+    // The outcome of a serviceability row, with the marks of the worst width and ratio.
+    struct Esito {
+        bool calcolata, ok, wk, rapporto;
+        EsitoSLE tensioni;
+        const char* testo;
+    } esiti[] = {
+        {true, true, false, false, EsitoSLE::Risolto, "OK"},
+        {true, true, true, false, EsitoSLE::Risolto, "OK (wk max)"},
+        {true, false, true, true, EsitoSLE::Risolto, "NON VERIFICATO (wk max) (rapporto max)"},
+        {false, false, false, false, EsitoSLE::Risolto, ""},
+        {false, false, false, false, EsitoSLE::NonConvergente, "n.d."},
+    };
+    for (const Esito& e : esiti) {
+        RigaRiepilogo g = Sle(10, -100);
+        g.Verifica.Calcolata = e.calcolata;
+        g.Verifica.Ok = e.ok;
+        g.WkMassima = e.wk;
+        g.RapportoMassimo = e.rapporto;
+        g.EsitoTensioni = e.tensioni;
+        EXPECT_EQ(RigaTabellaVerifiche(1, g, p)[15], e.testo) << e.testo;
+    }
 
     // Nothing compressed, no concrete in tension, no bar compressed: those cells stay empty.
     RigaRiepilogo t = Sle(-100000, -1800);
@@ -119,6 +147,7 @@ TEST(TabellaVerifiche, CellsOfServiceabilityAndUltimateRows) {
         c = RigaTabellaVerifiche(4, Slu(k.stato, k.coeff), p);
         EXPECT_EQ(c[4], "SLU");
         EXPECT_EQ(c[13], k.testo);
+        EXPECT_EQ(c[15], "");
         for (int j = 5; j <= 12; ++j) EXPECT_EQ(c[j], "") << j;
     }
 }
@@ -150,7 +179,7 @@ TEST(TabellaVerifiche, UniformCompressionOfASymmetricSection) {
     const RiepilogoVerifiche rv = CalcolaRiepilogo(s, prova::Prepara(s));
     const std::vector<RigaTabVer> t = RigheTabVer(rv, ParametriDefault());
     ASSERT_EQ(t.size(), 1u);  // the all-zero row is not a combination
-    EXPECT_EQ(t[0][4], "SLE");
+    EXPECT_EQ(t[0][4], "SLE-R");
     EXPECT_TRUE(std::regex_match(t[0][5], std::regex("[1-4]/1"))) << t[0][5];
     EXPECT_EQ(t[0][6], "50.00");
     EXPECT_EQ(t[0][7], "");
@@ -160,4 +189,7 @@ TEST(TabellaVerifiche, UniformCompressionOfASymmetricSection) {
     EXPECT_EQ(t[0][11], "");
     EXPECT_EQ(t[0][12], "");
     EXPECT_EQ(t[0][14], "***");
+    // Caratteristica: 50.00 <= 0.60 fck = 0.60 x 249 = 149.4 and 750.00 <= 0.80 fyk = 3600;
+    // the one row checked has the largest stress ratio.
+    EXPECT_EQ(t[0][15], "OK (rapporto max)");
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/RisultatiCalc.h"
+#include "verify/TabellaVerifiche.h"
 
 namespace tef::cli {
 
@@ -22,78 +23,31 @@ std::string Formato(const char* f, const std::string& a) {
     return b;
 }
 
-std::string Intero(int v) { return std::to_string(v); }
-
-std::string Coppia(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
-
-std::string Coefficiente(const RigaRiepilogo& r) {
-    switch (r.Stato) {
-    case StatoCoefficiente::Finito: {
-        char b[32];
-        std::snprintf(b, sizeof b, "%.4f", r.Coefficiente);
-        return b;
+// Why a cell of the summary reads "n.d.", or "" when none does.
+std::string MotivoND(const RisultatiCalc& r, const RigaRiepilogo& g) {
+    if (g.Tipo == 0) {
+        if (g.EsitoTensioni == EsitoSLE::FuoriCampo) return "tensioni: valori fuori campo";
+        if (g.EsitoTensioni != EsitoSLE::Risolto) return "tensioni: nessuna soluzione";
+        return "";
     }
-    case StatoCoefficiente::Infinito: return "infinito";
-    case StatoCoefficiente::FuoriLimiti: return "N fuori limiti";
-    case StatoCoefficiente::NonTrovato: return r.OrigineEsterna ? "non verificata" : "non trovato";
-    case StatoCoefficiente::NonCalcolato: break;
+    switch (g.Stato) {
+    case StatoCoefficiente::FuoriLimiti:
+        return "Mr/M: " + (r.SenzaDominio.empty() ? std::string("N fuori limiti") : r.SenzaDominio);
+    case StatoCoefficiente::NonTrovato:
+        return g.OrigineEsterna ? "Mr/M: non verificata" : "Mr/M: non trovato";
+    default: return "";
     }
-    return "";
 }
 
 }  // namespace
 
 TabellaTesti TabellaRiepilogo(const RisultatiCalc& r, const Parametri& u) {
-    const std::string f = EtichettaTra(u, GrForze), m = EtichettaTra(u, GrMomenti);
-    const std::string t = EtichettaTra(u, GrTensioni);
+    // The rows the summary window and the report show, cell for cell.
     TabellaTesti tab;
-    tab.Intestazioni = {"Comb.",       "N " + f, "Mx " + m,    "My " + m, "Tipo",        "V/P",
-                        "6compr " + t, "V/P",    "6traz " + t, "arm",     "6compr " + t, "arm",
-                        "6traz " + t,  "Mr/M",   "Evid",       "Esito"};
-    for (std::size_t i = 0; i < r.Riepilogo.Righe.size(); ++i) {
-        const RigaRiepilogo& g = r.Riepilogo.Righe[i];
-        std::vector<std::string> c(16);
-        c[0] = Intero(static_cast<int>(i) + 1);
-        c[1] = Mostra(u, GrForze, g.N);
-        c[2] = Mostra(u, GrMomenti, g.Mx);
-        c[3] = Mostra(u, GrMomenti, g.My);
-        c[4] = g.Tipo == 0 ? CodiceTipoSLE(g.Verifica.Tipo) : "SLU";
-        if (g.Tipo == 0) {
-            if (g.EsitoTensioni == EsitoSLE::FuoriCampo) {
-                c[5] = "valori fuori campo";
-            } else if (g.EsitoTensioni != EsitoSLE::Risolto) {
-                c[5] = "nessuna soluzione";
-            } else {
-                if (g.ClsMax > 0) {
-                    c[5] = Coppia(g.VerticeMax + 1, g.PoligonoMax + 1);
-                    c[6] = Mostra(u, GrTensioni, g.ClsMax);
-                }
-                if (g.ClsMin < 0) {
-                    c[7] = Coppia(g.VerticeMin + 1, g.PoligonoMin + 1);
-                    c[8] = Mostra(u, GrTensioni, g.ClsMin);
-                }
-                if (g.ArmMax > 0) {
-                    c[9] = Intero(g.BarraMax + 1);
-                    c[10] = Mostra(u, GrTensioni, g.ArmMax);
-                }
-                if (g.ArmMin < 0) {
-                    c[11] = Intero(g.BarraMin + 1);
-                    c[12] = Mostra(u, GrTensioni, g.ArmMin);
-                }
-            }
-        } else if (g.Stato == StatoCoefficiente::FuoriLimiti && !r.SenzaDominio.empty()) {
-            c[13] = r.SenzaDominio;
-        } else {
-            c[13] = Coefficiente(g);
-        }
-        c[14] = g.Evidenza != NessunaEvidenza ? "***" : "";
-        if (g.Tipo == 0 && g.Verifica.Calcolata) {
-            c[15] = g.Verifica.Ok ? "OK" : "NON VERIFICATO";
-            if (g.WkMassima) c[15] += " (wk max)";
-            if (g.RapportoMassimo) c[15] += " (rapporto max)";
-        }
-        tab.Righe.push_back(c);
-    }
+    const RigaTabVer intestazioni = IntestazioniTabVer(u);
+    tab.Intestazioni.assign(intestazioni.begin(), intestazioni.end());
+    for (const RigaTabVer& riga : RigheTabVer(r.Riepilogo, u))
+        tab.Righe.emplace_back(riga.begin(), riga.end());
     return tab;
 }
 
@@ -114,7 +68,7 @@ std::string TabellaTesto(const RisultatiCalc& r, const Parametri& u) {
     const TabellaTesti tab = TabellaRiepilogo(r, u);
     std::vector<std::vector<std::string>> righe = tab.Righe;
     righe.insert(righe.begin(), tab.Intestazioni);
-    std::vector<std::size_t> larg(16, 0);
+    std::vector<std::size_t> larg(ColonneTabVer, 0);
     for (const auto& riga : righe)
         for (std::size_t k = 0; k < riga.size(); ++k)
             if (Larghezza(riga[k]) > larg[k]) larg[k] = Larghezza(riga[k]);
@@ -123,12 +77,19 @@ std::string TabellaTesto(const RisultatiCalc& r, const Parametri& u) {
         for (std::size_t k = 0; k < riga.size(); ++k) {
             if (k > 0) linea += "  ";
             const std::string pad(larg[k] - Larghezza(riga[k]), ' ');
-            linea += k == 4 || k >= 14 ? riga[k] + pad : pad + riga[k];  // numbers to the right
+            // Numbers to the right.
+            linea += k == ColTipoTabVer || k >= ColEvidTabVer ? riga[k] + pad : pad + riga[k];
         }
         while (!linea.empty() && linea.back() == ' ') linea.pop_back();
         out += linea + "\n";
     }
     if (r.Riepilogo.Righe.empty()) out += Formato("%s\n", "Nessuna combinazione di carico.");
+    // What each "n.d." stands for.
+    for (std::size_t i = 0; i < r.Riepilogo.Righe.size(); ++i) {
+        const std::string motivo = MotivoND(r, r.Riepilogo.Righe[i]);
+        if (!motivo.empty())
+            out += "n.d. Comb. " + std::to_string(static_cast<int>(i) + 1) + ": " + motivo + "\n";
+    }
     // How Mr/M was found, and the ultimate loads whose domain does not hold the origin.
     bool slu = false;
     for (const RigaRiepilogo& g : r.Riepilogo.Righe) slu = slu || g.Tipo == 1;

@@ -15,6 +15,7 @@
 #include "editor/FinestraPrincipale.h"
 #include "editor/InterfacciaUtente.h"
 #include "materials/Catalogo.h"
+#include "model/CodiciSLE.h"
 
 namespace tef {
 
@@ -75,6 +76,7 @@ TMaterialiDialog::TMaterialiDialog(FinestraPrincipale& fin) : QDialog(fin.Widget
     griglia->setVerticalSpacing(10);
     for (int g = 0; g < 3; ++g) griglia->addWidget(CreaGruppoAcciaio(g), 0, g);
     griglia->addWidget(CreaGruppoCls(), 1, 0, 1, 3);
+    griglia->addWidget(CreaGruppoSLE(), 2, 0, 1, 3);
     auto* l = new QVBoxLayout(this);
     l->addLayout(griglia);
     l->addWidget(BottoniOkAnnulla(this, [this] { OKClick(); }));
@@ -169,6 +171,42 @@ QWidget* TMaterialiDialog::CreaGruppoCls() {
     return box;
 }
 
+QWidget* TMaterialiDialog::CreaGruppoSLE() {
+    QGroupBox* box = Gruppo(this, " Verifiche SLE (DM 2018) ", "GruppoSLE");
+    auto* gl = new QGridLayout(box);
+    gl->setHorizontalSpacing(12);
+    CondizioniAmbientali = new QComboBox(box);
+    CondizioniAmbientali->setObjectName("CondizioniAmbientali");
+    for (int i = 0; i < NumAmbienti; ++i)
+        CondizioniAmbientali->addItem(QString::fromUtf8(NomeAmbiente(static_cast<Ambiente>(i))));
+    connect(CondizioniAmbientali, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this](int i) {
+                if (!caricamento_ && i >= 0) modulo_.IndiceAmbiente = i;
+            });
+    SensibilitaArmature = new QComboBox(box);
+    SensibilitaArmature->setObjectName("SensibilitaArmature");
+    for (int i = 0; i < NumSensibilita; ++i)
+        SensibilitaArmature->addItem(
+            QString::fromUtf8(NomeSensibilita(static_cast<Sensibilita>(i))));
+    connect(SensibilitaArmature, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this](int i) {
+                if (!caricamento_ && i >= 0) modulo_.IndiceSensibilita = i;
+            });
+    KtQuasiPermanente = BoxNumero(box, "KtQuasiPermanente", &modulo_.KtQuasiPermanente);
+    KtFrequente = BoxNumero(box, "KtFrequente", &modulo_.KtFrequente);
+    gl->addWidget(Etichetta(box, "Condizioni ambientali:"), 0, 0);
+    gl->addWidget(CondizioniAmbientali, 0, 1);
+    gl->addWidget(Etichetta(box, "Armatura:"), 1, 0);
+    gl->addWidget(SensibilitaArmature, 1, 1);
+    gl->addWidget(Etichetta(box, "kt quasi permanente (apertura fessure):"), 0, 3);
+    gl->addWidget(KtQuasiPermanente, 0, 4);
+    gl->addWidget(Etichetta(box, "kt frequente (apertura fessure):"), 1, 3);
+    gl->addWidget(KtFrequente, 1, 4);
+    gl->setColumnMinimumWidth(2, 30);
+    gl->setColumnStretch(5, 1);
+    return box;
+}
+
 void TMaterialiDialog::Carica() {
     modulo_.Carica(fin_.Sez(), fin_.Par());
     const QString u = QString::fromUtf8(fin_.Par().Unita[GrTensioni].Etichetta);
@@ -195,6 +233,10 @@ void TMaterialiDialog::Mostra() {
     MostraCasella(RFck, modulo_.RFck);
     MostraCasella(LunghDurata, modulo_.LunghDurata);
     MostraLista(FC_cls, modulo_.FC_cls.Testo);
+    CondizioniAmbientali->setCurrentIndex(modulo_.IndiceAmbiente);
+    SensibilitaArmature->setCurrentIndex(modulo_.IndiceSensibilita);
+    MostraCasella(KtQuasiPermanente, modulo_.KtQuasiPermanente);
+    MostraCasella(KtFrequente, modulo_.KtFrequente);
     caricamento_ = false;
 }
 

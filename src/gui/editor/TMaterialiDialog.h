@@ -1,5 +1,6 @@
-// "Materiali": the settings of the bar steel, the structural steel and the bolt steel, and
-// the concrete parameters; confirming refreshes the automatic fd of the polygons.
+// "Materiali": the settings of the bar steel, the structural steel and the bolt steel, the
+// concrete parameters and the project's serviceability settings (environment, sensitivity
+// of the reinforcement, kt); confirming refreshes the automatic fd of the polygons.
 #pragma once
 
 #include <array>
@@ -43,6 +44,7 @@ private:
     };
     QWidget* CreaGruppoAcciaio(int g);
     QWidget* CreaGruppoCls();
+    QWidget* CreaGruppoSLE();
     void Mostra();
     void MostraFyd(int g);
 
@@ -53,6 +55,10 @@ private:
     QLineEdit* RFck = nullptr;
     QLineEdit* LunghDurata = nullptr;
     QComboBox* FC_cls = nullptr;
+    QComboBox* CondizioniAmbientali = nullptr;
+    QComboBox* SensibilitaArmature = nullptr;
+    QLineEdit* KtQuasiPermanente = nullptr;
+    QLineEdit* KtFrequente = nullptr;
     // Captions that carry the stress unit: (label, format with %1).
     std::vector<std::pair<QLabel*, QString>> etichetteTensione_;
     bool caricamento_ = false;

@@ -9,6 +9,8 @@
 #include <QPolygonF>
 
 #include "analysis/TensioniSLE.h"
+#include "analysis/TestiVerificheSLE.h"
+#include "analysis/VerificheSLE.h"
 #include "report/Capitoli.h"
 #include "report/ElementiRelazione.h"
 #include "verify/SovrapposizioneTensioni.h"
@@ -209,7 +211,8 @@ float TabellaTensioni(FoglioRelazione& f, const QString& titolo, const QString& 
     return DisegnaTabella(f, SchemaTensioni(intestazione), voci, y + 50, YTopSLE);
 }
 
-void TabelleSLE(FoglioRelazione& f, ContestoRelazione& c, const PianoTensioni& piano, float y) {
+// Returns the y under the block.
+float TabelleSLE(FoglioRelazione& f, ContestoRelazione& c, const PianoTensioni& piano, float y) {
     const Sezione& s = c.S;
     const Parametri& par = c.Unita;
     const QString sigma = Q(ConUnita("s (%s)", par, GrTensioni));
@@ -268,6 +271,80 @@ void TabelleSLE(FoglioRelazione& f, ContestoRelazione& c, const PianoTensioni& p
     f.Penna(C::Nero, 3);
     f.Linea(XSinistraStampa, y + 380, XDestraStampa, y + 380);
     f.Penna(C::Nero, 1);
+    return y + 380;
+}
+
+// The checks against the DM 2018 limits of the combination's kind: what it must meet, one
+// row per check with value, limit, ratio and outcome, the overall outcome and the
+// parameters of the crack width.
+void VerificheDM2018(FoglioRelazione& f, ContestoRelazione& c, const Combinazione& comb,
+                     const PianoTensioni& piano, float y) {
+    const Parametri& par = c.Unita;
+    const VerificheSLE v = CalcolaVerificheSLE(c.S, c.P, comb, piano);
+    const std::vector<RigaVerificaSLE> righe = RigheVerificheSLE(v, par);
+    const std::vector<std::string> parametri =
+        v.Fessure.Richiesto.Stato == StatoLimiteFessure::Apertura
+            ? ParametriApertura(v.Fessure.Apertura, par)
+            : std::vector<std::string>{};
+    const float passo = 40;
+    const int righeParametri = static_cast<int>((parametri.size() + 3) / 4);
+    const float h = 60 + 50 + (righe.empty() ? 0 : 45 + passo * static_cast<float>(righe.size())) +
+                    60 +
+                    (righeParametri > 0 ? 50 + passo * static_cast<float>(righeParametri) : 0) + 20;
+    y = f.Spazio(y + 20, h, YTopSLE, 60 + 50 + 45 + passo);
+    f.Carattere(8);
+    f.ColoreTesto(C::Nero);
+    f.TitoloParagrafo(y, "Verifiche tensionali e di fessurazione (DM 2018)");
+    y += 60;
+    f.Scrivi(250, y, Q(TestoRequisitiSLE(v, c.S.ParSLE)));
+    y += 50;
+    if (!righe.empty()) {
+        // Columns: check, value (right-aligned), limit, ratio (right-aligned), outcome.
+        f.Penna(C::Nero, 2);
+        f.Pennello(C::Argento);
+        f.Rettangolo(250, y, 2500, y + 45);
+        f.Pennello(Qt::NoBrush);
+        f.Carattere(6);
+        f.Scrivi(260, y + 10, "Verifica");
+        f.ScriviDestra(1230, y + 10, "Valore");
+        f.Scrivi(1270, y + 10, "Limite");
+        f.ScriviDestra(2130, y + 10, "Rapporto");
+        f.Scrivi(2170, y + 10, "Esito");
+        y += 45;
+        f.Carattere(8);
+        for (const RigaVerificaSLE& r : righe) {
+            y = f.Spazio(y, passo, YTopSLE);
+            f.ColoreTesto(C::Nero);
+            f.Scrivi(260, y + 5, Q(r.Grandezza));
+            f.ScriviDestra(1230, y + 5, Q(r.Valore));
+            f.Scrivi(1270, y + 5, Q(r.Limite));
+            f.ScriviDestra(2130, y + 5, Q(r.Rapporto));
+            f.ColoreTesto(r.Ok ? C::Nero : C::Rosso);
+            f.Scrivi(2170, y + 5, Q(r.Esito()));
+            f.Penna(C::Nero, 1, Qt::DotLine);
+            f.Linea(250, y + passo, 2500, y + passo);
+            y += passo;
+        }
+        f.Penna(C::Nero, 1);
+        f.ColoreTesto(C::Nero);
+    }
+    y = f.Spazio(y, 60, YTopSLE);
+    f.ColoreTesto(v.Ok ? C::Nero : C::Rosso);
+    f.Scrivi(250, y + 15, Q("Esito della combinazione: " + TestoEsitoSLE(v)));
+    f.ColoreTesto(C::Nero);
+    y += 60;
+    if (righeParametri > 0) {
+        y = f.Spazio(y, 50 + passo * static_cast<float>(righeParametri), YTopSLE);
+        f.Carattere(8);
+        f.Scrivi(250, y, "Parametri dell'ampiezza delle fessure wk (EC2 7.3.4):");
+        y += 50;
+        f.Carattere(6);
+        for (std::size_t i = 0; i < parametri.size(); ++i) {
+            const float x = 260 + 560 * static_cast<float>(i % 4);
+            f.Scrivi(x, y + passo * static_cast<float>(i / 4), Q(parametri[i]));
+        }
+    }
+    f.Carattere(8);
 }
 
 }  // namespace
@@ -290,7 +367,8 @@ void CapitoloSLE(FoglioRelazione& f, ContestoRelazione& c) {
         BoxSLE(f, c, comb, piano, e);
         if (piano.Risolto()) {
             EtichetteSLE(f, c, d, e);
-            TabelleSLE(f, c, piano, 2050);
+            const float y = TabelleSLE(f, c, piano, 2050);
+            VerificheDM2018(f, c, comb, piano, y);
         } else {
             f.Carattere(8);
             f.ColoreTesto(C::Rosso);

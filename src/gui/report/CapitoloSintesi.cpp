@@ -13,8 +13,13 @@ namespace C = ColoriStampa;
 
 namespace {
 
-const float Spesse[] = {990, 1330, 1670, 2010, 2350};
-const float Sottili[] = {350, 530, 710, 890, 1080, 1420, 1760, 2100};
+// Column lines: thick ones around the groups (type, concrete compression, concrete tension,
+// bar compression, bar tension, coefficient, outcome), thin ones inside them.
+const float Spesse[] = {890, 1170, 1450, 1720, 1990, 2140};
+const float Sottili[] = {330, 480, 630, 780, 970, 1250, 1520, 1790};
+constexpr float XTipo = 790, XEsito = 2150, LarghezzaEsito = 340;
+constexpr float YIntestazione = 500, AltezzaIntestazione = 75;
+constexpr float AltezzaRigaSintesi = 35;
 
 void Separatori(FoglioRelazione& f, float y1, float y2) {
     f.Penna(C::Nero, 1);
@@ -41,11 +46,34 @@ struct CellaSintesi {
     int Tensione = -1;
 };
 const CellaSintesi Celle[] = {
-    {0, 340, ""},          {1, 520, ""},        {2, 700, ""},          {3, 880, ""},
-    {5, 1070, "--/--", 6}, {6, 1320, "--.--"},  {7, 1410, "--/--", 8}, {8, 1660, "--.--"},
-    {9, 1750, "--", 10},   {10, 2000, "--.--"}, {11, 2090, "--", 12},  {12, 2340, "--.--"},
-    {13, 2490, "--.--"},
+    {0, 320, ""},         {1, 470, ""},        {2, 620, ""},          {3, 770, ""},
+    {5, 960, "--/--", 6}, {6, 1160, "--.--"},  {7, 1240, "--/--", 8}, {8, 1440, "--.--"},
+    {9, 1510, "--", 10},  {10, 1710, "--.--"}, {11, 1780, "--", 12},  {12, 1980, "--.--"},
+    {13, 2130, "--.--"},
 };
+
+// The outcome cell in lines that fit its column: the verdict, then each mark of the worst
+// width and ratio on the same line while it fits, else on a line of its own.
+QStringList RigheEsito(FoglioRelazione& f, const std::string& esito) {
+    if (esito.empty()) return {"--"};
+    QStringList parti;
+    std::string resto = esito;
+    for (const char* segno : {SegnoRapportoMassimo, SegnoWkMassima}) {
+        const std::size_t k = resto.find(segno);
+        if (k == std::string::npos) continue;
+        parti.prepend(Q(resto.substr(k + 1)));
+        resto.erase(k);
+    }
+    parti.prepend(Q(resto));
+    QStringList righe;
+    for (const QString& p : parti) {
+        if (!righe.isEmpty() && f.LarghezzaTesto(righe.back() + " " + p) <= LarghezzaEsito)
+            righe.back() += " " + p;
+        else
+            righe << p;
+    }
+    return righe;
+}
 
 QString TestoCella(const RigaTabVer& celle, const CellaSintesi& k) {
     const std::string& t = celle[static_cast<std::size_t>(k.Colonna)];
@@ -64,52 +92,53 @@ void CapitoloSintesi(FoglioRelazione& f, ContestoRelazione& c) {
     f.TitoloCapitolo(
         400, "Tabella riassuntiva verifiche svolte con tutte le combinazioni di carico (SLE/SLU)");
 
-    // Heading band.
+    // Heading band: two lines, the name above its unit, so that each heading fits its
+    // column.
+    const float yFine = YIntestazione + AltezzaIntestazione;
     f.Penna(C::Nero, 2);
     f.Pennello(C::Argento);
-    f.Rettangolo(250, 500, 2500, 550);
+    f.Rettangolo(250, YIntestazione, 2500, yFine);
     f.Pennello(Qt::NoBrush);
-    Separatori(f, 500, 550);
+    Separatori(f, YIntestazione, yFine);
     f.Carattere(6);
     f.ColoreTesto(C::Nero);
-    const QString forze = Q(ConUnita("N (%s)", par, GrForze));
-    const QString tens = Q(ConUnita("6compr (%s)", par, GrTensioni));
-    const QString traz = Q(ConUnita("6traz (%s)", par, GrTensioni));
-    const std::pair<float, QString> titoli[] = {
-        {260, "Comb."},
-        {360, forze},
-        {540, Q(ConUnita("Mx (%s)", par, GrMomenti))},
-        {720, Q(ConUnita("My (%s)", par, GrMomenti))},
-        {900, "Tipo"},
-        {1000, "V/P"},
-        {1090, tens},
-        {1340, "V/P"},
-        {1430, traz},
-        {1680, "arm"},
-        {1770, tens},
-        {2020, "arm"},
-        {2110, traz},
-        {2360, "Mr/M"},
+    const RigaTabVer intestazioni = IntestazioniTabVer(par);
+    const std::pair<float, int> titoli[] = {
+        {260, 0},   {340, 1},   {490, 2},   {640, 3},   {XTipo, 4},
+        {900, 5},   {980, 6},   {1180, 7},  {1260, 8},  {1460, 9},
+        {1530, 10}, {1730, 11}, {1800, 12}, {2000, 13}, {XEsito, 15},
     };
-    for (const auto& [x, t] : titoli) f.Scrivi(x, 510, t);
+    for (const auto& [x, k] : titoli) {
+        const std::string& t = intestazioni[static_cast<std::size_t>(k)];
+        const std::size_t spazio = t.find(' ');
+        f.Scrivi(x, YIntestazione + 8, Q(t.substr(0, spazio)));
+        if (spazio != std::string::npos) f.Scrivi(x, YIntestazione + 38, Q(t.substr(spazio + 1)));
+    }
 
-    float y = 550;
-    const float dy = std::max(0.0f, (35 - f.AltezzaRiga()) / 2);
+    float y = yFine;
+    const float dy = std::max(0.0f, (AltezzaRigaSintesi - f.AltezzaRiga()) / 2);
+    const float passo = std::max(f.AltezzaRiga(), 25.0f);
     for (std::size_t i = 0; i < rv.Righe.size(); ++i) {
         const RigaRiepilogo& r = rv.Righe[i];
-        y = f.Spazio(y, 35, 240);
+        const RigaTabVer celle = RigaTabellaVerifiche(static_cast<int>(i) + 1, r, par, TestoUnita);
+        const QStringList esito = RigheEsito(f, celle[ColEsitoTabVer]);
+        const float h = AltezzaRigaSintesi + passo * static_cast<float>(esito.size() - 1);
+        y = f.Spazio(y, h, 240);
         f.ColoreTesto(ColoreEvidenza(r.Evidenza));
         const float yt = y + dy;
-        const RigaTabVer celle = RigaTabellaVerifiche(static_cast<int>(i) + 1, r, par, TestoUnita);
         for (const CellaSintesi& k : Celle) f.ScriviDestra(k.Destra, yt, TestoCella(celle, k));
-        f.Scrivi(910, yt, Q(celle[4]));
-        Separatori(f, y, y + 35);
+        f.Scrivi(XTipo, yt, Q(celle[ColTipoTabVer]));
+        // A combination that fails its serviceability limits: its outcome in red.
+        if (r.Tipo == 0 && r.Verifica.Calcolata && !r.Verifica.Ok) f.ColoreTesto(C::Rosso);
+        for (int k = 0; k < esito.size(); ++k)
+            f.Scrivi(XEsito, yt + passo * static_cast<float>(k), esito[k]);
+        Separatori(f, y, y + h);
         f.Penna(C::Nero, 1);
-        f.Linea(250, y + 35, 2500, y + 35);
+        f.Linea(250, y + h, 2500, y + h);
         f.Penna(C::Nero, 2);
-        f.Linea(250, y, 250, y + 35);
-        f.Linea(2500, y, 2500, y + 35);
-        y += 35;
+        f.Linea(250, y, 250, y + h);
+        f.Linea(2500, y, 2500, y + h);
+        y += h;
     }
     f.Penna(C::Nero, 2);
     f.Linea(250, y, 2500, y);
@@ -127,6 +156,12 @@ void CapitoloSintesi(FoglioRelazione& f, ContestoRelazione& c) {
          "(-) e/o compressione (+) (SLE);",
          "Mr/M: Coefficiente di sicurezza a rottura (>1.0: esito positivo) (per sole "
          "combinazioni SLU);",
+         "Tipo: SLU, oppure SLE-R (caratteristica), SLE-F (frequente), SLE-QP (quasi "
+         "permanente);",
+         "Esito: verifica SLE con i limiti DM 2018 del tipo di combinazione (tensioni e "
+         "fessurazione);",
+         "(wk max): massima apertura delle fessure; (rapporto max): massimo rapporto "
+         "tensione/limite (SLE);",
          "n.d.: non determinabile (N fuori dai limiti della sezione, dominio di rottura che non "
          "contiene l'origine o che il raggio del carico non incontra, tensioni senza soluzione);"},
         y + 70, 240);

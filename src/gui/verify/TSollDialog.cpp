@@ -197,14 +197,19 @@ TSollDialog::TSollDialog(QWidget* padre) : QDialog(padre), par_(ParametriDefault
 
     auto* GroupBox1 = new QGroupBox(" Convenzioni ", this);
     GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(495, 22, 265, 168);
+    GroupBox1->setGeometry(495, 22, 265, 186);
     auto* lc = new QVBoxLayout(GroupBox1);
     lc->setContentsMargins(10, 6, 8, 6);
     lc->setSpacing(1);
-    const char* righe[] = {"N:   Sforzo normale",          "        positivo se di compressione",
-                           "Mx: Momento flettente asse X", "        positivo se comprime +Y",
-                           "My: Momento asse Y",           "        positivo se comprime +X",
-                           "tipo: 0 --> Verifica SLE",     "tipo: 1 --> Verifica SLU"};
+    const char* righe[] = {"N:   Sforzo normale",
+                           "        positivo se di compressione",
+                           "Mx: Momento flettente asse X",
+                           "        positivo se comprime +Y",
+                           "My: Momento asse Y",
+                           "        positivo se comprime +X",
+                           "tipo: 0 --> Verifica SLE",
+                           "tipo: 1 --> Verifica SLU",
+                           "SLE-R rara, SLE-F frequente, SLE-QP quasi perm."};
     int n = 0;
     for (const char* r : righe) {
         auto* l = new QLabel(QString::fromUtf8(r), GroupBox1);
@@ -214,7 +219,7 @@ TSollDialog::TSollDialog(QWidget* padre) : QDialog(padre), par_(ParametriDefault
 
     auto* GroupBox2 = new QGroupBox(" Schema sollecitazioni ", this);
     GroupBox2->setObjectName("GroupBox2");
-    GroupBox2->setGeometry(495, 196, 265, 214);
+    GroupBox2->setGeometry(495, 214, 265, 196);
     auto* ls = new QVBoxLayout(GroupBox2);
     ls->setContentsMargins(6, 4, 6, 6);
     ls->addWidget(new SchemaSollecitazioni(GroupBox2));

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "analysis/Geometria.h"
+#include "analysis/TestiVerificheSLE.h"
 #include "editor/FinestraPrincipale.h"
 #include "editor/TestoQt.h"
 #include "verify/CopiaTabella.h"
@@ -21,11 +22,14 @@ namespace {
 
 // Numbers to the right, the type and the mark centred.
 Qt::Alignment Allineamento(int colonna) {
+    if (colonna == ColEsitoTabVer) return Qt::AlignLeft | Qt::AlignVCenter;
     if (colonna == 4 || colonna == 14 || colonna == 5 || colonna == 7) return Qt::AlignCenter;
     return Qt::AlignRight | Qt::AlignVCenter;
 }
 
 }  // namespace
+
+const QColor SfondoNonVerificato(255, 215, 215);
 
 QColor ColoreEvidenza(int evidenza) {
     switch (evidenza) {
@@ -79,24 +83,27 @@ TVerSintDialog::TVerSintDialog(FinestraPrincipale& principale)
     TabVer->setGeometry(8, 8, w, 400);
 
     // The legend of the marks, in their colours, as in the report.
-    const char* testi[3] = {"*** massima tensione di compressione nel calcestruzzo (SLE)",
-                            "*** massima tensione di trazione nelle barre di armatura (SLE)",
-                            "*** minimo coefficiente di sicurezza a rottura (SLU)"};
-    for (int k = 0; k < 3; ++k) {
+    const char* testi[4] = {
+        "*** massima tensione di compressione nel calcestruzzo (SLE)",
+        "*** massima tensione di trazione nelle barre di armatura (SLE)",
+        "*** minimo coefficiente di sicurezza a rottura (SLU)",
+        "Esito (SLE, limiti DM 2018): (wk max) massima apertura fessure, (rapporto max) "
+        "massimo rapporto tensione/limite"};
+    for (int k = 0; k < 4; ++k) {
         Legenda[k] = new QLabel(QString::fromUtf8(testi[k]), this);
         Legenda[k]->setObjectName(QString("Legenda%1").arg(k + 1));
         QPalette pl = Legenda[k]->palette();
-        pl.setColor(QPalette::WindowText, ColoreEvidenza(k + 1));
+        pl.setColor(QPalette::WindowText, ColoreEvidenza(k < 3 ? k + 1 : NessunaEvidenza));
         Legenda[k]->setPalette(pl);
         Legenda[k]->setGeometry(8, 414 + 16 * k, w - 110, 16);
     }
 
     Button1 = new QPushButton("Chiudi", this);
     Button1->setObjectName("Button1");
-    Button1->setGeometry(8 + w - 94, 440, 94, 26);
+    Button1->setGeometry(8 + w - 94, 456, 94, 26);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    setFixedSize(w + 16, 474);
+    setFixedSize(w + 16, 490);
     AbilitaCopiaTabella(TabVer, "riepilogo_verifiche");
 }
 
@@ -120,6 +127,16 @@ void TVerSintDialog::Riempi() {
             it->setTextAlignment(Allineamento(c));
             if (evidenza != NessunaEvidenza) {
                 it->setForeground(ColoreEvidenza(evidenza));
+                QFont g = it->font();
+                g.setBold(true);
+                it->setFont(g);
+            }
+            // A serviceability combination that fails its limits: its outcome on a red
+            // ground, in red unless the row carries the colour of a mark.
+            if (c == ColEsitoTabVer && righe[r][c].rfind(TestoNonVerificato, 0) == 0) {
+                it->setBackground(SfondoNonVerificato);
+                if (evidenza == NessunaEvidenza)
+                    it->setForeground(ColoreEvidenza(EvidenzaSicurezza));
                 QFont g = it->font();
                 g.setBold(true);
                 it->setFont(g);

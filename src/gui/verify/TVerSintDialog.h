@@ -34,11 +34,13 @@ private:
     RiepilogoVerifiche riepilogo_;
     QTableWidget* TabVer = nullptr;
     QPushButton* Button1 = nullptr;
-    QLabel* Legenda[3] = {};
+    QLabel* Legenda[4] = {};
 };
 
 // The colour of a summary row by its mark, as the report prints it: black, maroon (highest
 // concrete compression), blue (highest bar tension), red (lowest safety coefficient).
 QColor ColoreEvidenza(int evidenza);
+// The ground of the outcome cell of a serviceability combination that fails its limits.
+extern const QColor SfondoNonVerificato;
 
 }  // namespace tef

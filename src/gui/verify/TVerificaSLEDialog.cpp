@@ -27,6 +27,7 @@ const int LarghezzeColonne[5] = {58, 24, 48, 24, 48};
 constexpr int AltezzaRiga = 17;
 constexpr int LarghezzaPannello = 225, AltezzaPannello = 317;
 constexpr int AltezzaPagine = 150;  // the main window's page control
+const QColor RossoEsito(200, 0, 0);
 
 }  // namespace
 
@@ -76,6 +77,43 @@ TVerificaSLEDialog::TVerificaSLEDialog(FinestraPrincipale& principale)
     NotaInviluppo->setWordWrap(true);
     NotaInviluppo->setStyleSheet("QLabel { color: #b00000; }");
     NotaInviluppo->hide();
+
+    // The checks against the DM 2018 limits float in a panel of their own beside this one.
+    PannelloVerifiche = new QDialog(this, Qt::Tool | Qt::FramelessWindowHint);
+    PannelloVerifiche->setObjectName("PannelloVerificheSLE");
+    PannelloVerifiche->setWindowTitle("Verifiche SLE DM 2018");
+    PannelloVerifiche->setWindowOpacity(125.0 / 255.0);
+    PannelloVerifiche->setPalette(pal);
+    PannelloVerifiche->setAutoFillBackground(true);
+    PannelloVerifiche->setFont(piccolo);
+    PannelloVerifiche->setStyleSheet("QDialog#PannelloVerificheSLE { border: 1px solid #6e7d8c; }");
+    connect(PannelloVerifiche, &QDialog::rejected, this, [this] { Button1Click(); });
+    QWidget* pv = PannelloVerifiche;
+    Requisiti = new QLabel(pv);
+    Requisiti->setObjectName("Requisiti");
+    Requisiti->setWordWrap(true);
+    Requisiti->setFont(f10);
+    TabVerifiche = new QTableWidget(1, 5, pv);
+    TabVerifiche->setObjectName("TabVerifiche");
+    TabVerifiche->horizontalHeader()->hide();
+    TabVerifiche->verticalHeader()->hide();
+    TabVerifiche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TabVerifiche->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TabVerifiche->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TabVerifiche->setSelectionMode(QAbstractItemView::NoSelection);
+    TabVerifiche->setFocusPolicy(Qt::NoFocus);
+    TabVerifiche->setFont(f10);
+    TabVerifiche->setStyleSheet("QTableWidget::item { padding: 0px 2px; }");
+    EsitoVerifica = new QLabel(pv);
+    EsitoVerifica->setObjectName("EsitoVerifica");
+    QFont grassetto = piccolo;
+    grassetto.setBold(true);
+    EsitoVerifica->setFont(grassetto);
+    ParametriWk = new QLabel(pv);
+    ParametriWk->setObjectName("ParametriWk");
+    ParametriWk->setWordWrap(true);
+    ParametriWk->setFont(f10);
+    ParametriWk->setToolTip("Parametri del calcolo dell'ampiezza delle fessure wk");
 
     Button1 = new QPushButton("Chiudi", this);
     Button1->setObjectName("Button1");
@@ -152,6 +190,43 @@ void TVerificaSLEDialog::Impagina() {
     setFixedSize(w, std::max(AltezzaPannello, y + 29));
 }
 
+void TVerificaSLEDialog::ImpaginaVerifiche() {
+    // Each column of the checks' table as wide as its longest text.
+    int lv = 0;
+    for (int c = 0; c < TabVerifiche->columnCount(); ++c) {
+        int wc = 20;
+        for (int r = 0; r < TabVerifiche->rowCount(); ++r)
+            if (const QTableWidgetItem* it = TabVerifiche->item(r, c))
+                wc = std::max(wc, QFontMetrics(it->font()).horizontalAdvance(it->text()) + 8);
+        TabVerifiche->setColumnWidth(c, wc);
+        lv += wc;
+    }
+    for (int r = 0; r < TabVerifiche->rowCount(); ++r) TabVerifiche->setRowHeight(r, AltezzaRiga);
+    const int fv = TabVerifiche->frameWidth();
+    const QSize tabella(lv + 2 * fv, TabVerifiche->rowCount() * AltezzaRiga + 2 * fv);
+    const int w = std::max(LarghezzaPannello, tabella.width() + 16);
+    const int interno = w - 16;
+    int y = 8;
+    const int hr = std::max(15, Requisiti->heightForWidth(interno));
+    Requisiti->setGeometry(8, y, interno, hr);
+    y += hr + 4;
+    TabVerifiche->setVisible(TabVerifiche->rowCount() > 1);
+    if (TabVerifiche->rowCount() > 1) {
+        TabVerifiche->setFixedSize(tabella);
+        TabVerifiche->move(8, y);
+        y += tabella.height() + 4;
+    }
+    EsitoVerifica->setGeometry(8, y, interno, 17);
+    y += 19;
+    ParametriWk->setVisible(!ParametriWk->text().isEmpty());
+    if (!ParametriWk->text().isEmpty()) {
+        const int hp = ParametriWk->heightForWidth(interno);
+        ParametriWk->setGeometry(8, y, interno, hp);
+        y += hp + 2;
+    }
+    PannelloVerifiche->setFixedSize(w, y + 6);
+}
+
 void TVerificaSLEDialog::paintEvent(QPaintEvent* e) {
     QDialog::paintEvent(e);
     // A thin border: the panel has no frame of its own.
@@ -205,9 +280,57 @@ void TVerificaSLEDialog::Riempi(QTableWidget* t, const TabellaEstremi& testi) {
         for (int c = 0; c < 5; ++c) t->item(r, c)->setText(Q(testi[r][c]));
 }
 
+void TVerificaSLEDialog::RiempiVerifiche() {
+    const Sezione& s = fin_.Sez();
+    const Parametri& par = fin_.Par();
+    Requisiti->setText(Q(ver_.TestoRequisiti(s)));
+    const std::vector<RigaVerificaSLE> righe = ver_.RigheVerifica(par);
+    TabVerifiche->clearContents();
+    TabVerifiche->setRowCount(static_cast<int>(righe.size()) + 1);
+    const QFont f = TabVerifiche->font();
+    auto cella = [&](int r, int c, const std::string& testo) {
+        auto* it = new QTableWidgetItem(Q(testo));
+        QFont fc = f;
+        if (r == 0) {
+            it->setBackground(QColor(224, 224, 224));
+            fc.setBold(true);
+        }
+        it->setFont(fc);
+        it->setTextAlignment((c == 0 || c == 2 || r == 0 ? Qt::AlignLeft : Qt::AlignRight) |
+                             Qt::AlignVCenter);
+        TabVerifiche->setItem(r, c, it);
+        return it;
+    };
+    const char* titoli[5] = {"Verifica", "Valore", "Limite", "Rapp.", "Esito"};
+    for (int c = 0; c < 5; ++c) cella(0, c, titoli[c]);
+    for (int r = 0; r < static_cast<int>(righe.size()); ++r) {
+        const RigaVerificaSLE& g = righe[static_cast<std::size_t>(r)];
+        cella(r + 1, 0, g.Grandezza);
+        cella(r + 1, 1, g.Valore);
+        cella(r + 1, 2, g.Limite);
+        cella(r + 1, 3, g.Rapporto);
+        QTableWidgetItem* esito = cella(r + 1, 4, g.Esito());
+        esito->setTextAlignment(Qt::AlignCenter);
+        if (!g.Ok) {
+            esito->setForeground(RossoEsito);
+            QFont b = esito->font();
+            b.setBold(true);
+            esito->setFont(b);
+        }
+    }
+    EsitoVerifica->setText(Q(ver_.TestoEsito()));
+    QPalette pe = EsitoVerifica->palette();
+    pe.setColor(QPalette::WindowText, ver_.Verifica().Ok ? QColor(0, 110, 0) : RossoEsito);
+    EsitoVerifica->setPalette(pe);
+    ParametriWk->setText(Q(ver_.TestoParametriWk(par).empty()
+                               ? std::string()
+                               : "Parametri wk: " + ver_.TestoParametriWk(par)));
+}
+
 void TVerificaSLEDialog::Posiziona() {
     const QRect f = fin_.Widget()->frameGeometry();
     move(f.left() + 10, f.top() + AltezzaPagine + 33);
+    PannelloVerifiche->move(x() + width() + 6, y());
 }
 
 void TVerificaSLEDialog::VerificheSLE1Click() {
@@ -230,6 +353,8 @@ void TVerificaSLEDialog::VerificheSLE1Click() {
     Posiziona();
     show();
     raise();
+    PannelloVerifiche->show();
+    PannelloVerifiche->raise();
 }
 
 void TVerificaSLEDialog::CombAttivaChange() {
@@ -251,7 +376,10 @@ void TVerificaSLEDialog::CombAttivaChange() {
         EsitoComb->setText(Q(messaggio));
         EsitoComb->show();
     }
+    RiempiVerifiche();
+    ImpaginaVerifiche();
     Impagina();
+    if (isVisible()) Posiziona();
     fin_.ImpostaTensioni(ver_.Piano(), ver_.Estremi());
     fin_.FormPaint();
 }
@@ -267,6 +395,7 @@ void TVerificaSLEDialog::Button1Click() {
     // The status bar drops the stress read-out at once, not at the pointer's next move (the
     // plane is kept, only read again).
     fin_.ImpostaTensioni(ver_.Piano(), ver_.Estremi());
+    PannelloVerifiche->hide();
     hide();
     fin_.AbilitaComandi();
     fin_.FormPaint();

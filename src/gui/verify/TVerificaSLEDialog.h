@@ -1,7 +1,8 @@
 // The SLE panel: a small translucent window without border floating over the main window,
 // with the chosen serviceability combination, its extreme stresses and the envelope of all
 // of them. While it is open the main window is in SLE mode (ModoVisuale::TensioniSLE) and draws the
-// stress overlay of the chosen combination.
+// stress overlay of the chosen combination. Beside it a second panel of the same look shows
+// the chosen combination's checks against the DM 2018 limits of its kind.
 #pragma once
 
 #include <QDialog>
@@ -45,6 +46,10 @@ private:
     // Places the controls; the panel is 225 x 317 unless a text needs more room.
     void Impagina();
     static void Riempi(QTableWidget* t, const TabellaEstremi& testi);
+    // The DM 2018 checks of the chosen combination: requirements, one row per check with its
+    // outcome ("NON VERIFICATO" in red), the overall outcome and the parameters of wk.
+    void RiempiVerifiche();
+    void ImpaginaVerifiche();
     QTableWidget* CreaTabella(const char* nome, const QColor& sfondo);
 
     FinestraPrincipale& fin_;
@@ -58,6 +63,11 @@ private:
     QLabel* Label3 = nullptr;
     QTableWidget* TabInvil = nullptr;
     QLabel* NotaInviluppo = nullptr;  // combinations left out of the envelope
+    QDialog* PannelloVerifiche = nullptr;
+    QLabel* Requisiti = nullptr;
+    QTableWidget* TabVerifiche = nullptr;
+    QLabel* EsitoVerifica = nullptr;
+    QLabel* ParametriWk = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Immagine = nullptr;
 };

@@ -53,6 +53,16 @@ std::string ControllaCalcestruzzo(const ParametriCls& p) {
     return {};
 }
 
+std::string ControllaSLE(const ParametriSLE& p) {
+    // The negated test also refuses a NaN.
+    if (!(p.KtQuasiPermanente > 0 && p.KtQuasiPermanente <= 1))
+        return "Verifiche SLE: kt quasi permanente deve essere maggiore di zero e non superiore "
+               "a 1.";
+    if (!(p.KtFrequente > 0 && p.KtFrequente <= 1))
+        return "Verifiche SLE: kt frequente deve essere maggiore di zero e non superiore a 1.";
+    return {};
+}
+
 std::string ControllaPoligono(int numero, const Poligono& p) {
     char buf[160];
     if (!Positivo(p.Epsc0)) {

@@ -23,6 +23,9 @@ std::string ControllaAcciaio(const char* gruppo, const Acciaio& a, bool conFC = 
 // Concrete parameters: GammaCls > 0 and FC_cls > 0.
 std::string ControllaCalcestruzzo(const ParametriCls& p);
 
+// Serviceability settings: each kt above 0 and not above 1.
+std::string ControllaSLE(const ParametriSLE& p);
+
 // Strains of polygon `numero` (from 1): both > 0; with the steel law (8) the ultimate strain
 // beyond the yield strain.
 std::string ControllaPoligono(int numero, const Poligono& p);

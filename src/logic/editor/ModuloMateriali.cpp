@@ -71,6 +71,10 @@ void ModuloMateriali::Carica(const Sezione& s, const Parametri& par) {
     ScriviNumero(RFck, s.ParCls.RFck, 2);
     ScriviNumero(LunghDurata, s.ParCls.LunghDurata, 2);
     ScriviNumero(FC_cls, s.ParCls.FC_cls, 2);
+    IndiceAmbiente = static_cast<int>(s.ParSLE.Amb);
+    IndiceSensibilita = static_cast<int>(s.ParSLE.Sens);
+    ScriviNumero(KtQuasiPermanente, s.ParSLE.KtQuasiPermanente, 2);
+    ScriviNumero(KtFrequente, s.ParSLE.KtFrequente, 2);
 }
 
 void ModuloMateriali::SceltaTipo(int gruppo, int indice, const Parametri& par) {
@@ -119,12 +123,24 @@ ParametriCls ModuloMateriali::LettoCls() const {
     return p;
 }
 
+ParametriSLE ModuloMateriali::LettoSLE() const {
+    ParametriSLE p;
+    p.Amb = static_cast<Ambiente>(
+        IndiceAmbiente < 0 || IndiceAmbiente >= NumAmbienti ? 0 : IndiceAmbiente);
+    p.Sens = static_cast<Sensibilita>(IndiceSensibilita == 1 ? 1 : 0);
+    p.KtQuasiPermanente = KtQuasiPermanente.Numero();
+    p.KtFrequente = KtFrequente.Numero();
+    return p;
+}
+
 std::string ModuloMateriali::Controlla(const Sezione& s, const Parametri& par) const {
     for (int g = 0; g < 3; ++g) {
         std::string e = ControllaAcciaio(NomeGruppo(g), Letto(g, AcciaioDi(s, g), par));
         if (!e.empty()) return e;
     }
-    return ControllaCalcestruzzo(LettoCls());
+    std::string e = ControllaCalcestruzzo(LettoCls());
+    if (!e.empty()) return e;
+    return ControllaSLE(LettoSLE());
 }
 
 bool ModuloMateriali::Applica(Sezione& s, const Parametri& par, std::string& errore) const {
@@ -140,6 +156,9 @@ bool ModuloMateriali::Applica(Sezione& s, const Parametri& par, std::string& err
     const ParametriCls cls = LettoCls();
     if (!Uguali(s.ParCls, cls)) cambiato = true;
     s.ParCls = cls;
+    const ParametriSLE sle = LettoSLE();
+    if (s.ParSLE != sle) cambiato = true;
+    s.ParSLE = sle;
     std::vector<float> prima;
     for (const Poligono& p : s.Poligoni) prima.push_back(p.Fd);
     AggiornaFdPoligoni(s);

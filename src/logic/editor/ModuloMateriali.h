@@ -30,6 +30,11 @@ class ModuloMateriali {
 public:
     std::array<CaselleAcciaio, 3> Acciai;
     Casella GammaCls, RFck, LunghDurata, FC_cls;  // "%.2f"
+    // Serviceability settings of the project: the lists' indices (the order of Ambiente and
+    // Sensibilita) and the two kt factors ("%.2f").
+    int IndiceAmbiente = 0;
+    int IndiceSensibilita = 0;
+    Casella KtQuasiPermanente, KtFrequente;
 
     // The model's values in the boxes.
     void Carica(const Sezione& s, const Parametri& par);
@@ -41,9 +46,11 @@ public:
     // The steel of a group as the boxes would store it (Fyd derived, Incr at least 1).
     Acciaio Letto(int gruppo, const Acciaio& attuale, const Parametri& par) const;
     ParametriCls LettoCls() const;
+    ParametriSLE LettoSLE() const;
     // Empty when every value can be stored, otherwise the first refusal.
     std::string Controlla(const Sezione& s, const Parametri& par) const;
-    // OK: stores the three steels and the concrete parameters, derives fyd and the yield
+    // OK: stores the three steels, the concrete parameters and the serviceability settings,
+    // derives fyd and the yield
     // strains, refreshes the automatic fd of the polygons; Modificato when anything
     // changed. False (nothing stored) with the message when Controlla refuses.
     bool Applica(Sezione& s, const Parametri& par, std::string& errore) const;

@@ -92,10 +92,31 @@ bool TabellaSoll::LeggiValoreTipo(const std::string& testo, int& tipo) {
     return true;
 }
 
+bool TabellaSoll::LeggiCodiceTipo(const std::string& testo, TipoRiga& tipo) {
+    std::string t = SenzaSpazi(testo);
+    for (char& c : t)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    bool codice = t == CodiceSLU;
+    for (TipoSLE k : {TipoSLE::Caratteristica, TipoSLE::Frequente, TipoSLE::QuasiPermanente})
+        codice = codice || t == CodiceTipoSLE(k);
+    if (codice) tipo = LeggiTipoRiga(t);
+    return codice;
+}
+
+bool TabellaSoll::LeggiCellaTipo(const std::string& testo, TipoRiga& tipo) {
+    if (LeggiCodiceTipo(testo, tipo)) return true;
+    int intero = 0;
+    if (!LeggiValoreTipo(testo, intero)) return false;
+    tipo = TipoRiga{};
+    tipo.Tipo = intero;
+    return true;
+}
+
 std::string TabellaSoll::MessaggioCella(const CellaErrata& c) {
     return "Riga " + TestoIntero(c.Riga) + ", colonna " + NomeColonna(c.Colonna) + ": \"" +
            Visibile(c.Testo) + "\" non " +
-           (c.Colonna == ColTipo ? "è un tipo (0 = SLE, 1 = SLU)." : "è un numero.");
+           (c.Colonna == ColTipo ? "è un tipo (0 o SLE-R, SLE-F, SLE-QP; 1 o SLU)."
+                                 : "è un numero.");
 }
 
 void TabellaSoll::RigaZero(int riga, const Parametri& par) {
@@ -123,7 +144,7 @@ void TabellaSoll::Riempi(const Sezione& s, const Parametri& par) {
         celle_[i + 1][ColN] = Mostra(par, GrForze, c.N);
         celle_[i + 1][ColMx] = Mostra(par, GrMomenti, c.Mx);
         celle_[i + 1][ColMy] = Mostra(par, GrMomenti, c.My);
-        celle_[i + 1][ColTipo] = TestoIntero(c.Tipo);
+        celle_[i + 1][ColTipo] = TestoTipoRiga(c.Tipo, c.Sle);
     }
 }
 
@@ -134,8 +155,11 @@ std::array<Combinazione, MaxCombinazioni> TabellaSoll::Righe50(const Parametri& 
         r[i].N = LeggiUtente(par, GrForze, riga[ColN]);
         r[i].Mx = LeggiUtente(par, GrMomenti, riga[ColMx]);
         r[i].My = LeggiUtente(par, GrMomenti, riga[ColMy]);
-        int tipo = 0;
-        r[i].Tipo = LeggiValoreTipo(riga[ColTipo], tipo) ? tipo : 0;
+        TipoRiga tipo;
+        if (LeggiCellaTipo(riga[ColTipo], tipo)) {
+            r[i].Tipo = tipo.Tipo;
+            r[i].Sle = tipo.Sle;
+        }
     }
     return r;
 }
@@ -151,9 +175,9 @@ TabellaSoll::CellaErrata TabellaSoll::PrimaCellaErrata() const {
     for (int r = 1; r < Righe; ++r)
         for (int c = ColN; c <= ColTipo; ++c) {
             float v = 0;
-            int t = 0;
+            TipoRiga t;
             const bool ok =
-                c == ColTipo ? LeggiValoreTipo(celle_[r][c], t) : LeggiValore(celle_[r][c], v);
+                c == ColTipo ? LeggiCellaTipo(celle_[r][c], t) : LeggiValore(celle_[r][c], v);
             if (!ok) return {r, c, celle_[r][c]};
         }
     return {};
@@ -186,8 +210,11 @@ void TabellaSoll::Normalizza(int riga, int colonna, const Parametri& par) {
         if (LeggiValore(celle_[riga][colonna], v))
             celle_[riga][colonna] = Mostra(par, g, LeggiUtente(par, g, celle_[riga][colonna]));
     } else if (colonna == ColTipo) {
+        TipoRiga codice;
         int t = 0;
-        if (LeggiValoreTipo(celle_[riga][colonna], t))
+        if (LeggiCodiceTipo(celle_[riga][colonna], codice))
+            celle_[riga][colonna] = TestoTipoRiga(codice.Tipo, codice.Sle);
+        else if (LeggiValoreTipo(celle_[riga][colonna], t))
             celle_[riga][colonna] = TestoIntero(t < 0 ? 0 : (t > 1 ? 1 : t));
     }
 }
@@ -289,15 +316,20 @@ TabellaSoll::EsitoIncolla TabellaSoll::Incolla(const std::string& testo) {
         for (int c = 0; c < 4; ++c) {
             const std::string& v = righe[i][static_cast<std::size_t>(c)];
             int tipo = 0;
+            TipoRiga codice;
             std::string numeroTesto;
-            const bool ok = c == 3 ? LeggiValoreTipo(v, tipo) : TestoNumerico(v, numeroTesto);
+            const bool eCodice = c == 3 && LeggiCodiceTipo(v, codice);
+            const bool ok =
+                eCodice || (c == 3 ? LeggiValoreTipo(v, tipo) : TestoNumerico(v, numeroTesto));
             if (!ok) {
                 e.Messaggio = MessaggioCella({libere[i], ColN + c, v}) + "\n(riga " +
                               TestoIntero(numeriRiga[i]) +
                               " del testo incollato)\nNessuna riga incollata.";
                 return e;
             }
-            testi[i][static_cast<std::size_t>(c)] = c == 3 ? TestoIntero(tipo) : numeroTesto;
+            testi[i][static_cast<std::size_t>(c)] =
+                eCodice ? TestoTipoRiga(codice.Tipo, codice.Sle)
+                        : (c == 3 ? TestoIntero(tipo) : numeroTesto);
         }
     for (std::size_t i = 0; i < righe.size(); ++i)
         for (int c = 0; c < 4; ++c)

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "model/CodiciSLE.h"
 #include "model/Sezione.h"
 #include "model/Unita.h"
 
@@ -38,7 +39,8 @@ public:
         std::string Messaggio;  // empty when Ok
     };
 
-    // Headings, row numbers, 50 zero rows, then the stored combinations in user units.
+    // Headings, row numbers, 50 zero rows, then the stored combinations in user units, their
+    // type as its code ("SLE-R", "SLE-F", "SLE-QP", "SLU").
     void Riempi(const Sezione& s, const Parametri& par);
     // The 50 rows read in order (cells in user units back to internal ones, Tipo as read,
     // not yet clamped).
@@ -54,7 +56,8 @@ public:
     // decimals (no unit conversion).
     void CambiaSegno(int colonna, const Parametri& par);
     // Enter or an arrow in a cell: the value read, converted to internal units and back and
-    // written with the unit's decimals; the type read as an integer and clamped to 0..1.
+    // written with the unit's decimals; a type integer clamped to 0..1, a type code written
+    // as the program writes it ("sle-qp" becomes "SLE-QP").
     void Normalizza(int riga, int colonna, const Parametri& par);
     // Enter: normalises the cell and returns where the cursor goes (right along the row; from
     // the type column to column 1 of the next row, from row 50 to row 1).
@@ -66,7 +69,8 @@ public:
     void CopiaRigaSopra(int y);
     void CancellaRiga(int y, const Parametri& par);
 
-    // Paste of a spreadsheet block of four columns (N, Mx, My, type; values separated by TAB,
+    // Paste of a spreadsheet block of four columns (N, Mx, My, type: the old 0/1 or a code;
+    // values separated by TAB,
     // lines ended by CR LF, LF or CR) into the free rows from the first one on; rows already
     // filled are passed over. All or nothing: a line that has not four values, a value that
     // is not one number, or more lines than free rows leave the table as it was, and the
@@ -87,6 +91,12 @@ public:
     static bool LeggiValore(const std::string& testo, float& valore);
     // A type cell: an integer (written "1", "1.0" or "1,0"); false for anything else.
     static bool LeggiValoreTipo(const std::string& testo, int& tipo);
+    // A type cell that holds a code ("SLE-R", "SLE-F", "SLE-QP", "SLU", in any case, blanks
+    // around it allowed); false for anything else.
+    static bool LeggiCodiceTipo(const std::string& testo, TipoRiga& tipo);
+    // A type cell as OK reads it: a code, or else the integer (not yet clamped, an SLE
+    // combination of the caratteristica kind); false when it is neither.
+    static bool LeggiCellaTipo(const std::string& testo, TipoRiga& tipo);
     // "Riga %d, colonna %s: ..." naming the cell for the user.
     static std::string MessaggioCella(const CellaErrata& c);
 

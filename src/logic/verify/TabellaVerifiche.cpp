@@ -1,5 +1,7 @@
 #include "verify/TabellaVerifiche.h"
 
+#include "analysis/TestiVerificheSLE.h"
+#include "model/CodiciSLE.h"
 #include "model/Numeri.h"
 
 namespace tef {
@@ -42,7 +44,8 @@ RigaTabVer IntestazioniTabVer(const Parametri& par) {
             "arm",
             ConUnita("6traz", par, GrTensioni),
             "Mr/M",
-            "Evid"};
+            "Evid",
+            "Esito"};
 }
 
 RigaTabVer RigaTabellaVerifiche(int numero, const RigaRiepilogo& r, const Parametri& par,
@@ -53,10 +56,17 @@ RigaTabVer RigaTabellaVerifiche(int numero, const RigaRiepilogo& r, const Parame
     c[2] = valore(par, GrMomenti, r.Mx);
     c[3] = valore(par, GrMomenti, r.My);
     if (r.Tipo == 1) {
-        c[4] = "SLU";
+        c[ColTipoTabVer] = CodiceSLU;
         c[13] = Coefficiente(r);
     } else {
-        c[4] = "SLE";
+        c[ColTipoTabVer] = CodiceTipoSLE(r.Verifica.Tipo);
+        if (r.EsitoTensioni != EsitoSLE::Risolto) {
+            c[ColEsitoTabVer] = "n.d.";
+        } else if (r.Verifica.Calcolata) {
+            c[ColEsitoTabVer] = r.Verifica.Ok ? TestoOK : TestoNonVerificato;
+            if (r.WkMassima) c[ColEsitoTabVer] += SegnoWkMassima;
+            if (r.RapportoMassimo) c[ColEsitoTabVer] += SegnoRapportoMassimo;
+        }
         if (r.EsitoTensioni != EsitoSLE::Risolto) {
             c[6] = c[8] = c[10] = c[12] = "n.d.";
         } else {
@@ -78,7 +88,7 @@ RigaTabVer RigaTabellaVerifiche(int numero, const RigaRiepilogo& r, const Parame
             }
         }
     }
-    if (r.Evidenza != NessunaEvidenza) c[14] = "***";
+    if (r.Evidenza != NessunaEvidenza) c[ColEvidTabVer] = "***";
     return c;
 }
 

@@ -11,26 +11,36 @@
 
 namespace tef {
 
-constexpr int ColonneTabVer = 15;
+constexpr int ColonneTabVer = 16;
+constexpr int ColTipoTabVer = 4, ColEvidTabVer = 14, ColEsitoTabVer = 15;
 using RigaTabVer = std::array<std::string, ColonneTabVer>;
 
 // Column widths in pixels.
 constexpr std::array<int, ColonneTabVer> LarghezzeTabVer = {35, 65, 65, 65, 30, 30, 71, 30,
-                                                            71, 30, 71, 30, 71, 45, 25};
+                                                            71, 30, 71, 30, 71, 45, 25, 90};
+
+// Marks of the serviceability outcome: the largest crack width and the largest stress ratio.
+constexpr const char* SegnoWkMassima = " (wk max)";
+constexpr const char* SegnoRapportoMassimo = " (rapporto max)";
 
 // "Comb.", "N (%s)", "Mx (%s)", "My (%s)", "Tipo", "V/P", "6compr (%s)", "V/P", "6traz (%s)",
-// "arm", "6compr (%s)", "arm", "6traz (%s)", "Mr/M", "Evid".
+// "arm", "6compr (%s)", "arm", "6traz (%s)", "Mr/M", "Evid", "Esito".
 RigaTabVer IntestazioniTabVer(const Parametri& par);
 
 // How a value of a unit group is written in a cell (the window's Mostra by default).
 using FormatoValore = std::string (*)(const Parametri& par, int gruppo, float valore);
 
 // The row of combination `numero` (from 1), the one row of the window, the report and
-// tef-calc; an empty cell is a value that does not apply. Serviceability: the extremes with
+// tef-calc; an empty cell is a value that does not apply. The type is "SLU" or the code of
+// the serviceability kind ("SLE-R", "SLE-F", "SLE-QP"). Serviceability: the extremes with
 // their vertex/polygon or bar (from 1) where the concrete is compressed / in tension and the
 // bars compressed / in tension; "n.d." in the four stress cells when the stresses could not be
 // solved. Ultimate: the coefficient "%.4f", "infinito", or "n.d." when none was computed.
-// "***" in the last cell for a marked combination.
+// "***" in the mark cell for a marked combination. The outcome of a serviceability
+// combination against the DM 2018 limits of its kind: "OK" or "NON VERIFICATO", followed by
+// " (wk max)" and " (rapporto max)" on the combinations of the largest crack width and of the
+// largest stress ratio, "n.d." without a solution; empty for an ultimate one (and for a
+// row whose verification was not run).
 RigaTabVer RigaTabellaVerifiche(int numero, const RigaRiepilogo& r, const Parametri& par,
                                 FormatoValore valore = Mostra);
 

@@ -66,6 +66,7 @@ void VerificaSLE::Apri(Sezione& s, const Polo& polo) {
     scelta_ = 0;
     piano_ = PianoTensioni{};
     estremi_ = EstremiSLE{};
+    verifica_ = VerificheSLE{};
     numeri_ = NumeriCombinazioni(s, 0);
     for (int k : numeri_) {
         const Combinazione& c = s.Combinazioni[k - 1];
@@ -86,7 +87,34 @@ bool VerificaSLE::Scegli(Sezione& s, const Polo& polo, int numero) {
     scelta_ = numero;
     piano_ = RisolviSLE(s, polo, c.N, c.Mx, c.My);
     estremi_ = piano_.Risolto() ? CalcolaEstremiSLE(s, piano_) : EstremiSLE{};
+    verifica_ = CalcolaVerificheSLE(s, polo, c, piano_);
     return true;
+}
+
+std::string VerificaSLE::TestoRequisiti(const Sezione& s) const {
+    if (scelta_ < 1) return std::string();
+    return TestoRequisitiSLE(verifica_, s.ParSLE);
+}
+
+std::vector<RigaVerificaSLE> VerificaSLE::RigheVerifica(const Parametri& par) const {
+    if (scelta_ < 1) return {};
+    return RigheVerificheSLE(verifica_, par);
+}
+
+std::string VerificaSLE::TestoEsito() const {
+    if (scelta_ < 1) return std::string();
+    return "Esito: " + TestoEsitoSLE(verifica_);
+}
+
+std::string VerificaSLE::TestoParametriWk(const Parametri& par) const {
+    // Only where the width is what the combination must meet.
+    if (scelta_ < 1 || !verifica_.Calcolata ||
+        verifica_.Fessure.Richiesto.Stato != StatoLimiteFessure::Apertura)
+        return std::string();
+    std::string t;
+    for (const std::string& p : ParametriApertura(verifica_.Fessure.Apertura, par))
+        t += (t.empty() ? "" : "; ") + p;
+    return t;
 }
 
 std::vector<std::string> VerificaSLE::Voci() const { return VociCombinazioni(numeri_); }

@@ -9,6 +9,8 @@
 
 #include "analysis/Polo.h"
 #include "analysis/TensioniSLE.h"
+#include "analysis/TestiVerificheSLE.h"
+#include "analysis/VerificheSLE.h"
 #include "model/Sezione.h"
 #include "model/Unita.h"
 
@@ -33,7 +35,8 @@ public:
     // envelope (a combination without a solution is left out of it and listed apart).
     void Apri(Sezione& s, const Polo& polo);
     // Change of combination: its plane solved again (which sets the bolts' working flags for
-    // it) and its extremes collected. False when the number is not one of the list.
+    // it), its extremes collected and its DM 2018 limits checked. False when the number is
+    // not one of the list.
     bool Scegli(Sezione& s, const Polo& polo, int numero);
 
     // "Comb. %d" for each combination of type 0.
@@ -44,6 +47,18 @@ public:
     const PianoTensioni& Piano() const { return piano_; }
     const EstremiSLE& Estremi() const { return estremi_; }
     const EstremiSLE& Inviluppo() const { return inviluppo_; }
+    // The verification of the chosen combination against the limits of its kind.
+    const VerificheSLE& Verifica() const { return verifica_; }
+    // "SLE-QP (quasi permanente) - condizioni ordinarie, ...": what the combination must meet.
+    std::string TestoRequisiti(const Sezione& s) const;
+    // One row per check (value, limit, ratio, "OK" / "NON VERIFICATO"); empty without a
+    // solution.
+    std::vector<RigaVerificaSLE> RigheVerifica(const Parametri& par) const;
+    // "Esito: OK", "Esito: NON VERIFICATO" or "Esito: non calcolabile".
+    std::string TestoEsito() const;
+    // The parameters behind wk, "name = value" joined by "; "; empty when the combination's
+    // crack width is not checked or was not computed.
+    std::string TestoParametriWk(const Parametri& par) const;
     // Combinations left out of the envelope because their stresses could not be found.
     const std::vector<int>& Escluse() const { return escluse_; }
     // "Escluse dall'inviluppo: Comb. 3, 5" or empty.
@@ -60,6 +75,7 @@ private:
     int scelta_ = 0;
     PianoTensioni piano_;
     EstremiSLE estremi_;
+    VerificheSLE verifica_;
 };
 
 }  // namespace tef
