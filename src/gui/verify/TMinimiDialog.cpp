@@ -17,6 +17,7 @@
 #include "editor/TestoQt.h"
 #include "verify/ControlliAnalisi.h"
 #include "verify/CopiaTabella.h"
+#include "verify/VerificaPossibile.h"
 
 namespace tef {
 
@@ -54,7 +55,7 @@ QLabel* Suggerimento(const char* nome) {
 
 QTableWidget* Tabella(const char* nome, const QStringList& titoli,
                       const std::vector<int>& larghezze) {
-    auto* t = new QTableWidget(0, titoli.size());
+    auto* t = new QTableWidget(0, static_cast<int>(titoli.size()));
     t->setObjectName(nome);
     t->setHorizontalHeaderLabels(titoli);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -410,8 +411,10 @@ void TMinimiDialog::Apri() {
 }
 
 void TMinimiDialog::MinimiDM20081Click() {
-    Apri();
-    exec();
+    if (VerificaPossibile(fin_, fin_.Widget())) {
+        Apri();
+        exec();
+    }
     fin_.AbilitaComandi();
 }
 
