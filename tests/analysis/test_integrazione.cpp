@@ -176,9 +176,9 @@ TEST(Integrazione, ChordThroughVertices) {
 Poligono Pettine() {
     Poligono p;
     int n = 0;
-    auto v = [&](float x, float y) {
-        p.X[n] = x;
-        p.Y[n] = y;
+    auto v = [&](int x, int y) {
+        p.X[n] = static_cast<float>(x);
+        p.Y[n] = static_cast<float>(y);
         ++n;
     };
     v(0, 0);

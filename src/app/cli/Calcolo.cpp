@@ -1,11 +1,15 @@
 #include "cli/Calcolo.h"
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 
+#include <unistd.h>
+
+#include "analysis/Avanzamento.h"
 #include "cli/RelazioneCalc.h"
 #include "cli/RisultatiCalc.h"
 #include "model/ControlloInput.h"
@@ -94,6 +98,36 @@ const DefinizioneOpzione* TrovaOpzione(const std::string& nome) {
 std::string NomeSenzaCartella(const std::string& percorso) {
     return std::filesystem::path(percorso).filename().string();
 }
+
+// Progress of a long run on stderr, only when stderr is a terminal and only once the run has
+// lasted a second: "tef-calc: verifiche... 42%" rewritten in place, the line cleared at the
+// end. Redirected output never sees it.
+class AvanzamentoTerminale {
+public:
+    AvanzamentoTerminale()
+        : attivo_(isatty(fileno(stderr)) != 0), inizio_(std::chrono::steady_clock::now()) {}
+    ~AvanzamentoTerminale() {
+        if (scritto_) std::fprintf(stderr, "\r%40s\r", "");
+    }
+    AvanzamentoTerminale(const AvanzamentoTerminale&) = delete;
+    AvanzamentoTerminale& operator=(const AvanzamentoTerminale&) = delete;
+
+    // The notification of one phase; none when stderr is not a terminal.
+    Avanzamento::Notifica Fase(const char* nome) {
+        if (!attivo_) return {};
+        return [this, nome](int percento) {
+            if (std::chrono::steady_clock::now() - inizio_ < std::chrono::seconds(1)) return;
+            std::fprintf(stderr, "\rtef-calc: %s... %3d%%", nome, percento);
+            std::fflush(stderr);
+            scritto_ = true;
+        };
+    }
+
+private:
+    bool attivo_;
+    std::chrono::steady_clock::time_point inizio_;
+    bool scritto_ = false;
+};
 
 }  // namespace
 
@@ -249,11 +283,16 @@ Esecuzione EseguiCalc(const OpzioniCalc& o, const std::string& cartellaProgramma
     }
 
     if (!ScriviUscite(o, r.S, cartellaProgramma, e)) return e;
-    if (!ScriviRelazioneCalc(o, r.S, unita, cartellaProgramma, e)) return e;
+    AvanzamentoTerminale terminale;
+    {
+        Avanzamento av(terminale.Fase("relazione"));
+        if (!ScriviRelazioneCalc(o, r.S, unita, cartellaProgramma, e, &av)) return e;
+    }
     OpzioniSLU slu;
     slu.Direzioni = o.Direzioni != 0 ? o.Direzioni : unita.DirezioniDominio;
     slu.Esatto = unita.CoefficienteEsatto;
-    CalcolaRisultati(r, o.Json || !o.Csv.empty(), o.Globo, slu);
+    Avanzamento av(terminale.Fase("verifiche"));
+    CalcolaRisultati(r, o.Json || !o.Csv.empty(), o.Globo, slu, &av);
     if (!o.Csv.empty()) {
         std::string errore;
         if (!ScriviTabelleCsv(r, unita, o.Csv,

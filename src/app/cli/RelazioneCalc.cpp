@@ -49,7 +49,7 @@ std::string ControllaCapitoli(const std::string& lista) {
 std::string ControllaRelazione(const std::string&) { return {}; }
 
 bool ScriviRelazioneCalc(const OpzioniCalc& o, const Sezione& s, const Parametri& unita,
-                         const std::string& cartellaProgramma, Esecuzione& e) {
+                         const std::string& cartellaProgramma, Esecuzione& e, Avanzamento* av) {
     if (o.Report.empty()) return true;
     SceltaCapitoli capitoli = CapitoliTutto(ContaTipi(s), true);
     std::string errore;
@@ -63,7 +63,8 @@ bool ScriviRelazioneCalc(const OpzioniCalc& o, const Sezione& s, const Parametri
     r.Capitoli = capitoli;
     r.Intestazione =
         IntestazioneOggi(QString::fromStdString(o.File), QString::fromStdString(cartellaProgramma));
-    const EsitoRelazione esito = ScriviRelazionePdf(QString::fromStdString(o.Report), s, unita, r);
+    const EsitoRelazione esito =
+        ScriviRelazionePdf(QString::fromStdString(o.Report), s, unita, r, av);
     if (!esito.Ok) {
         e.Codice = UscitaScrittura;
         QString motivo = esito.Errore;
@@ -86,7 +87,7 @@ std::string ControllaCapitoli(const std::string&) { return NonDisponibile; }
 std::string ControllaRelazione(const std::string&) { return NonDisponibile; }
 
 bool ScriviRelazioneCalc(const OpzioniCalc& o, const Sezione&, const Parametri&, const std::string&,
-                         Esecuzione& e) {
+                         Esecuzione& e, Avanzamento*) {
     if (o.Report.empty()) return true;
     e.Codice = UscitaRigaComando;
     e.Errori = std::string("tef-calc: ") + NonDisponibile + "\n";

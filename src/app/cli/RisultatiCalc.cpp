@@ -4,7 +4,8 @@
 
 namespace tef::cli {
 
-void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo, const OpzioniSLU& o) {
+void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo, const OpzioniSLU& o,
+                      Avanzamento* av) {
     r.Opzioni = o;
     Sezione& s = r.S;
     r.Geometria = CalcolaProprietaGeometriche(s);  // orients the polygons first
@@ -35,7 +36,7 @@ void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo, const Opzioni
                 }
                 c.Verifiche = CalcolaVerificheSLE(s, polo, c.C, c.Piano);
             } else if (haDominio && r.Limiti.Contiene(c.C.N)) {
-                c.MC = CalcolaMomentoCurvatura(s, polo, c.C.N, FiliAutomatici, &domini);
+                c.MC = CalcolaMomentoCurvatura(s, polo, c.C.N, FiliAutomatici, &domini, av);
                 c.Dominio = c.MC.Esiste();
                 if (c.Dominio) {
                     if (o.Direzioni == NumDirezioni) {
@@ -46,8 +47,8 @@ void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo, const Opzioni
                     } else {
                         const int fili = FiliDisponibili();
                         c.Snervamento =
-                            CalcolaDominio(s, polo, c.C.N, Snervamento, fili, o.Direzioni);
-                        c.Rottura = CalcolaDominio(s, polo, c.C.N, Rottura, fili, o.Direzioni);
+                            CalcolaDominio(s, polo, c.C.N, Snervamento, fili, o.Direzioni, av);
+                        c.Rottura = CalcolaDominio(s, polo, c.C.N, Rottura, fili, o.Direzioni, av);
                     }
                     c.Coefficiente = CoefficienteSicurezza(c.Rottura, c.C.Mx, c.C.My);
                     c.Esatto = CoefficienteEsatto(s, polo, c.Rottura, c.C.Mx, c.C.My);
@@ -60,9 +61,9 @@ void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo, const Opzioni
             r.Combinazioni.push_back(std::move(c));
         }
     }
-    r.Riepilogo = CalcolaRiepilogo(s, polo, o, &domini);
+    r.Riepilogo = CalcolaRiepilogo(s, polo, o, &domini, av);
     r.ConGlobo = globo;
-    if (globo) r.Globo = CalcolaMarginGlobe(s, polo, FiliDisponibili(), o.Direzioni);
+    if (globo) r.Globo = CalcolaMarginGlobe(s, polo, FiliDisponibili(), o.Direzioni, av);
 }
 
 }  // namespace tef::cli

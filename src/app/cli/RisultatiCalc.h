@@ -60,8 +60,9 @@ struct RisultatiCalc {
 
 // Computes on r.S (loaded by the caller): geometry, kern, input check, limits and the
 // summary always; with `completi` every combination's stresses, domains and
-// moment–curvature; with `globo` the three-dimensional domain.
-void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo, const OpzioniSLU& o = {});
+// moment–curvature; with `globo` the three-dimensional domain. `av` follows the searches.
+void CalcolaRisultati(RisultatiCalc& r, bool completi, bool globo, const OpzioniSLU& o = {},
+                      Avanzamento* av = nullptr);
 
 // The JSON document (internal units, 1-based numbers, null for what does not exist).
 std::string DocumentoJson(const RisultatiCalc& r);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "analysis/Avanzamento.h"
 #include "analysis/Geometria.h"
 #include "analysis/Parallelo.h"
 
@@ -379,12 +380,13 @@ SezioneRuotata SezioneDirezione(const Sezione& s, int k, int n, double x0, doubl
 }
 
 Dominio CalcolaDominio(const Sezione& s, const Polo& polo, float n, TipoConfigurazione tipo,
-                       int fili, int direzioni) {
-    return CalcolaDomini(s, polo, std::vector<float>{n}, tipo, fili, false, direzioni).front();
+                       int fili, int direzioni, Avanzamento* av) {
+    return CalcolaDomini(s, polo, std::vector<float>{n}, tipo, fili, false, direzioni, av).front();
 }
 
 std::vector<Dominio> CalcolaDomini(const Sezione& s, const Polo& polo, const std::vector<float>& n,
-                                   TipoConfigurazione tipo, int fili, bool seguito, int direzioni) {
+                                   TipoConfigurazione tipo, int fili, bool seguito, int direzioni,
+                                   Avanzamento* av) {
     if (!DirezioniValide(direzioni)) direzioni = NumDirezioni;
     std::vector<Dominio> domini(n.size());
     const bool esiste = HaDominio(s);
@@ -400,16 +402,20 @@ std::vector<Dominio> CalcolaDomini(const Sezione& s, const Polo& polo, const std
         if (d.Esiste()) ricerche += direzioni;
     }
     if (ricerche == 0) return domini;
+    if (av) av->Previsti(ricerche);
     // Direction by direction: one working copy serves every N.
     PerOgniIndice(direzioni, FiliPerLavoro(s, ricerche, fili), [&](int k) {
+        if (Annullato(av)) return;
         const SezioneRuotata sr = SezioneDirezione(s, k, direzioni, polo.Xs, polo.Ys);
         LavoroStrisce lavoro;
         double partenza = NAN;
         for (Dominio& d : domini) {
             if (!d.Esiste()) continue;
+            if (Annullato(av)) return;
             const Risultanti r = CercaEquilibrio(sr, d.N, tipo, 0, lavoro, partenza);
             if (seguito && r.Converge) partenza = r.yNeutro;
             d.Punti[static_cast<std::size_t>(k)] = PuntoDaRisultanti(sr, r, polo);
+            if (av) av->Fatti();
         }
     });
     return domini;

@@ -14,6 +14,8 @@
 
 namespace tef {
 
+class Avanzamento;
+
 enum TipoConfigurazione { Rottura = 0, Snervamento = 1, Curvatura = 2 };
 
 struct LimitiAssiali {
@@ -113,8 +115,10 @@ constexpr int FiliAutomatici = 0;
 // The domain at N of kind tipo (Rottura or Snervamento) in `direzioni` directions
 // k = 0 … direzioni − 1 (24 unless one of the other DirezioniAmmesse is asked).
 // fili > 1 computes the directions on that many threads, with the same numbers.
+// `av`: one unit per neutral-axis search, the cancel flag looked at between searches (a
+// cancelled domain is incomplete and must be dropped).
 Dominio CalcolaDominio(const Sezione& s, const Polo& polo, float n, TipoConfigurazione tipo,
-                       int fili = 1, int direzioni = NumDirezioni);
+                       int fili = 1, int direzioni = NumDirezioni, Avanzamento* av = nullptr);
 
 // The domains at every N of the list, each exactly as CalcolaDominio gives it; one working
 // copy per direction serves them all. With `seguito` (axial forces in ascending order,
@@ -122,7 +126,8 @@ Dominio CalcolaDominio(const Sezione& s, const Polo& polo, float n, TipoConfigur
 // passes, the same points within the search's tolerance.
 std::vector<Dominio> CalcolaDomini(const Sezione& s, const Polo& polo, const std::vector<float>& n,
                                    TipoConfigurazione tipo, int fili = FiliAutomatici,
-                                   bool seguito = false, int direzioni = NumDirezioni);
+                                   bool seguito = false, int direzioni = NumDirezioni,
+                                   Avanzamento* av = nullptr);
 
 // Domains already computed for one section and pole, found again by N and kind, so that
 // the summary and the report do not compute a domain a window or a chapter already has.

@@ -3,13 +3,16 @@
 #include <chrono>
 #include <cmath>
 
+#include "analysis/Avanzamento.h"
+
 namespace tef {
 
 int SezioniGlobo(int direzioni) {
     return direzioni > NumDirezioni ? 2 * (NumSezioniGlobo + 1) - 1 : NumSezioniGlobo;
 }
 
-MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili, int direzioni) {
+MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili, int direzioni,
+                               Avanzamento* av) {
     const auto inizio = std::chrono::steady_clock::now();
     MarginGlobe g;
     if (!DirezioniValide(direzioni)) direzioni = NumDirezioni;
@@ -23,7 +26,11 @@ MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili, int
         std::vector<float> n(static_cast<std::size_t>(fette));
         for (int f = 0; f < fette; ++f)
             n[static_cast<std::size_t>(f)] = g.Limiti.NmaxTraz + static_cast<float>(f + 1) * dn;
-        g.Sezioni = CalcolaDomini(s, polo, n, Rottura, fili, true, direzioni);
+        g.Sezioni = CalcolaDomini(s, polo, n, Rottura, fili, true, direzioni, av);
+        if (Annullato(av)) {
+            g.Annullato = true;
+            return g;
+        }
         for (const Dominio& d : g.Sezioni) {
             if (!d.Esiste()) continue;
             for (const PuntoDominio& p : d.Punti) {
@@ -41,6 +48,7 @@ MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili, int
     g.Millisecondi =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio)
             .count();
+    if (av) av->Concluso();
     return g;
 }
 

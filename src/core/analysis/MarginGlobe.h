@@ -24,10 +24,12 @@ struct MarginGlobe {
     float MrxMax = 0, NrMrxMax = 0;
     float MryMax = 0, NrMryMax = 0;
     double Millisecondi = 0;
+    bool Annullato = false;  // stopped by `av`: the slices are incomplete
 };
 
 // The slices are computed on `fili` threads with the numbers of the serial computation.
+// `av` follows the searches and may stop them.
 MarginGlobe CalcolaMarginGlobe(const Sezione& s, const Polo& polo, int fili = FiliAutomatici,
-                               int direzioni = NumDirezioni);
+                               int direzioni = NumDirezioni, Avanzamento* av = nullptr);
 
 }  // namespace tef

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "analysis/Avanzamento.h"
 #include "analysis/CoefficienteSicurezza.h"
 #include "analysis/Parallelo.h"
 
 namespace tef {
 
 MomentoCurvatura CalcolaMomentoCurvatura(const Sezione& s, const Polo& polo, float n, int fili,
-                                         const ArchivioDomini* noti) {
+                                         const ArchivioDomini* noti, Avanzamento* av) {
     MomentoCurvatura mc;
     mc.N = n;
     for (LivelloCurvatura& l : mc.Livelli) l.N = n;
@@ -24,7 +25,9 @@ MomentoCurvatura CalcolaMomentoCurvatura(const Sezione& s, const Polo& polo, flo
     const Dominio* snervamento = noti ? noti->Trova(n, Snervamento) : nullptr;
     const Dominio* rottura = noti ? noti->Trova(n, Rottura) : nullptr;
     const long ricerche = NumDirezioni * (9 + (snervamento ? 0 : 1) + (rottura ? 0 : 1));
+    if (av) av->Previsti(ricerche);
     PerOgniIndice(NumDirezioni, FiliPerLavoro(s, ricerche, fili), [&](int k) {
+        if (Annullato(av)) return;
         const std::size_t kk = static_cast<std::size_t>(k);
         const SezioneRuotata sr = SezioneDirezione(s, k, polo.Xs, polo.Ys);
         LavoroStrisce lavoro;
@@ -35,6 +38,7 @@ MomentoCurvatura CalcolaMomentoCurvatura(const Sezione& s, const Polo& polo, flo
         PuntoDominio p11 =
             rottura ? rottura->Punti[kk]
                     : PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, Rottura, 0, lavoro), polo);
+        if (av) av->Fatti((snervamento ? 0 : 1) + (rottura ? 0 : 1));
         const float ymax = sr.YMax, ymin = sr.YMin;
         const float k1 = (p1.epsc - p1.epss) / (ymax - ymin);
         const float k11 = (p11.epsc - p11.epss) / (ymax - ymin);
@@ -43,16 +47,23 @@ MomentoCurvatura CalcolaMomentoCurvatura(const Sezione& s, const Polo& polo, flo
         mc.Livelli[1].Punti[k] = p1;
         mc.Livelli[11].Punti[k] = p11;
         for (int l = 2; l <= 10; ++l) {
+            if (Annullato(av)) return;
             const float kappa =
                 p1.Curvatura + static_cast<float>(l - 1) * (p11.Curvatura - p1.Curvatura) * 0.1f;
             PuntoDominio p =
                 PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, Curvatura, kappa, lavoro), polo);
             p.Curvatura = kappa;
             mc.Livelli[l].Punti[k] = p;
+            if (av) av->Fatti();
         }
     });
+    if (Annullato(av)) {
+        mc.Annullato = true;
+        return mc;
+    }
     for (LivelloCurvatura& l : mc.Livelli) l.Esito = EsitoDominio::Calcolato;
     mc.Esito = EsitoDominio::Calcolato;
+    if (av) av->Concluso();
     return mc;
 }
 

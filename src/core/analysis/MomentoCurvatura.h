@@ -19,6 +19,7 @@ struct MomentoCurvatura {
     float N = 0;
     EsitoDominio Esito = EsitoDominio::SenzaAcciaio;
     std::array<LivelloCurvatura, NumLivelliCurvatura> Livelli{};
+    bool Annullato = false;  // stopped by `av`: the levels are incomplete
 
     bool Esiste() const { return Esito == EsitoDominio::Calcolato; }
 };
@@ -26,10 +27,11 @@ struct MomentoCurvatura {
 // The twelve levels at N, moments about the pole. Level 1 is CalcolaDominio(N, Snervamento)
 // and level 11 CalcolaDominio(N, Rottura), number for number; either is taken from `noti`
 // when it holds it. The 24 directions are computed on `fili` threads with the numbers of
-// the serial computation.
+// the serial computation. `av` follows the searches (one unit each) and may stop them.
 MomentoCurvatura CalcolaMomentoCurvatura(const Sezione& s, const Polo& polo, float n,
                                          int fili = FiliAutomatici,
-                                         const ArchivioDomini* noti = nullptr);
+                                         const ArchivioDomini* noti = nullptr,
+                                         Avanzamento* av = nullptr);
 
 // One point of the diagram along the load direction.
 struct PuntoMomentoCurvatura {

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "analysis/Avanzamento.h"
 #include "analysis/CoefficienteSicurezza.h"
 #include "analysis/Dominio.h"
 
 namespace tef {
 
 RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo, const OpzioniSLU& o,
-                                    const ArchivioDomini* noti) {
+                                    const ArchivioDomini* noti, Avanzamento* av) {
     // Domains known from elsewhere are of 24 directions.
     if (o.Direzioni != NumDirezioni) noti = nullptr;
     RiepilogoVerifiche r;
@@ -31,11 +32,20 @@ RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo, const OpzioniS
         if (std::find(daCalcolare.begin(), daCalcolare.end(), c.N) == daCalcolare.end())
             daCalcolare.push_back(c.N);
     }
+    if (av) {
+        long sle = 0;
+        for (int i = 0; i < nc; ++i) sle += s.Combinazioni[static_cast<std::size_t>(i)].Tipo != 1;
+        av->Previsti(sle);
+    }
     ArchivioDomini calcolati;
     for (const Dominio& d :
-         CalcolaDomini(s, polo, daCalcolare, Rottura, FiliAutomatici, false, o.Direzioni))
+         CalcolaDomini(s, polo, daCalcolare, Rottura, FiliAutomatici, false, o.Direzioni, av))
         calcolati.Aggiungi(d, Rottura);
     for (int i = 0; i < nc; ++i) {
+        if (Annullato(av)) {
+            r.Annullato = true;
+            return r;
+        }
         const Combinazione& c = s.Combinazioni[i];
         RigaRiepilogo& riga = r.Righe[i];
         riga.Tipo = c.Tipo == 1 ? 1 : 0;
@@ -81,6 +91,7 @@ RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo, const OpzioniS
             continue;
         }
         const PianoTensioni p = RisolviSLE(s, polo, c.N, c.Mx, c.My);
+        if (av) av->Fatti();
         r.UltimoPiano = p;
         r.HaPiano = true;
         riga.EsitoTensioni = p.Esito;
@@ -100,6 +111,7 @@ RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo, const OpzioniS
     }
     AssegnaEvidenze(r.Righe);
     SegnaPeggioriSLE(r.Righe);
+    if (av) av->Concluso();
     return r;
 }
 

@@ -64,6 +64,7 @@ struct RiepilogoVerifiche {
     std::vector<RigaRiepilogo> Righe;  // one per combination, in table order
     bool HaPiano = false;              // a serviceability combination was solved
     PianoTensioni UltimoPiano;         // the plane of the last one, for the drawing
+    bool Annullato = false;            // stopped by its Avanzamento: the rows are incomplete
 };
 
 // How the ultimate coefficients are found: the domain's number of directions, and the
@@ -74,9 +75,11 @@ struct OpzioniSLU {
 };
 
 // Runs every combination; writes the bolts' Attivo through RisolviSLE. Rupture domains that
-// `noti` holds are not computed again.
+// `noti` holds are not computed again. `av` counts the neutral-axis searches and the
+// serviceability combinations, and may stop the computation between them.
 RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo, const OpzioniSLU& o = {},
-                                    const ArchivioDomini* noti = nullptr);
+                                    const ArchivioDomini* noti = nullptr,
+                                    Avanzamento* av = nullptr);
 
 // The three marks over rows already computed (all marks start at 0).
 void AssegnaEvidenze(std::vector<RigaRiepilogo>& righe);

@@ -59,6 +59,13 @@ TControlloInputDialog::TControlloInputDialog(FinestraPrincipale& fin)
         griglia->addWidget(d, k, 1, Qt::AlignTop);
         griglia->addWidget(messaggi_[k], k, 2, Qt::AlignTop);
     }
+    auto* valori = Gruppo(this, " Valori impossibili ");
+    auto* lv = new QVBoxLayout(valori);
+    impossibili_ = Etichetta(valori, QString(), nullptr);
+    impossibili_->setObjectName("ValoriImpossibili");
+    impossibili_->setWordWrap(true);
+    impossibili_->setMinimumWidth(420);
+    lv->addWidget(impossibili_);
     auto* avvertenze = Gruppo(this, " Avvertenze ");
     auto* la = new QVBoxLayout(avvertenze);
     QLabel* testo = Etichetta(
@@ -77,6 +84,7 @@ TControlloInputDialog::TControlloInputDialog(FinestraPrincipale& fin)
     basso->addWidget(BottoneChiudi(this, [this] { accept(); }));
     auto* l = new QVBoxLayout(this);
     l->addWidget(controlli);
+    l->addWidget(valori);
     l->addWidget(avvertenze);
     l->addLayout(basso);
 }
@@ -95,15 +103,29 @@ void TControlloInputDialog::Carica() {
         luci_[k]->setPixmap(Luce(e.Superato, spento));
         luci_[k]->setProperty("superato", e.Superato);
     }
+    // Unlike the checks above, these values stop every verification until corrected.
+    if (c.Impossibili.empty()) {
+        impossibili_->setText("Nessun valore impossibile nei dati della sezione.");
+        impossibili_->setStyleSheet("color: #008000;");
+    } else {
+        QString t = QString::fromUtf8(MsgVerificaImpossibile).section('\n', 0, 0);
+        for (const ValoreImpossibile& x : c.Impossibili)
+            t += "\n" + QString::fromStdString(x.Messaggio);
+        impossibili_->setText(t);
+        impossibili_->setStyleSheet("color: #ff0000;");
+    }
+    impossibili_->setProperty("superato", c.Impossibili.empty());
 }
 
 void TControlloInputDialog::Esegui() {
     Carica();
     // Each message gets the height of all its lines at the width it is given.
     for (QLabel* m : messaggi_) m->setMinimumHeight(0);
+    impossibili_->setMinimumHeight(0);
     layout()->activate();
     adjustSize();
     for (QLabel* m : messaggi_) m->setMinimumHeight(m->heightForWidth(m->width()));
+    impossibili_->setMinimumHeight(impossibili_->heightForWidth(impossibili_->width()));
     layout()->activate();
     adjustSize();
     exec();

@@ -1,5 +1,6 @@
 // "Controllo sui dati di input": the five checks of the section, each with its light and
-// message, and the warning that they never block the verifications. "Statistiche": the
+// message, and the warning that they never block the verifications; below them the values
+// no section can have, each with its item, which do block them. "Statistiche": the
 // vertices of the first six polygons and the bars.
 #pragma once
 
@@ -26,6 +27,7 @@ private:
     FinestraPrincipale& fin_;
     std::array<QLabel*, 5> messaggi_{};
     std::array<QLabel*, 5> luci_{};
+    QLabel* impossibili_ = nullptr;  // the values that block the verifications, in red
 };
 
 class TStatisticheDialog : public QDialog {

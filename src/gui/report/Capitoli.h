@@ -3,6 +3,7 @@
 // working flags into it) and the display units.
 #pragma once
 
+#include "analysis/Avanzamento.h"
 #include "analysis/Dominio.h"
 #include "analysis/Geometria.h"
 #include "analysis/Polo.h"
@@ -15,12 +16,13 @@
 namespace tef {
 
 struct ContestoRelazione {
-    Sezione& S;                // the working copy (polygons oriented clockwise)
-    const Parametri& Unita;    // display units
-    ProprietaGeometriche Geo;  // of S, computed once before the chapters
-    Polo P;                    // the load pole of Geo
-    int Fili = 1;              // threads of the domain computations
-    ArchivioDomini Domini;     // domains already computed by a chapter, for the next ones
+    Sezione& S;                 // the working copy (polygons oriented clockwise)
+    const Parametri& Unita;     // display units
+    ProprietaGeometriche Geo;   // of S, computed once before the chapters
+    Polo P;                     // the load pole of Geo
+    int Fili = 1;               // threads of the domain computations
+    ArchivioDomini Domini;      // domains already computed by a chapter, for the next ones
+    Avanzamento* Av = nullptr;  // progress of the job; a cancelled job prints no more pages
 };
 
 // Input data: the section drawing, polygons, bars, bolts, geometric properties, kern.

@@ -176,7 +176,10 @@ void CapitoloMomentoCurvatura(FoglioRelazione& f, ContestoRelazione& c) {
     for (int i = 0; i < nc; ++i) {
         const Combinazione& comb = s.Combinazioni[i];
         if (comb.Tipo != 1 || !lim.Contiene(comb.N)) continue;
-        const MomentoCurvatura mc = CalcolaMomentoCurvatura(s, c.P, comb.N, c.Fili, &c.Domini);
+        if (Annullato(c.Av)) return;
+        const MomentoCurvatura mc =
+            CalcolaMomentoCurvatura(s, c.P, comb.N, c.Fili, &c.Domini, c.Av);
+        if (mc.Annullato) return;
         if (!mc.Esiste()) continue;
         const DiagrammaMC dg = DiagrammaMomentoCurvatura(mc, comb.Mx, comb.My);
 

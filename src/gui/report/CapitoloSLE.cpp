@@ -355,6 +355,7 @@ void CapitoloSLE(FoglioRelazione& f, ContestoRelazione& c) {
     for (int i = 0; i < nc; ++i) {
         const Combinazione& comb = s.Combinazioni[i];
         if (comb.Tipo == 1) continue;
+        if (Annullato(c.Av)) return;
         f.IniziaBlocco(290);
         f.Carattere(8);
         f.TitoloCapitolo(

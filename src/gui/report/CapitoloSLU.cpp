@@ -159,7 +159,9 @@ void CapitoloSLU(FoglioRelazione& f, ContestoRelazione& c) {
     VerificaSLU v;
     v.Apri(s);
     for (int i : v.Numeri()) {
-        v.Calcola(s, i, c.Fili);
+        if (Annullato(c.Av)) return;
+        v.Calcola(s, i, c.Fili, c.Av);
+        if (Annullato(c.Av)) return;
         // Outside the section's axial limits a combination has no page.
         if (!v.DominioEsiste()) continue;
         const Combinazione& comb = v.Comb();

@@ -86,7 +86,8 @@ QString TestoCella(const RigaTabVer& celle, const CellaSintesi& k) {
 
 void CapitoloSintesi(FoglioRelazione& f, ContestoRelazione& c) {
     const Parametri& par = c.Unita;
-    const RiepilogoVerifiche rv = CalcolaRiepilogo(c.S, c.P, {}, &c.Domini);
+    const RiepilogoVerifiche rv = CalcolaRiepilogo(c.S, c.P, {}, &c.Domini, c.Av);
+    if (rv.Annullato) return;
     f.IniziaBlocco(400);
     f.Carattere(8);
     f.TitoloCapitolo(

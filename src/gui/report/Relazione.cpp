@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "analysis/Avanzamento.h"
 #include "analysis/Dominio.h"
 #include "model/ScritturaSicura.h"
 #include "report/Capitoli.h"
@@ -25,7 +26,7 @@ IntestazioneRelazione IntestazioneOggi(const QString& nomeFile, const QString& c
 }
 
 EsitoRelazione StampaRelazione(QPrinter& stampante, const Sezione& s, const Parametri& par,
-                               const RichiestaRelazione& r) {
+                               const RichiestaRelazione& r, Avanzamento* av) {
     EsitoRelazione e;
     stampante.setDocName(NomeLavoroStampa);
     QPainter p;
@@ -39,16 +40,24 @@ EsitoRelazione StampaRelazione(QPrinter& stampante, const Sezione& s, const Para
     f.PrimaPagina();
 
     Sezione copia = s;
-    ContestoRelazione c{copia, par, {}, {}, FiliAutomatici, {}};
+    ContestoRelazione c{copia, par, {}, {}, FiliAutomatici, {}, av};
     c.Geo = CalcolaProprietaGeometriche(copia);
     c.P = PoloDi(c.Geo);
 
     const SceltaCapitoli& k = r.Capitoli;
-    if (k.Input) CapitoloInput(f, c);
-    if (k.VerSLE) CapitoloSLE(f, c);
-    if (k.VerSLU) CapitoloSLU(f, c);
-    if (k.VerSint) CapitoloSintesi(f, c);
-    if (k.DiagCurv) CapitoloMomentoCurvatura(f, c);
+    if (k.Input && !Annullato(av)) CapitoloInput(f, c);
+    if (k.VerSLE && !Annullato(av)) CapitoloSLE(f, c);
+    if (k.VerSLU && !Annullato(av)) CapitoloSLU(f, c);
+    if (k.VerSint && !Annullato(av)) CapitoloSintesi(f, c);
+    if (k.DiagCurv && !Annullato(av)) CapitoloMomentoCurvatura(f, c);
+    if (Annullato(av)) {
+        stampante.abort();
+        p.end();
+        e.Annullata = true;
+        e.Errore = "stampa annullata";
+        return e;
+    }
+    if (av) av->Concluso();
     e.Pagine = f.Pagine().Pagina();
     e.Ok = p.end();
     if (!e.Ok) e.Errore = "stampa non completata";
@@ -78,7 +87,7 @@ bool PdfCompleto(const QString& percorso) {
 }  // namespace
 
 EsitoRelazione ScriviRelazionePdf(const QString& percorso, const Sezione& s, const Parametri& par,
-                                  const RichiestaRelazione& r) {
+                                  const RichiestaRelazione& r, Avanzamento* av) {
     EsitoRelazione e;
     // The report goes to a temporary file beside the target, renamed over it only once it
     // is complete and on the disk: a report that fails leaves the earlier one as it was.
@@ -97,7 +106,7 @@ EsitoRelazione ScriviRelazionePdf(const QString& percorso, const Sezione& s, con
     stampante.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                         QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
     stampante.setCreator("Tef Quorvane - versione " TEF_VERSIONE);
-    e = StampaRelazione(stampante, s, par, r);
+    e = StampaRelazione(stampante, s, par, r, av);
     if (e.Ok && !PdfCompleto(temporaneo)) {
         e.Ok = false;
         e.Errore = "il file " + percorso +

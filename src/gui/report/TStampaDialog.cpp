@@ -17,6 +17,8 @@
 #include "editor/FinestraPrincipale.h"
 #include "editor/InterfacciaUtente.h"
 #include "editor/PercorsiProgramma.h"
+#include "verify/LavoroConAvanzamento.h"
+#include "verify/VerificaPossibile.h"
 
 namespace tef {
 
@@ -207,7 +209,7 @@ RichiestaRelazione TStampaDialog::Richiesta() const {
 void TStampaDialog::Button2Click() {
     LeggiCaselle();
     caselle_.InputClick();
-    if (!caselle_.Ok) return;
+    if (!caselle_.Ok || !VerificaPossibile(fin_, this)) return;
     const QPrinter& scelta = Impostazioni();
     // Without a print system Qt offers PDF output with no file: that is no printer either.
     const bool suFile =
@@ -223,7 +225,20 @@ void TStampaDialog::Button2Click() {
     // A printer of this job only: whatever happens to it, the next job starts afresh.
     QPrinter p(QPrinter::HighResolution);
     CopiaImpostazioni(scelta, p);
-    esito_ = StampaRelazione(p, fin_.Sez(), fin_.Par(), Richiesta());
+    // The report is computed and drawn off the user-interface thread, on copies.
+    const Sezione sezione = fin_.Sez();
+    const Parametri unita = fin_.Par();
+    const RichiestaRelazione richiesta = Richiesta();
+    EsitoRelazione esito;
+    if (!EseguiConAvanzamento(this, "Stampa della relazione di calcolo...", [&](Avanzamento& av) {
+            esito = StampaRelazione(p, sezione, unita, richiesta, &av);
+        })) {
+        esito_ = EsitoRelazione{};
+        esito_.Annullata = true;
+        esito_.Errore = "stampa annullata";
+        return;
+    }
+    esito_ = esito;
     if (!esito_.Ok) {
         fin_.Interfaccia().Messaggio(
             this,
@@ -241,14 +256,27 @@ void TStampaDialog::Button2Click() {
 void TStampaDialog::SalvaPdfClick() {
     LeggiCaselle();
     caselle_.InputClick();
-    if (!caselle_.Ok) return;
+    if (!caselle_.Ok || !VerificaPossibile(fin_, this)) return;
     const QFileInfo progetto(QString::fromStdString(fin_.Sez().NomeFile));
     const QString cartella = progetto.isAbsolute() ? progetto.absolutePath() : QDir::homePath();
     const QString proposta = QDir(cartella).filePath(progetto.completeBaseName() + ".pdf");
     QString percorso = ScegliPdf ? ScegliPdf(this, proposta) : QString();
     if (percorso.isEmpty()) return;
     if (QFileInfo(percorso).suffix().isEmpty()) percorso += ".pdf";
-    esito_ = ScriviRelazionePdf(percorso, fin_.Sez(), fin_.Par(), Richiesta());
+    const Sezione sezione = fin_.Sez();
+    const Parametri unita = fin_.Par();
+    const RichiestaRelazione richiesta = Richiesta();
+    EsitoRelazione esito;
+    if (!EseguiConAvanzamento(this, "Relazione di calcolo in PDF...", [&](Avanzamento& av) {
+            esito = ScriviRelazionePdf(percorso, sezione, unita, richiesta, &av);
+        })) {
+        // Nothing was written: the temporary file is gone, an earlier file untouched.
+        esito_ = EsitoRelazione{};
+        esito_.Annullata = true;
+        esito_.Errore = "relazione annullata";
+        return;
+    }
+    esito_ = esito;
     if (!esito_.Ok) {
         fin_.Interfaccia().Messaggio(
             this, "Impossibile scrivere il file\n" + percorso + "\n" + esito_.Errore,

@@ -12,7 +12,9 @@
 #include "editor/TestoQt.h"
 #include "verify/ControlliAnalisi.h"
 #include "verify/Disegno3D.h"
+#include "verify/LavoroConAvanzamento.h"
 #include "verify/SalvaImmagine.h"
+#include "verify/VerificaPossibile.h"
 
 namespace tef {
 
@@ -109,11 +111,17 @@ void TMarginGlobeDialog::contextMenuEvent(QContextMenuEvent* e) {
     menu_->popup(e->globalPos());
 }
 
-void TMarginGlobeDialog::FormActivate() {
-    // 23 domains of 24 searches: the heaviest computation; the window waits for it.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ver_.Calcola(fin_.Sez(), FiliDisponibili());
-    QApplication::restoreOverrideCursor();
+bool TMarginGlobeDialog::FormActivate() {
+    if (!VerificaPossibile(fin_, fin_.Widget())) return false;
+    // 23 domains of 24 searches: the heaviest computation, on copies of the section and of
+    // the window's state, kept only when it runs to its end.
+    VerificaMarginGlobe nuova = ver_;
+    Sezione copia = fin_.Sez();
+    if (!EseguiConAvanzamento(this, "Dominio di rottura 3D...", [&](Avanzamento& av) {
+            nuova.Calcola(copia, FiliDisponibili(), &av);
+        }))
+        return false;
+    ver_ = std::move(nuova);
     // Until the user zooms, the surface is centred and fitted in the picture; a new section
     // is fitted whatever zoom the wheel left.
     const std::uint64_t firma = FirmaSezione(fin_.Sez());
@@ -137,11 +145,11 @@ void TMarginGlobeDialog::FormActivate() {
     Panel1->setText(Q(t.Panel1));
     Button1->setFocus();
     update();
+    return true;
 }
 
 void TMarginGlobeDialog::MarginGlobe1Click() {
-    FormActivate();
-    exec();
+    if (FormActivate()) exec();
     fin_.AbilitaComandi();
 }
 

@@ -22,10 +22,12 @@ class TMarginGlobeDialog : public FinestraVista3D {
 public:
     explicit TMarginGlobeDialog(FinestraPrincipale& principale);
 
-    // The main window's "MarginGlobe": FormActivate, then the window modally.
+    // The main window's "MarginGlobe": FormActivate, then the window modally (not opened
+    // when the computation is cancelled).
     void MarginGlobe1Click();
-    // CalcolaMarginGlobe, the labels and the panel.
-    void FormActivate();
+    // CalcolaMarginGlobe off the user-interface thread, the labels and the panel. False when
+    // the user cancels: the window keeps what it showed before.
+    bool FormActivate();
     void AdattaClick();  // "Adatta": the surface centred and fitted into its picture again
     // The picture as the window paints it, for "Salva immagine...".
     void DisegnaGlobo(QPainter& p) const;

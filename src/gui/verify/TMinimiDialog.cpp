@@ -17,6 +17,7 @@
 #include "editor/TestoQt.h"
 #include "verify/ControlliAnalisi.h"
 #include "verify/CopiaTabella.h"
+#include "verify/VerificaPossibile.h"
 
 namespace tef {
 
@@ -410,8 +411,10 @@ void TMinimiDialog::Apri() {
 }
 
 void TMinimiDialog::MinimiDM20081Click() {
-    Apri();
-    exec();
+    if (VerificaPossibile(fin_, fin_.Widget())) {
+        Apri();
+        exec();
+    }
     fin_.AbilitaComandi();
 }
 

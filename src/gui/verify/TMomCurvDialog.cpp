@@ -15,8 +15,10 @@
 #include "verify/ControlliAnalisi.h"
 #include "verify/CopiaTabella.h"
 #include "verify/DisegnoMomCurv.h"
+#include "verify/LavoroConAvanzamento.h"
 #include "verify/SalvaImmagine.h"
 #include "verify/TDettCurvDialog.h"
+#include "verify/VerificaPossibile.h"
 #include "verify/VociCombinazioni.h"
 
 namespace tef {
@@ -107,27 +109,48 @@ void TMomCurvDialog::contextMenuEvent(QContextMenuEvent* e) {
     menu_->popup(e->globalPos());
 }
 
-void TMomCurvDialog::Apri() {
-    ver_.Apri(fin_.Sez());
+bool TMomCurvDialog::Apri() {
+    if (!VerificaPossibile(fin_, fin_.Widget())) return false;
+    // Everything is prepared on a copy and shown only once computed.
+    VerificaMomCurv nuova = ver_;
+    nuova.Apri(fin_.Sez());
+    const std::vector<std::string> voci = nuova.Voci();
+    if (!Calcola(nuova, voci.empty() ? 0 : NumeroDaVoce(voci.front()))) return false;
     CombAttiva->clear();
-    for (const std::string& v : ver_.Voci()) CombAttiva->addItem(Q(v));
+    for (const std::string& v : voci) CombAttiva->addItem(Q(v));
     CombAttiva->setCurrentIndex(CombAttiva->count() > 0 ? 0 : -1);
-    FormActivate();
+    ver_ = std::move(nuova);
+    Mostra();
+    return true;
 }
 
 void TMomCurvDialog::Diagrammamomenticurvature1Click() {
-    Apri();
-    exec();
+    if (Apri()) exec();
     fin_.AbilitaComandi();
 }
 
-void TMomCurvDialog::FormActivate() {
+bool TMomCurvDialog::Calcola(VerificaMomCurv& v, int numero) {
+    // Two domains and 24 × 9 searches, on copies of the section and of the window's state.
+    Sezione copia = fin_.Sez();
+    return EseguiConAvanzamento(this, "Diagrammi momenti-curvature...", [&](Avanzamento& av) {
+        v.Calcola(copia, numero, FiliDisponibili(), &av);
+    });
+}
+
+bool TMomCurvDialog::FormActivate() {
+    VerificaMomCurv nuova = ver_;
+    if (!Calcola(nuova, NumeroDaVoce(CombAttiva->currentText().toStdString()))) {
+        const int prima = CombAttiva->findText(Q(VoceCombinazione(ver_.Scelta())));
+        if (prima >= 0) CombAttiva->setCurrentIndex(prima);
+        return false;
+    }
+    ver_ = std::move(nuova);
+    Mostra();
+    return true;
+}
+
+void TMomCurvDialog::Mostra() {
     const Parametri& par = fin_.Par();
-    const int numero = NumeroDaVoce(CombAttiva->currentText().toStdString());
-    // Two domains and 24 × 9 searches: the window waits for them.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ver_.Calcola(fin_.Sez(), numero, FiliDisponibili());
-    QApplication::restoreOverrideCursor();
     // Until the user zooms, each combination's surface is fitted into the picture; the
     // user's zoom lasts for the combinations of one section, a new section is fitted.
     const std::uint64_t firma = FirmaSezione(fin_.Sez());

@@ -24,12 +24,16 @@ class TMomCurvDialog : public FinestraVista3D {
 public:
     explicit TMomCurvDialog(FinestraPrincipale& principale);
 
-    // The main window's "Diagramma momenti-curvature": Apri, then the window modally.
+    // The main window's "Diagramma momenti-curvature": Apri, then the window modally (not
+    // opened when the first computation is cancelled).
     void Diagrammamomenticurvature1Click();
-    // The list of the type-1 combinations with the first chosen, and its computation.
-    void Apri();
-    // FormActivate: Label2, the levels and the diagram of the chosen combination, Panel1.
-    void FormActivate();
+    // The list of the type-1 combinations with the first chosen, and its computation. False
+    // when the user cancels it: the window keeps what it showed before.
+    bool Apri();
+    // FormActivate: Label2, the levels and the diagram of the chosen combination, Panel1,
+    // computed off the user-interface thread; a cancelled computation brings back the
+    // choice and the drawing shown before.
+    bool FormActivate();
     void Button2Click();  // "Dettagli"
     void AdattaClick();   // "Adatta": the surface fitted into its picture again
 
@@ -41,6 +45,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    // The computation of `numero` in `v`, off the user-interface thread; false if cancelled.
+    bool Calcola(VerificaMomCurv& v, int numero);
+    // Label2, Panel1 and the drawing of ver_.
+    void Mostra();
+
     FinestraPrincipale& fin_;
     VerificaMomCurv ver_;
     QComboBox* CombAttiva = nullptr;

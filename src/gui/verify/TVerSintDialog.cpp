@@ -14,7 +14,9 @@
 #include "editor/FinestraPrincipale.h"
 #include "editor/TestoQt.h"
 #include "verify/CopiaTabella.h"
+#include "verify/LavoroConAvanzamento.h"
 #include "verify/TabellaVerifiche.h"
+#include "verify/VerificaPossibile.h"
 
 namespace tef {
 
@@ -107,10 +109,23 @@ TVerSintDialog::TVerSintDialog(FinestraPrincipale& principale)
     AbilitaCopiaTabella(TabVer, "riepilogo_verifiche");
 }
 
-void TVerSintDialog::Riempi() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    riepilogo_ = CalcolaRiepilogo(fin_.Sez(), PoloDi(CalcolaProprietaGeometriche(fin_.Sez())));
-    QApplication::restoreOverrideCursor();
+bool TVerSintDialog::Riempi() {
+    if (!VerificaPossibile(fin_, fin_.Widget())) return false;
+    // The worker computes on a copy of the section; the bolts' working flags the
+    // serviceability solver leaves are copied back once the whole table is there.
+    Sezione copia = fin_.Sez();
+    RiepilogoVerifiche nuovo;
+    const bool finito =
+        EseguiConAvanzamento(this, "Verifiche di tutte le combinazioni...", [&](Avanzamento& av) {
+            const Polo polo = PoloDi(CalcolaProprietaGeometriche(copia));
+            nuovo = CalcolaRiepilogo(copia, polo, {}, nullptr, &av);
+        });
+    if (!finito || nuovo.Annullato) return false;
+    std::vector<Bullone>& bulloni = fin_.Sez().Bulloni;
+    if (bulloni.size() == copia.Bulloni.size())
+        for (std::size_t i = 0; i < bulloni.size(); ++i)
+            bulloni[i].Attivo = copia.Bulloni[i].Attivo;
+    riepilogo_ = std::move(nuovo);
     const Parametri& par = fin_.Par();
     const RigaTabVer titoli = IntestazioniTabVer(par);
     QStringList intestazioni;
@@ -165,11 +180,11 @@ void TVerSintDialog::Riempi() {
     setFixedSize(wt + 16, height());
     TabVer->setCurrentCell(-1, -1);
     if (!righe.empty()) TabVer->scrollToTop();
+    return true;
 }
 
 void TVerSintDialog::Verifichesintetiche1Click() {
-    Riempi();
-    exec();
+    if (Riempi()) exec();
     fin_.AbilitaComandi();
 }
 

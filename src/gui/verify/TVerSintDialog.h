@@ -21,10 +21,12 @@ class TVerSintDialog : public QDialog {
 public:
     explicit TVerSintDialog(FinestraPrincipale& principale);
 
-    // The main window's "Verifiche sintetiche": Riempi, then the window modally.
+    // The main window's "Verifiche sintetiche": Riempi, then the window modally (not opened
+    // when the computation is cancelled).
     void Verifichesintetiche1Click();
-    // CalcolaRiepilogo over the model and the grid written from it.
-    void Riempi();
+    // CalcolaRiepilogo over the model, off the user-interface thread, and the grid written
+    // from it. False, with the grid and the model as they were, when the user cancels.
+    bool Riempi();
 
     QTableWidget* Griglia() const { return TabVer; }
     const RiepilogoVerifiche& Riepilogo() const { return riepilogo_; }

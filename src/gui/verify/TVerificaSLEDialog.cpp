@@ -15,6 +15,7 @@
 #include "editor/TestoQt.h"
 #include "verify/CopiaTabella.h"
 #include "verify/SalvaImmagine.h"
+#include "verify/VerificaPossibile.h"
 #include "verify/VociCombinazioni.h"
 
 namespace tef {
@@ -334,6 +335,7 @@ void TVerificaSLEDialog::Posiziona() {
 }
 
 void TVerificaSLEDialog::VerificheSLE1Click() {
+    if (!VerificaPossibile(fin_, fin_.Widget())) return;
     fin_.DisabilitaComandi();
     Riempi(TabComb, IntestazioneEstremi());
     Riempi(TabInvil, IntestazioneEstremi());

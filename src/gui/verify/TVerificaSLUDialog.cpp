@@ -18,8 +18,10 @@
 #include "verify/ControlliAnalisi.h"
 #include "verify/CopiaTabella.h"
 #include "verify/DisegnoDominio.h"
+#include "verify/LavoroConAvanzamento.h"
 #include "verify/SalvaImmagine.h"
 #include "verify/TDettaglioDialog.h"
+#include "verify/VerificaPossibile.h"
 #include "verify/VociCombinazioni.h"
 
 namespace tef {
@@ -178,27 +180,49 @@ void TVerificaSLUDialog::contextMenuEvent(QContextMenuEvent* e) {
     menuPiano_->popup(e->globalPos());
 }
 
-void TVerificaSLUDialog::Apri() {
+bool TVerificaSLUDialog::Apri() {
+    if (!VerificaPossibile(fin_, fin_.Widget())) return false;
+    // Everything is prepared on a copy and shown only once computed.
+    VerificaSLU nuova = ver_;
+    nuova.Apri(fin_.Sez());
+    const std::vector<std::string> voci = nuova.Voci();
+    const int numero = voci.empty() ? 0 : NumeroDaVoce(voci.front());
+    if (!Calcola(nuova, numero)) return false;
     Label2->setText(Q(TestoLabel2(fin_.Par())));
-    ver_.Apri(fin_.Sez());
     CombAttiva->clear();
-    for (const std::string& v : ver_.Voci()) CombAttiva->addItem(Q(v));
+    for (const std::string& v : voci) CombAttiva->addItem(Q(v));
     CombAttiva->setCurrentIndex(CombAttiva->count() > 0 ? 0 : -1);
-    CombAttivaChange();
+    ver_ = std::move(nuova);
+    Mostra();
+    return true;
 }
 
 void TVerificaSLUDialog::VerificheSLU1Click() {
-    Apri();
-    exec();
+    if (Apri()) exec();
     fin_.AbilitaComandi();
 }
 
-void TVerificaSLUDialog::CombAttivaChange() {
-    // Two domains of 24 searches each: the window waits for them.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ver_.Calcola(fin_.Sez(), NumeroDaVoce(CombAttiva->currentText().toStdString()),
-                 FiliDisponibili());
-    QApplication::restoreOverrideCursor();
+bool TVerificaSLUDialog::Calcola(VerificaSLU& v, int numero) {
+    // Two domains of 24 searches each, on copies of the section and of the window's state.
+    Sezione copia = fin_.Sez();
+    return EseguiConAvanzamento(
+        this, "Domini di rottura e di snervamento...",
+        [&](Avanzamento& av) { v.Calcola(copia, numero, FiliDisponibili(), &av); });
+}
+
+bool TVerificaSLUDialog::CombAttivaChange() {
+    VerificaSLU nuova = ver_;
+    if (!Calcola(nuova, NumeroDaVoce(CombAttiva->currentText().toStdString()))) {
+        const int prima = CombAttiva->findText(Q(VoceCombinazione(ver_.Scelta())));
+        if (prima >= 0) CombAttiva->setCurrentIndex(prima);
+        return false;
+    }
+    ver_ = std::move(nuova);
+    Mostra();
+    return true;
+}
+
+void TVerificaSLUDialog::Mostra() {
     AggiornaPannelli();
     for (QLabel* l : {MrxDom, MryDom, Nrc, Nrt, xycompr, xytraz}) l->hide();
     update();

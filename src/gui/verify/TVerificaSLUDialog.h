@@ -26,12 +26,15 @@ class TVerificaSLUDialog : public QDialog {
 public:
     explicit TVerificaSLUDialog(FinestraPrincipale& principale);
 
-    // The main window's "Verifiche SLU": Apri, then the window modally.
+    // The main window's "Verifiche SLU": Apri, then the window modally (not opened when the
+    // first computation is cancelled).
     void VerificheSLU1Click();
     // Label2, the list of the type-1 combinations with the first chosen, its computation.
-    void Apri();
-    // A new choice in CombAttiva: computed and drawn at once.
-    void CombAttivaChange();
+    // False when the user cancels it: the window keeps what it showed before.
+    bool Apri();
+    // A new choice in CombAttiva: computed off the user-interface thread and drawn; a
+    // cancelled computation brings back the choice and the drawing shown before.
+    bool CombAttivaChange();
     // Mouse read-out at client coordinates.
     void FormMouseMove(int x, int y);
     void Button2Click();  // "Dettagli Rottura"
@@ -53,6 +56,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    // The computation of `numero` in `v`, off the user-interface thread; false if cancelled.
+    bool Calcola(VerificaSLU& v, int numero);
+    // Panels and drawing of ver_.
+    void Mostra();
     void AggiornaPannelli();
 
     FinestraPrincipale& fin_;

@@ -26,7 +26,7 @@ struct TestiMarginGlobe {
 class VerificaMarginGlobe {
 public:
     // CalcolaMarginGlobe about the section's pole.
-    void Calcola(Sezione& s, int fili = 1);
+    void Calcola(Sezione& s, int fili = 1, Avanzamento* av = nullptr);
     const MarginGlobe& Globo() const { return g_; }
     bool Esiste() const { return g_.Esiste; }
 

@@ -41,14 +41,14 @@ void VerificaMomCurv::Apri(const Sezione& s) {
 
 std::vector<std::string> VerificaMomCurv::Voci() const { return VociCombinazioni(numeri_); }
 
-bool VerificaMomCurv::Calcola(Sezione& s, int numero, int fili) {
+bool VerificaMomCurv::Calcola(Sezione& s, int numero, int fili, Avanzamento* av) {
     if (std::find(numeri_.begin(), numeri_.end(), numero) == numeri_.end()) return false;
     scelta_ = numero;
     comb_ = s.Combinazioni[numero - 1];
     const Polo polo = PoloDi(CalcolaProprietaGeometriche(s));
     limiti_ = CalcolaLimitiAssiali(s, polo);
     acciaio_ = HaDominio(s);
-    mc_ = CalcolaMomentoCurvatura(s, polo, comb_.N, fili);
+    mc_ = CalcolaMomentoCurvatura(s, polo, comb_.N, fili, nullptr, av);
     diag_ = DiagrammaMomentoCurvatura(mc_, comb_.Mx, comb_.My);
     duttilita_ = mc_.Esiste() ? DuttilitaCurvatura(diag_) : std::nullopt;
     return true;

@@ -41,7 +41,7 @@ public:
 
     // The chosen combination: its axial limits, the twelve levels at its N, the diagram
     // along (Mx, My) and the ductility. False when the number is not one of the list.
-    bool Calcola(Sezione& s, int numero, int fili = 1);
+    bool Calcola(Sezione& s, int numero, int fili = 1, Avanzamento* av = nullptr);
 
     int Scelta() const { return scelta_; }
     const Combinazione& Comb() const { return comb_; }

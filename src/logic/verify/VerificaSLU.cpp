@@ -63,7 +63,7 @@ void VerificaSLU::Apri(const Sezione& s) {
 
 std::vector<std::string> VerificaSLU::Voci() const { return VociCombinazioni(numeri_); }
 
-bool VerificaSLU::Calcola(Sezione& s, int numero, int fili) {
+bool VerificaSLU::Calcola(Sezione& s, int numero, int fili, Avanzamento* av) {
     bool presente = false;
     for (int k : numeri_) presente = presente || k == numero;
     if (!presente) return false;
@@ -82,8 +82,8 @@ bool VerificaSLU::Calcola(Sezione& s, int numero, int fili) {
     scala_ = ScalaPiano{};
     vista_ = VistaPiano{};  // each combination's domains fitted to the frame
     if (!esiste_) return true;
-    snervamento_ = CalcolaDominio(s, polo, comb_.N, Snervamento, fili);
-    rottura_ = CalcolaDominio(s, polo, comb_.N, Rottura, fili);
+    snervamento_ = CalcolaDominio(s, polo, comb_.N, Snervamento, fili, NumDirezioni, av);
+    rottura_ = CalcolaDominio(s, polo, comb_.N, Rottura, fili, NumDirezioni, av);
     esiste_ = rottura_.Esiste() && snervamento_.Esiste();
     if (!esiste_) return true;
     coeff_ = CoefficienteSicurezza(rottura_, comb_.Mx, comb_.My);

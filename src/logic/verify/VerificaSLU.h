@@ -95,8 +95,9 @@ public:
 
     // The chosen combination: its axial limits; inside them the first-yield and then the
     // rupture domain at N, and the safety coefficient on the rupture domain. False when the
-    // number is not one of the list.
-    bool Calcola(Sezione& s, int numero, int fili = 1);
+    // number is not one of the list. With `av` cancelled the results are incomplete: compute
+    // on a copy and keep it only when the run ended.
+    bool Calcola(Sezione& s, int numero, int fili = 1, Avanzamento* av = nullptr);
 
     int Scelta() const { return scelta_; }
     const Combinazione& Comb() const { return comb_; }
