@@ -54,7 +54,7 @@ void Sezione2(TFinPrinc& w) {
     Sezione& s = w.Sez();
     for (int k = 0; k < 2; ++k) {
         const int p = AggiungiPoligono(s);
-        const float x0 = 60.0f * k;
+        const float x0 = 60.0f * static_cast<float>(k);
         for (Punto2 q : {Punto2{x0, 0}, Punto2{x0, 40}, Punto2{x0 + 40, 40}, Punto2{x0 + 40, 0}})
             AggiungiVertice(s, p, q.X, q.Y);
     }
@@ -192,8 +192,8 @@ TEST(FinestraTrasformazioni, DistanceToolWithItsPanel) {
     f.Click(v.PixelX(40), v.PixelY(40));
     EXPECT_EQ(pannello->findChild<QLabel*>("Label20")->text(), "da: vertice 1,1");
     EXPECT_EQ(pannello->findChild<QLabel*>("Label22")->text(), "a: vertice 3,1");
-    EXPECT_EQ(pannello->findChild<QLabel*>("Dist")->text(), "56.57");
-    EXPECT_EQ(pannello->findChild<QLabel*>("DeltaX")->text(), "40.00");
+    EXPECT_EQ(pannello->findChild<QLabel*>("Dist")->text(), "56.57 cm");
+    EXPECT_EQ(pannello->findChild<QLabel*>("DeltaX")->text(), "40.00 cm");
     dist->click();  // a click on the pressed button does not release it
     EXPECT_TRUE(dist->isChecked());
     f.w.FormPaint();

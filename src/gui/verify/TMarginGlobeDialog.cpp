@@ -9,10 +9,10 @@
 #include <QPushButton>
 
 #include "editor/FinestraPrincipale.h"
+#include "editor/SalvaImmagine.h"
 #include "editor/TestoQt.h"
 #include "verify/ControlliAnalisi.h"
 #include "verify/Disegno3D.h"
-#include "verify/SalvaImmagine.h"
 
 namespace tef {
 

@@ -14,11 +14,11 @@
 
 #include "analysis/TabelleRisultati.h"
 #include "editor/FinestraPrincipale.h"
+#include "editor/SalvaImmagine.h"
 #include "editor/TestoQt.h"
 #include "verify/ControlliAnalisi.h"
 #include "verify/CopiaTabella.h"
 #include "verify/DisegnoDominio.h"
-#include "verify/SalvaImmagine.h"
 #include "verify/TDettaglioDialog.h"
 #include "verify/VociCombinazioni.h"
 
