@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <iterator>
 
 #include <QComboBox>
@@ -286,6 +287,27 @@ TEST(FinestraEventi, RedoByKeysAndButton) {
     QTest::keyClick(f.Fuoco(), Qt::Key_Z, Qt::ControlModifier);
     QTest::mouseClick(redo, Qt::LeftButton);
     EXPECT_EQ(f.w.Sez().NumArmature(), 2);
+
+    // The keys delivered to the window itself, as when its shortcuts do not fire (the
+    // window not active again after a file dialog): Ctrl+Maiusc+Z and Ctrl+Y still redo.
+    auto tasto = [&](int k, Qt::KeyboardModifiers m) {
+        QKeyEvent e(QEvent::KeyPress, k, m);
+        QApplication::sendEvent(&f.w, &e);
+    };
+    tasto(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(f.w.Sez().NumArmature(), 0);
+    tasto(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f.w.Sez().NumArmature(), 2);
+    tasto(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(f.w.Sez().NumArmature(), 0);
+    tasto(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(f.w.Sez().NumArmature(), 2);
+    // Ctrl+O the same way: the unsaved question, then the project chosen.
+    f.ui->Risposte.push_back(Risposta::No);
+    f.ui->FileApri = QString(TEF_DATA_DIR) + "/esempi/pilastro.tef";
+    tasto(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(f.ui->Domande.size(), 1u);
+    EXPECT_EQ(f.w.windowTitle(), "Quorvane 5.0 - [pilastro.tef]");
 }
 
 // The coordinates dialog opens beside the selected vertex, not over it.
@@ -314,6 +336,70 @@ TEST(FinestraEventi, CoordinatesDialogOpensBesideTheSelection) {
     ASSERT_FALSE(dialogo.isEmpty());
     EXPECT_FALSE(dialogo.intersects(zona))
         << dialogo.x() << "," << dialogo.y() << " " << dialogo.width() << "x" << dialogo.height();
+}
+
+// The fillet dialog opens beside the selected vertex, and the polygon-properties dialog
+// beside the polygon it edits (hatched on the drawing), also when another polygon is chosen.
+TEST(FinestraEventi, FilletAndPolygonDialogsOpenBesideWhatTheyEdit) {
+    QTemporaryDir d;
+    FinestraAttiva f(d.path());
+    Sezione& s = f.w.Sez();
+    // Two 60 x 80 rectangles side by side, in the middle of the drawing (1 cm a pixel).
+    for (float x0 : {0.f, 90.f}) {
+        const int p = AggiungiPoligono(s);
+        AggiungiVertice(s, p, x0, 0);
+        AggiungiVertice(s, p, x0, 80);
+        AggiungiVertice(s, p, x0 + 60, 80);
+        AggiungiVertice(s, p, x0 + 60, 0);
+    }
+    Vista& v = f.w.VistaSezione();
+    v.Scala = 1;
+    v.OrigineX = 100;
+    v.OrigineY = 420;
+    f.w.AbilitaComandi();
+    f.w.FormPaint();
+    auto zonaPoligono = [&](int k) {
+        const Poligono& q = s.Poligoni[static_cast<std::size_t>(k)];
+        QRect r;
+        for (int i = 0; i < q.NumVertici; ++i)
+            r = r.united(QRect(QPoint(v.PixelX(q.X[i]), v.PixelY(q.Y[i])), QSize(1, 1)));
+        return QRect(f.w.mapToGlobal(r.topLeft()), r.size());
+    };
+    auto chiudiEMisura = [](QRect* dialogo, std::function<void(QWidget*)> prima = {}) {
+        QTimer::singleShot(50, [=] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                *dialogo = m->frameGeometry();
+                if (prima) prima(m);
+                m->close();
+            }
+        });
+    };
+
+    // Fillet: vertex 3 of polygon 1 selected.
+    s.Poligoni[0].SelVert[2] = 1;
+    f.w.FormPaint();
+    const QRect vertice = f.w.ZonaSelezione();
+    ASSERT_FALSE(vertice.isEmpty());
+    QRect dialogo;
+    chiudiEMisura(&dialogo);
+    f.w.Macchina().Esegui("Raccorda1");
+    ASSERT_FALSE(dialogo.isEmpty());
+    EXPECT_FALSE(dialogo.intersects(vertice)) << dialogo.x() << "," << dialogo.y();
+    s.Poligoni[0].SelVert[2] = 0;
+    f.w.AbilitaComandi();
+
+    // Polygon properties: polygon 1 at opening, then polygon 2 chosen in the list.
+    QRect secondo;
+    chiudiEMisura(&dialogo, [&](QWidget* m) {
+        auto* scegli = m->findChild<QComboBox*>("ScegliPoli");
+        ASSERT_NE(scegli, nullptr);
+        scegli->setCurrentIndex(1);
+        secondo = m->frameGeometry();
+    });
+    f.Premi("SpOmogPoli");
+    ASSERT_FALSE(dialogo.isEmpty());
+    EXPECT_FALSE(dialogo.intersects(zonaPoligono(0))) << dialogo.x() << "," << dialogo.y();
+    EXPECT_FALSE(secondo.intersects(zonaPoligono(1))) << secondo.x() << "," << secondo.y();
 }
 
 // The read-outs of a command go when it ends, and the drawing never shows through the

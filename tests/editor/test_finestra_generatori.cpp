@@ -143,9 +143,28 @@ TEST(FinestraGeneratori, ChannelProfileThroughItsDialog) {
         auto* altez = dlg->findChild<QComboBox*>("Altez");
         misureIPE = altez->count();
         EXPECT_EQ(altez->currentText(), "600");  // the last size added
+        // The chosen size's dimensions follow the choice (catalogue values, cm).
+        auto valore = [dlg](const char* nome) {
+            auto* l = dlg->findChild<QLabel*>(nome);
+            return l ? l->text() : QString("?");
+        };
+        EXPECT_EQ(valore("ValoreH"), "60.00");
+        EXPECT_EQ(valore("ValoreB"), "22.00");
+        tipo->setCurrentText("HEB");
+        altez->setCurrentText("200");
+        // 2·20·1.5 + (20 − 2·1.5)·0.9 + (4 − π)·1.8² = 78.08 cm²
+        const std::pair<const char*, const char*> heb200[] = {
+            {"ValoreH", "20.00"}, {"ValoreB", "20.00"}, {"ValoreTw", "0.90"},
+            {"ValoreTf", "1.50"}, {"ValoreR", "1.80"},  {"ValoreArea", "78.08"}};
+        for (const auto& [nome, atteso] : heb200) EXPECT_EQ(valore(nome), atteso) << nome;
+        auto* area = dlg->findChild<QLabel*>("ValoreArea");
+        ASSERT_NE(area, nullptr);
+        EXPECT_TRUE(area->isVisibleTo(dlg));
         tipo->setCurrentText("UPN");
         EXPECT_EQ(altez->count(), 16);
         altez->setCurrentText("200");
+        EXPECT_EQ(valore("ValoreB"), "7.50");
+        EXPECT_EQ(valore("ValoreArea"), "32.27");
         Salva(dlg, "dialogo_profili.png");
     });
     f.Digita("0,0");

@@ -193,8 +193,8 @@ TEST(FinestraTrasformazioni, DistanceToolWithItsPanel) {
     f.Click(v.PixelX(40), v.PixelY(40));
     EXPECT_EQ(pannello->findChild<QLabel*>("Label20")->text(), "da: vertice 1,1");
     EXPECT_EQ(pannello->findChild<QLabel*>("Label22")->text(), "a: vertice 3,1");
-    EXPECT_EQ(pannello->findChild<QLabel*>("Dist")->text(), "56.57");
-    EXPECT_EQ(pannello->findChild<QLabel*>("DeltaX")->text(), "40.00");
+    EXPECT_EQ(pannello->findChild<QLabel*>("Dist")->text(), "56.57 cm");
+    EXPECT_EQ(pannello->findChild<QLabel*>("DeltaX")->text(), "40.00 cm");
     dist->click();  // a click on the pressed button does not release it
     EXPECT_TRUE(dist->isChecked());
     f.w.FormPaint();

@@ -10,12 +10,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QXmlStreamReader>
 
 #include "FinestraTest.h"
 #include "SezioneMateriali.h"
+#include "editor/SalvaImmagine.h"
 #include "editor/TControlloInputDialog.h"
 #include "editor/TLegameAcciaioDialog.h"
 #include "editor/TLegamiClsDialog.h"
@@ -307,6 +310,70 @@ TEST(FinestreLegami, BarGammaAndTheConcreteTable) {
     EXPECT_EQ(tabella->item(16, 0)->text(), "0.00350");
     const QImage grafico = Figlio<QWidget>(cls, "Image1")->grab().toImage();
     EXPECT_GT(ContaColore(grafico, qRgb(0, 128, 128)), 100);  // the law in teal
+}
+
+// "Salva immagine..." of the three law windows: an SVG that parses back and holds the law
+// as one teal line through its points (the origin and the 17 table points of the concrete
+// law; -epsu, -epsy, 0, epsy, epsu of the bar steel; the flat part, 0, epsy, epsu of the
+// bolts), and a PNG of the chosen size with the law's teal in it.
+TEST(FinestreLegami, PlotsSavedAsSvgAndPngAtTheChosenSize) {
+    QTemporaryDir dir;
+    FinestraProva f(dir.path());
+    struct Caso {
+        const char* Finestra;
+        int Punti;
+    };
+    const Caso casi[] = {
+        {"LegamiClsDialog", 18}, {"LegameAcciaioDialog", 5}, {"LegameBulloniDialog", 4}};
+    QString scelto;
+    QSize dimensione;
+    ScegliFileImmagine() = [&](QWidget*, const QString&, const QSize&) {
+        return SceltaImmagine{scelto, dimensione};
+    };
+    for (const Caso& c : casi) {
+        auto* d = Figlio<QDialog>(&f.w, c.Finestra);
+        ASSERT_NE(d, nullptr);
+        d->show();
+        QApplication::processEvents();
+        scelto = dir.filePath(QString(c.Finestra) + ".svg");
+        dimensione = QSize(640, 400);
+        Premi(d, "SalvaImmagine");
+        QFile svg(scelto);
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly)) << c.Finestra;
+        // The teal line: a polyline or path whose group strokes #008080 three pixels wide.
+        QXmlStreamReader xml(&svg);
+        std::vector<QString> tratto;  // stroke of the enclosing groups
+        std::vector<int> legge;       // points of each teal line
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                const QXmlStreamAttributes a = xml.attributes();
+                QString t = a.hasAttribute("stroke") ? a.value("stroke").toString()
+                                                     : (tratto.empty() ? QString() : tratto.back());
+                if (a.hasAttribute("stroke-width") && a.value("stroke-width") != QString("3"))
+                    t = QString();
+                tratto.push_back(t);
+                if (t == "#008080" && xml.name() == QString("polyline"))
+                    legge.push_back(static_cast<int>(
+                        a.value("points").toString().split(' ', Qt::SkipEmptyParts).size()));
+            } else if (xml.isEndElement()) {
+                tratto.pop_back();
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << c.Finestra << ": " << xml.errorString().toStdString();
+        EXPECT_EQ(legge, std::vector<int>{c.Punti}) << c.Finestra;
+        EXPECT_TRUE(QSvgRenderer(scelto).isValid()) << c.Finestra;
+
+        scelto = dir.filePath(QString(c.Finestra) + ".png");
+        dimensione = QSize(900, 500);
+        Premi(d, "SalvaImmagine");
+        const QImage png(scelto);
+        EXPECT_EQ(png.size(), QSize(900, 500)) << c.Finestra;
+        EXPECT_GT(ContaColore(png, qRgb(0, 128, 128)), 300) << c.Finestra;
+        d->hide();
+    }
+    ScegliFileImmagine() = nullptr;
+    EXPECT_TRUE(f.ui->Messaggi.empty());
 }
 
 TEST(FinestraGeometria, RectanglePanelsKernAndPicture) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 
 #include "editor/CatalogoProfili.h"
 #include "editor/GeneraForme.h"
+#include "model/Unita.h"
 
 using namespace tef;
 
@@ -285,6 +287,80 @@ TEST(CatalogoProfili, DimensionsGiveTheTabulatedAreas) {
         }
         const double tab = AreeTabellate().at(Nome(p));
         EXPECT_NEAR(a, tab, 0.01 * tab) << Nome(p);
+        EXPECT_NEAR(AreaProfilo(p), tab, 0.01 * tab) << Nome(p);
+    }
+}
+
+// What the profile dialog shows, in three length units. HEB 200 by hand: 2·20·1.5 + (20 −
+// 3)·0.9 + (4 − π)·1.8² = 60 + 15.3 + 2.781 = 78.081 cm² (tables: 78.1). UPN 200: 20·0.85 +
+// 2·(7.5 − 0.85)·(1.15 − 0.04·0.85) + 2·(1 − π/4)·0.75·1.15² = 17 + 14.843 + 0.426 =
+// 32.269 cm² (tables: 32.2).
+TEST(CatalogoProfili, SheetOfAProfileInTheDisplayUnit) {
+    const CatalogoProfili c = LeggiCatalogoProfili(FileProfili());
+    ASSERT_TRUE(c.Ok);
+    struct Caso {
+        const char* Tipo;
+        const char* Misura;
+        float Fattore;
+        const char* Etichetta;
+        int Decimali;
+        std::vector<std::pair<std::string, std::string>> Righe;
+    };
+    const std::vector<Caso> casi = {
+        {"HEB",
+         "200",
+         1,
+         "cm",
+         1,
+         {{"Altezza h (cm):", "20.00"},
+          {"Larghezza b (cm):", "20.00"},
+          {"Spessore anima tw (cm):", "0.90"},
+          {"Spessore ali tf (cm):", "1.50"},
+          {"Raggio di raccordo r (cm):", "1.80"},
+          {"Area (cm²):", "78.08"}}},
+        {"HEB",
+         "200",
+         10,
+         "mm",
+         0,
+         {{"Altezza h (mm):", "200.0"},
+          {"Larghezza b (mm):", "200.0"},
+          {"Spessore anima tw (mm):", "9.0"},
+          {"Spessore ali tf (mm):", "15.0"},
+          {"Raggio di raccordo r (mm):", "18.0"},
+          {"Area (mm²):", "7808"}}},
+        {"HEB",
+         "200",
+         0.01f,
+         "m",
+         2,
+         {{"Altezza h (m):", "0.2000"},
+          {"Larghezza b (m):", "0.2000"},
+          {"Spessore anima tw (m):", "0.0090"},
+          {"Spessore ali tf (m):", "0.0150"},
+          {"Raggio di raccordo r (m):", "0.0180"},
+          {"Area (m²):", "0.007808"}}},
+        {"UPN",
+         "200",
+         1,
+         "cm",
+         3,
+         {{"Altezza h (cm):", "20.000"},
+          {"Larghezza b (cm):", "7.500"},
+          {"Spessore anima tw (cm):", "0.850"},
+          {"Spessore ali tf (cm):", "1.150"},
+          {"Raggio di raccordo r (cm):", "1.150"},
+          {"Area (cm²):", "32.27"}}},
+    };
+    for (const Caso& k : casi) {
+        const RecordProfilo* p = TrovaProfilo(c, k.Tipo, k.Misura);
+        ASSERT_NE(p, nullptr) << k.Tipo << " " << k.Misura;
+        Parametri par = ParametriDefault();
+        par.Unita[GrLunghezze].Fattore = k.Fattore;
+        std::snprintf(par.Unita[GrLunghezze].Etichetta, sizeof par.Unita[GrLunghezze].Etichetta,
+                      "%s", k.Etichetta);
+        par.Unita[GrLunghezze].Decimali = k.Decimali;
+        EXPECT_EQ(DescriviProfilo(*p, par).Righe, k.Righe) << k.Tipo << " in " << k.Etichetta;
     }
 }
 

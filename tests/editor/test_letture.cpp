@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "editor/LettureCursore.h"
 
 using namespace tef;
@@ -35,7 +37,7 @@ TEST(Letture, VertexSideBarAndBolt) {
     EXPECT_EQ(r.Etichette[0], "Poligono: 1 - Lato: 2 - Vertici: 2-3");
     EXPECT_EQ(r.Etichette[1], "x(2)=30.0 - y(2)=0.0");
     EXPECT_EQ(r.Etichette[2], "x(3)=30.0 - y(3)=40.0");
-    EXPECT_EQ(r.Etichette[3], "Lunghezza=40.0");
+    EXPECT_EQ(r.Etichette[3], "Lunghezza=40.0 cm");
 
     r = CalcolaLettura(b.s, b.v, b.par, b.v.PixelX(10), b.v.PixelY(20));
     EXPECT_EQ(r.Suggerimento, "Armatura: 1\nx=10.0\ny=20.0\nDiametro: 16 mm");
@@ -43,11 +45,13 @@ TEST(Letture, VertexSideBarAndBolt) {
 
     b.par.Unita[GrLunghezze].Fattore = 10;  // mm, no decimals
     b.par.Unita[GrLunghezze].Decimali = 0;
+    std::snprintf(b.par.Unita[GrLunghezze].Etichetta, sizeof b.par.Unita[GrLunghezze].Etichetta,
+                  "mm");
     r = CalcolaLettura(b.s, b.v, b.par, b.v.PixelX(20), b.v.PixelY(10));
     EXPECT_EQ(r.Etichette[0], "Bullone: 1");
     EXPECT_EQ(r.Etichette[1], "x=200 - y=100");
     EXPECT_EQ(r.Etichette[2], "Diametro: 12 mm area: 0.843 cm²");
 
     EXPECT_FALSE(CalcolaLettura(b.s, b.v, b.par, 600, 100).Colpito);
-    EXPECT_EQ(TestoCoordinate(b.par, {1.234f, -5}), "Coordinate 12, -50");
+    EXPECT_EQ(TestoCoordinate(b.par, {1.234f, -5}), "Coordinate 12, -50 mm");
 }

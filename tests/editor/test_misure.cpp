@@ -30,7 +30,7 @@ TEST(Misure, DistanceFromVertexOneToVertexThreeAlsoInMetres) {
         EXPECT_EQ(b.premuto, "SpDist");
         ASSERT_TRUE(b.pannello.has_value());
         EXPECT_EQ(b.pannello->Da, "da:");
-        EXPECT_EQ(b.pannello->Dist, "0.00");
+        EXPECT_EQ(b.pannello->Dist, "0.00 cm");
         EXPECT_FALSE(b.f.InsPunto);
         Punta(b, 0, 0);
         EXPECT_EQ(b.pannello->Da, "da: vertice 1,1");
@@ -40,9 +40,9 @@ TEST(Misure, DistanceFromVertexOneToVertexThreeAlsoInMetres) {
         ASSERT_FALSE(b.m.overlay.Elastico.empty());
         Punta(b, 30, 40);
         EXPECT_EQ(b.pannello->A, "a: vertice 3,1");
-        EXPECT_EQ(b.pannello->Dist, "50.00");
-        EXPECT_EQ(b.pannello->DeltaX, "30.00");
-        EXPECT_EQ(b.pannello->DeltaY, "40.00");
+        EXPECT_EQ(b.pannello->Dist, "50.00 cm");
+        EXPECT_EQ(b.pannello->DeltaX, "30.00 cm");
+        EXPECT_EQ(b.pannello->DeltaY, "40.00 cm");
         EXPECT_EQ(b.m.PassoComando, 0);  // the next press starts a new measurement
         EXPECT_EQ(b.m.overlay.Marcatori.size(), 2u);
         // A press away from every point does nothing.

@@ -369,9 +369,10 @@ TEST(Trasformazioni, DeletePolygonTwoOfThreeAndUndoGivesItAllBack) {
 
 TEST(Trasformazioni, DeletingThreePolygonsTakesThreeStepsAndAlsoTheBars) {
     BancoTrasformazioni b;
-    for (int k = 0; k < 4; ++k)
-        Poligono3(b.s, {10.0f * static_cast<float>(k), 0}, {10.0f * static_cast<float>(k), 5},
-                  {10.0f * static_cast<float>(k) + 5, 0});
+    for (int k = 0; k < 4; ++k) {
+        const float x = 10.0f * static_cast<float>(k);
+        Poligono3(b.s, {x, 0}, {x, 5}, {x + 5, 0});
+    }
     AggiungiArmatura(b.s, 1, 1, 12);
     b.selezione = BancoTrasformazioni::SceltaPoli{{3, 0, 2}, true, false};
     struct Risponde : FintaFinestra {

@@ -23,8 +23,8 @@
 #include <QWheelEvent>
 
 #include "editor/FinestraTest.h"
+#include "editor/SalvaImmagine.h"
 #include "verify/CopiaTabella.h"
-#include "verify/SalvaImmagine.h"
 #include "verify/TMarginGlobeDialog.h"
 #include "verify/TSollDialog.h"
 #include "verify/TVerSintDialog.h"

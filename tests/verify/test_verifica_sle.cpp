@@ -145,7 +145,8 @@ TEST(VerificaSLE, StressesFollowTheStressUnit) {
     EXPECT_EQ(RiempiEstremi(v.Estremi(), par)[2][4], "-23.25");
     // The read-out gives the plane at the pointer, not the point stress: at (2, 1)
     // σ = −10 + 0.1·(2 − 5) = −10.3 daN/cm².
-    EXPECT_EQ(TestoCoordinateTensione(par, {2, 1}, v.Piano()), "Coord 2.0, 1.0 -- Tensione: -1.03");
+    EXPECT_EQ(TestoCoordinateTensione(par, {2, 1}, v.Piano()),
+              "Coord 2.0, 1.0 cm -- Tensione: -1.03 N/mm²");
 }
 
 TEST(VerificaSLE, EnvelopeTakesTheExtremesOfAllCombinationsAndLeavesOutTheUnsolved) {
@@ -186,7 +187,7 @@ TEST(VerificaSLE, ACombinationWithoutSolutionShowsAMessageNotZeros) {
     EXPECT_FALSE(v.Estremi().ClsMax.Trovato());
     EXPECT_TRUE(EtichetteTensioni(s, v.Estremi(), ParametriDefault()).empty());
     EXPECT_EQ(TestoCoordinateTensione(ParametriDefault(), {1, 1}, v.Piano()),
-              "Coord 1.0, 1.0 -- Tensione: n.d.");
+              "Coord 1.0, 1.0 cm -- Tensione: n.d.");
     // A number that is not in the list is refused.
     EXPECT_FALSE(v.Scegli(s, polo, 3));
 }

@@ -1,5 +1,7 @@
 #include "tef/TFinPrinc.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -59,6 +61,7 @@ namespace {
 
 constexpr int AltezzaPagine = 150;
 constexpr int AltezzaPannello = 35;
+constexpr int LarghezzaPunto = 180;  // the point field, when there is room
 const char* const FiltroTef = "File Tef (*.tef);;Tutti i file (*.*)";
 
 QString NomeSenzaCartella(const QString& percorso) { return QFileInfo(percorso).fileName(); }
@@ -222,7 +225,6 @@ void TFinPrinc::CreaPagine() {
                                      QString::fromUtf8(d.Suggerimento), d.Interruttore);
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setIconSize(QSize(20, 20));
-        b->setMinimumWidth(112);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         gl->addWidget(b, n % 3, n / 3);
     }
@@ -371,7 +373,7 @@ void TFinPrinc::CreaPannello() {
     li->addWidget(Punto);
     li->addWidget(aiuto, 1);
     Label1->setMinimumWidth(72);
-    Punto->setMinimumWidth(180);
+    Punto->setMinimumWidth(LarghezzaPunto);
     InsPunto->hide();
 
     SpUndo = CreaBottone(Panel1, "SpUndo", QString(), "Annulla l'ultima operazione");
@@ -460,17 +462,19 @@ void TFinPrinc::CreaScorciatoie() {
         a->setObjectName(QString("Scorciatoia") + sc.Comando);
         a->setContext(Qt::WindowShortcut);
         const QString comando = QString::fromLatin1(sc.Comando);
-        connect(a, &QShortcut::activated, this, [this, comando] {
-            if (comando == "Aiuto") {
-                MostraAiuto();
-                return;
-            }
-            // A key does what its button does, and only when the button could be pressed.
-            auto* b = findChild<QToolButton*>(comando);
-            if (b && !b->isEnabled()) return;
-            Esegui(comando);
-        });
+        connect(a, &QShortcut::activated, this, [this, comando] { EseguiScorciatoia(comando); });
     }
+}
+
+void TFinPrinc::EseguiScorciatoia(const QString& comando) {
+    if (comando == "Aiuto") {
+        MostraAiuto();
+        return;
+    }
+    // A key does what its button does, and only when the button could be pressed.
+    auto* b = findChild<QToolButton*>(comando);
+    if (b && !b->isEnabled()) return;
+    Esegui(comando);
 }
 
 void TFinPrinc::MostraAiuto() {
@@ -607,6 +611,9 @@ void TFinPrinc::ScriviCoordinate(const QPoint& p) {
     pannelloStato_->setText(Q(macchina_.ModoVista == ModoVisuale::TensioniSLE
                                   ? TestoCoordinateTensione(par_, modello, piano_)
                                   : TestoCoordinate(par_, modello)));
+    // The panel widens for a longer read-out (the stress with its unit), never cutting it.
+    const int serve = pannelloStato_->fontMetrics().horizontalAdvance(pannelloStato_->text()) + 8;
+    if (serve > pannelloStato_->width()) pannelloStato_->setFixedWidth(serve);
 }
 
 void TFinPrinc::Impagina() {
@@ -619,6 +626,11 @@ void TFinPrinc::Impagina() {
     BarraStato->setGeometry(0, h - sb, w, sb);
     // The entry panel is w - 545 wide and ends before the undo button.
     InsPunto->setGeometry(490, 2, std::max(120, w - 574), AltezzaPannello - 4);
+    AdattaInsPunto();
+    if (PageControl1->property("larghezzaAdattata").toInt() != w) {
+        PageControl1->setProperty("larghezzaAdattata", w);
+        AdattaPagine();
+    }
     SpUndo->setGeometry(w - 79, 3, 28, 28);
     SpRedo->setGeometry(w - 50, 3, 28, 28);
     Semaforo->setGeometry(w - 20, 2, 17, 30);
@@ -773,6 +785,41 @@ void TFinPrinc::ImpostaPrompt(const std::string& prompt) {
     // The whole prompt ("Centro armature:"), the point field taking what is left.
     Label1->setMinimumWidth(
         std::max(72, Label1->fontMetrics().horizontalAdvance(Label1->text()) + 6));
+    AdattaInsPunto();
+}
+
+void TFinPrinc::AdattaInsPunto() {
+    // The prompt is always whole; the point field narrows down to 80 pixels in a narrow
+    // window; the reminder of the point forms shows only when it fits whole (it is also in
+    // the field's hint and in the help page, F1).
+    auto* aiuto = InsPunto->findChild<QLabel*>("AiutoPunto");
+    const QMargins m = InsPunto->layout()->contentsMargins();
+    const int spazio = InsPunto->layout()->spacing();
+    const int resta = InsPunto->width() - m.left() - m.right() - Label1->minimumWidth() - spazio;
+    Punto->setMinimumWidth(std::clamp(resta, 80, LarghezzaPunto));
+    if (aiuto) aiuto->setVisible(resta - LarghezzaPunto - spazio >= aiuto->sizeHint().width());
+}
+
+void TFinPrinc::AdattaPagine() {
+    // A page whose buttons do not fit with their captions shows them as icons, each with
+    // its caption in the hint and the status bar: no caption is ever cut or covered.
+    const int libero = PageControl1->width() - 8;
+    for (int k = 0; k < PageControl1->count(); ++k) {
+        QWidget* pagina = PageControl1->widget(k);
+        const QList<QToolButton*> bottoni = pagina->findChildren<QToolButton*>();
+        auto stile = [&](Qt::ToolButtonStyle s) {
+            for (QToolButton* b : bottoni)
+                if (!b->icon().isNull()) {
+                    b->setToolButtonStyle(s);
+                    if (s == Qt::ToolButtonIconOnly && b->toolTip().isEmpty())
+                        b->setToolTip(b->text());
+                }
+            pagina->layout()->invalidate();
+            pagina->layout()->activate();
+        };
+        stile(Qt::ToolButtonTextBesideIcon);
+        if (pagina->layout()->minimumSize().width() > libero) stile(Qt::ToolButtonIconOnly);
+    }
 }
 
 void TFinPrinc::MostraEtichetta(int numero, const std::string& testo) {
@@ -863,12 +910,24 @@ Tasto TFinPrinc::TastoDi(QKeyEvent* e) {
     case Qt::Key_F6: return Tasto::F6;
     case Qt::Key_F8: return Tasto::F8;
     case Qt::Key_Delete: return Tasto::Canc;
-    case Qt::Key_Z: return (e->modifiers() & Qt::ControlModifier) ? Tasto::CtrlZ : Tasto::Altro;
+    // Ctrl+Maiusc+Z is redo, not undo.
+    case Qt::Key_Z:
+        return (e->modifiers() & Qt::ControlModifier) && !(e->modifiers() & Qt::ShiftModifier)
+                   ? Tasto::CtrlZ
+                   : Tasto::Altro;
     default: return Tasto::Altro;
     }
 }
 
 void TFinPrinc::keyPressEvent(QKeyEvent* e) {
+    // The window's keys reach here when its shortcuts do not fire (the window not active
+    // again yet after a dialog closed): they act all the same, and Ctrl+Maiusc+Z redoes.
+    const QKeySequence tasti(e->keyCombination());
+    for (const Scorciatoia& sc : Scorciatoie())
+        if (QKeySequence(QString::fromLatin1(sc.Tasti)) == tasti) {
+            EseguiScorciatoia(QString::fromLatin1(sc.Comando));
+            return;
+        }
     const Tasto t = TastoDi(e);
     if (t == Tasto::Altro || t == Tasto::Invio) {
         QWidget::keyPressEvent(e);

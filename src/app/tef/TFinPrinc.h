@@ -164,12 +164,16 @@ private:
     void CreaPannello();
     void CreaMenu();
     void CreaScorciatoie();
+    void EseguiScorciatoia(const QString& comando);
     QToolButton* CreaBottone(QWidget* padre, const char* nome, const QString& testo,
                              const QString& suggerimento, bool interruttore = false);
     void Esegui(const QString& nome);
     bool Implementato(const std::string& nome) const;
     void ApplicaAbilitazioni(const Abilitazioni& a);
     void Impagina();
+    // Fit of the tab pages and of the point entry to the window's width.
+    void AdattaPagine();
+    void AdattaInsPunto();
     void AggiornaUnita();
     void MostraRecenti(const QStringList& voci);
     void SostituitoModello();

@@ -12,6 +12,7 @@
 #include <QPolygon>
 #include <QRect>
 
+#include "editor/EtichettePoligoni.h"
 #include "editor/TestoDisegno.h"
 
 namespace tef {
@@ -131,27 +132,20 @@ void Numerazione(QPainter& p, const Sezione& s, const Vista& v) {
     p.setPen(Nero);
     // Polygon labels at their centroids; a label that would cover one already written (two
     // polygons with the same centroid, a void centred in its outline) goes below it.
-    std::vector<QRect> scritte;
+    std::vector<Riquadro> volute;
+    std::vector<QString> testi;
+    const QFontMetrics metrica(p.font());
     for (int k = 0; k < s.NumPoligoni(); ++k) {
         float xg = 0, yg = 0;
         if (!BaricentroContorno(s.Poligoni[k], xg, yg)) continue;
         const QPoint c = Px(v, xg, yg);
         const QString t = QString("p.%1").arg(k + 1);
-        QFontMetrics fm(p.font());
-        QRect r(c.x() - fm.horizontalAdvance(t) / 2, c.y() - fm.height() / 2,
-                fm.horizontalAdvance(t), fm.height());
-        for (int tentativi = 0; tentativi < 50; ++tentativi) {
-            bool libero = true;
-            for (const QRect& q : scritte)
-                if (q.intersects(r)) {
-                    libero = false;
-                    r.moveTop(q.bottom() + 1);
-                }
-            if (libero) break;
-        }
-        scritte.push_back(r);
-        Scrivi(p, r.left(), r.top(), t);
+        const int w = metrica.horizontalAdvance(t);
+        volute.push_back({c.x() - w / 2, c.y() - metrica.height() / 2, w, metrica.height()});
+        testi.push_back(t);
     }
+    const std::vector<Riquadro> poste = ImpilaEtichette(volute);
+    for (std::size_t k = 0; k < poste.size(); ++k) Scrivi(p, poste[k].X, poste[k].Y, testi[k]);
     auto etichette = [&](float x, float y, int numero, const QString& diam, bool congelato) {
         const QPoint c = Px(v, x, y);
         p.setFont(Carattere(11));

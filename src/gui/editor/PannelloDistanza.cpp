@@ -17,7 +17,7 @@ QLabel* Testo(QWidget* padre, const char* nome, const QString& t, int x, int y, 
 }
 
 QLabel* Lettura(QWidget* padre, const char* nome, int x, int y) {
-    QLabel* l = Testo(padre, nome, "0.00", x, y, 62);
+    QLabel* l = Testo(padre, nome, "0.00 cm", x, y, 78);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -35,14 +35,14 @@ PannelloDistanza::PannelloDistanza(QWidget* finestra) : QFrame(finestra) {
     Testo(this, nullptr, "Click su vertice, mezzeria lato o barra,", 4, 2, 240);
     Testo(this, nullptr, "poi su altro vertice, mezzeria lato o barra", 4, 18, 240);
     Testo(this, nullptr, "Uscita: ESC,  pulsante dx mouse", 4, 34, 240);
-    Label20 = Testo(this, "Label20", "da:", 248, 2, 120);
-    Label22 = Testo(this, "Label22", "a:", 248, 18, 120);
-    Testo(this, nullptr, "Distanza:", 370, 2, 52);
-    Testo(this, nullptr, "dX:", 370, 18, 52);
-    Testo(this, nullptr, "dY:", 370, 34, 52);
-    Dist = Lettura(this, "Dist", 424, 2);
-    DeltaX = Lettura(this, "DeltaX", 424, 18);
-    DeltaY = Lettura(this, "DeltaY", 424, 34);
+    Label20 = Testo(this, "Label20", "da:", 246, 2, 112);
+    Label22 = Testo(this, "Label22", "a:", 246, 18, 112);
+    Testo(this, nullptr, "Distanza:", 360, 2, 48);
+    Testo(this, nullptr, "dX:", 360, 18, 48);
+    Testo(this, nullptr, "dY:", 360, 34, 48);
+    Dist = Lettura(this, "Dist", 408, 2);
+    DeltaX = Lettura(this, "DeltaX", 408, 18);
+    DeltaY = Lettura(this, "DeltaY", 408, 34);
     hide();
 }
 

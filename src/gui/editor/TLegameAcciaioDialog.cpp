@@ -14,6 +14,7 @@
 #include "editor/FinestraPrincipale.h"
 #include "editor/GraficiLegami.h"
 #include "editor/InterfacciaUtente.h"
+#include "editor/SalvaImmagine.h"
 
 namespace tef {
 
@@ -56,9 +57,21 @@ TLegameAcciaioDialog::TLegameAcciaioDialog(FinestraPrincipale& fin, bool bulloni
     aggiungi(Etichetta(parametri, "Epsc0:"), Epsc0Arm);
     gl->setRowStretch(riga, 1);
 
+    // The plot as a picture, drawn by the routine that paints it here.
+    auto* immagine = new QPushButton("Salva immagine...", this);
+    immagine->setObjectName("SalvaImmagine");
+    immagine->setMinimumWidth(immagine->fontMetrics().horizontalAdvance(immagine->text()) + 24);
+    connect(immagine, &QPushButton::clicked, this, [this] {
+        const QSize naturale = Image1->size();
+        SalvaImmagine(
+            this, bulloni_ ? "legame_bulloni" : "legame_acciaio", naturale,
+            [this, naturale](QPainter& p) { Image1->Disegna(p, QRect(QPoint(0, 0), naturale)); },
+            windowTitle());
+    });
     auto* destra = new QVBoxLayout;
     destra->addWidget(parametri);
     destra->addStretch(1);
+    destra->addWidget(immagine, 0, Qt::AlignRight);
     destra->addWidget(BottoneChiudi(this,
                                     [this] {
                                         if (Chiudi()) accept();

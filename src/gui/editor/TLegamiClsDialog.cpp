@@ -16,6 +16,7 @@
 #include "editor/FinestraPrincipale.h"
 #include "editor/FormuleLegami.h"
 #include "editor/GraficiLegami.h"
+#include "editor/SalvaImmagine.h"
 #include "materials/Legami.h"
 
 namespace tef {
@@ -81,9 +82,21 @@ TLegamiClsDialog::TLegamiClsDialog(FinestraPrincipale& fin) : QDialog(fin.Widget
     auto* medio = new QHBoxLayout;
     medio->addWidget(TabValLegame);
     medio->addWidget(Image1, 1);
+    // The plot as a picture, drawn by the routine that paints it here.
+    auto* immagine = new QPushButton("Salva immagine...", this);
+    immagine->setObjectName("SalvaImmagine");
+    immagine->setMinimumWidth(immagine->fontMetrics().horizontalAdvance(immagine->text()) + 24);
+    connect(immagine, &QPushButton::clicked, this, [this] {
+        const QSize naturale = Image1->size();
+        SalvaImmagine(
+            this, "legame_calcestruzzo", naturale,
+            [this, naturale](QPainter& p) { Image1->Disegna(p, QRect(QPoint(0, 0), naturale)); },
+            "Legame " + QString::fromUtf8(NomiLegami[LegameScelto()]));
+    });
     auto* basso = new QHBoxLayout;
     basso->addWidget(nota, 1);
     basso->addSpacing(20);
+    basso->addWidget(immagine, 0, Qt::AlignBottom);
     basso->addWidget(BottoneChiudi(this, [this] { accept(); }), 0, Qt::AlignBottom);
     auto* l = new QVBoxLayout(this);
     l->addLayout(alto);

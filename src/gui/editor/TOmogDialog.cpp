@@ -213,6 +213,9 @@ void TOmogDialog::ScegliPoliChange(int indice) {
     corrente_ = indice;
     MostraPoligono();
     fin_.FormPaint();
+    // The newly hatched polygon stays in sight: the window moves only when it covers it.
+    const QRect zona = ZonaCorrente();
+    if (!zona.isEmpty() && frameGeometry().intersects(zona)) MettiAccanto(this, zona);
 }
 
 void TOmogDialog::Esegui() {
@@ -222,21 +225,23 @@ void TOmogDialog::Esegui() {
     exec();
 }
 
-void TOmogDialog::Accanto() {
+QRect TOmogDialog::ZonaCorrente() const {
     const Sezione& s = fin_.Sez();
-    if (corrente_ < 0 || corrente_ >= s.NumPoligoni()) return;
+    if (corrente_ < 0 || corrente_ >= s.NumPoligoni()) return {};
     const Poligono& q = s.Poligoni[static_cast<std::size_t>(corrente_)];
     const Vista& v = fin_.Macchina().VistaCorrente();
     QRect zona;
     for (int i = 0; i < q.NumVertici; ++i)
         zona = zona.united(QRect(QPoint(v.PixelX(q.X[i]), v.PixelY(q.Y[i])), QSize(1, 1)));
-    if (zona.isEmpty()) return;
+    if (zona.isEmpty()) return {};
     // Only the part of the polygon inside the window can be seen.
     QWidget* w = fin_.Widget();
     zona = zona.intersected(w->rect());
-    if (zona.isEmpty()) return;
-    MettiAccanto(this, QRect(w->mapToGlobal(zona.topLeft()), zona.size()));
+    if (zona.isEmpty()) return {};
+    return QRect(w->mapToGlobal(zona.topLeft()), zona.size());
 }
+
+void TOmogDialog::Accanto() { MettiAccanto(this, ZonaCorrente()); }
 
 bool TOmogDialog::Chiudi() {
     if (!Memorizza()) return false;

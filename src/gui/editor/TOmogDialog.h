@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 
 #include "editor/ModuloPoligoni.h"
 
@@ -32,6 +33,8 @@ public:
 private:
     // Moves the window beside the polygon it edits.
     void Accanto();
+    // The current polygon's box on the screen (global), the part inside the main window.
+    QRect ZonaCorrente() const;
     void ScegliPoliChange(int indice);
     void Reazione();
     void MostraPoligono();

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -25,10 +26,39 @@ TSezProfDialog::TSezProfDialog(QWidget* padre) : QDialog(padre) {
     auto* form = new QFormLayout;
     form->addRow(Label1, Tipo);
     form->addRow(Label2, Altez);
+    Dimensioni = new QGroupBox("Dimensioni del profilo", this);
+    Dimensioni->setObjectName("Dimensioni");
+    auto* fd = new QFormLayout(Dimensioni);
+    fd->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    static const char* const nomi[6] = {"ValoreH",  "ValoreB", "ValoreTw",
+                                        "ValoreTf", "ValoreR", "ValoreArea"};
+    for (int k = 0; k < 6; ++k) {
+        didascalie_[k] = new QLabel(Dimensioni);
+        valori_[k] = new QLabel(Dimensioni);
+        valori_[k]->setObjectName(nomi[k]);
+        valori_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        valori_[k]->setMinimumWidth(70);
+        fd->addRow(didascalie_[k], valori_[k]);
+    }
     auto* l = new QVBoxLayout(this);
     l->addLayout(form);
+    l->addWidget(Dimensioni);
     l->addWidget(PulsantiOkAnnulla(this));
     connect(Tipo, &QComboBox::currentIndexChanged, this, [this] { TipoChange(); });
+    connect(Altez, &QComboBox::currentTextChanged, this, [this] { AltezChange(); });
+}
+
+void TSezProfDialog::AltezChange() {
+    std::vector<std::pair<std::string, std::string>> righe;
+    const bool ok = richiesta_ && richiesta_->Dimensioni &&
+                    richiesta_->Dimensioni(Tipo->currentText().toStdString(),
+                                           Altez->currentText().toStdString(), righe);
+    for (int k = 0; k < 6; ++k) {
+        const bool c = ok && k < static_cast<int>(righe.size());
+        didascalie_[k]->setText(c ? QString::fromStdString(righe[k].first) : QString());
+        valori_[k]->setText(c ? QString::fromStdString(righe[k].second) : QString());
+    }
+    Dimensioni->setVisible(ok);
 }
 
 void TSezProfDialog::TipoChange() {
@@ -38,6 +68,7 @@ void TSezProfDialog::TipoChange() {
     Altez->clear();
     for (const std::string& m : misure) Altez->addItem(QString::fromStdString(m));
     Altez->setCurrentIndex(Altez->count() - 1);  // the last size added
+    AltezChange();
 }
 
 void TSezProfDialog::Prepara(RichiestaProfilo& r) {

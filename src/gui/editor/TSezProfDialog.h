@@ -1,5 +1,6 @@
 // "Sezioni ricorrenti -> Profili": the family of rolled profile (Tipo) and its size (Altez),
-// the sizes read from the catalogue whenever the family changes (TipoChange).
+// the sizes read from the catalogue whenever the family changes (TipoChange); the chosen
+// size's dimensions and area shown beneath, following the choice.
 #pragma once
 
 #include <QDialog>
@@ -7,6 +8,7 @@
 #include "editor/RichiesteGeneratori.h"
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 
 namespace tef {
@@ -21,7 +23,11 @@ public:
 
 private:
     void TipoChange();
+    void AltezChange();
     RichiestaProfilo* richiesta_ = nullptr;
+    QGroupBox* Dimensioni;
+    QLabel* didascalie_[6];
+    QLabel* valori_[6];
     QLabel* Label1;
     QLabel* Label2;
     QComboBox* Tipo;

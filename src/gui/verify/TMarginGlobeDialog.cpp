@@ -9,11 +9,11 @@
 #include <QPushButton>
 
 #include "editor/FinestraPrincipale.h"
+#include "editor/SalvaImmagine.h"
 #include "editor/TestoQt.h"
 #include "verify/ControlliAnalisi.h"
 #include "verify/Disegno3D.h"
 #include "verify/LavoroConAvanzamento.h"
-#include "verify/SalvaImmagine.h"
 #include "verify/VerificaPossibile.h"
 
 namespace tef {

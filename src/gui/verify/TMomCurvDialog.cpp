@@ -11,12 +11,12 @@
 
 #include "analysis/TabelleRisultati.h"
 #include "editor/FinestraPrincipale.h"
+#include "editor/SalvaImmagine.h"
 #include "editor/TestoQt.h"
 #include "verify/ControlliAnalisi.h"
 #include "verify/CopiaTabella.h"
 #include "verify/DisegnoMomCurv.h"
 #include "verify/LavoroConAvanzamento.h"
-#include "verify/SalvaImmagine.h"
 #include "verify/TDettCurvDialog.h"
 #include "verify/VerificaPossibile.h"
 #include "verify/VociCombinazioni.h"

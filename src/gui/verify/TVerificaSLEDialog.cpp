@@ -12,9 +12,9 @@
 
 #include "analysis/Geometria.h"
 #include "editor/FinestraPrincipale.h"
+#include "editor/SalvaImmagine.h"
 #include "editor/TestoQt.h"
 #include "verify/CopiaTabella.h"
-#include "verify/SalvaImmagine.h"
 #include "verify/VerificaPossibile.h"
 #include "verify/VociCombinazioni.h"
 

@@ -14,12 +14,12 @@
 
 #include "analysis/TabelleRisultati.h"
 #include "editor/FinestraPrincipale.h"
+#include "editor/SalvaImmagine.h"
 #include "editor/TestoQt.h"
 #include "verify/ControlliAnalisi.h"
 #include "verify/CopiaTabella.h"
 #include "verify/DisegnoDominio.h"
 #include "verify/LavoroConAvanzamento.h"
-#include "verify/SalvaImmagine.h"
 #include "verify/TDettaglioDialog.h"
 #include "verify/VerificaPossibile.h"
 #include "verify/VociCombinazioni.h"

@@ -1,11 +1,15 @@
 #include "editor/CatalogoProfili.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "model/Numeri.h"
+#include "model/Unita.h"
 
 namespace tef {
 
@@ -124,6 +128,46 @@ const RecordProfilo* TrovaProfilo(const CatalogoProfili& c, const std::string& t
     for (const RecordProfilo& p : c.Record)
         if (p.Tipo == tipo && Misura(p.Misura) == misura) return &p;
     return nullptr;
+}
+
+double AreaProfilo(const RecordProfilo& p) {
+    const double h = p.h, b = p.b, tw = p.tw, tf = p.tf, r = p.r;
+    const double raccordo = 1 - 3.14159265358979323846 / 4;  // corner left by a fillet, per r²
+    if (p.Tipo == "UPN") {
+        const double pendenza = p.Misura >= 320 ? 0.05 : 0.08;
+        return h * tw + 2 * (b - tw) * (tf - pendenza / 2 * tw) +
+               2 * raccordo * (r * r - r * r / 4);
+    }
+    return 2 * b * tf + (h - 2 * tf) * tw + 4 * raccordo * r * r;
+}
+
+SchedaProfilo DescriviProfilo(const RecordProfilo& p, const Parametri& par) {
+    const UnitaMisura& u = par.Unita[GrLunghezze];
+    const double fattore = u.Fattore > 0 ? static_cast<double>(u.Fattore) : 1.0;
+    // The catalogue's 0.01 cm in any unit: 2 decimals in cm, 1 in mm, 4 in m.
+    const int minimi = std::max(0, static_cast<int>(std::lround(2 - std::log10(fattore))));
+    const int decimali = std::min(MaxDecimali, std::max(u.Decimali, minimi));
+    auto testo = [](double v, int d) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*f", d, v);
+        return SenzaMenoZero(buf);
+    };
+    const std::string etichetta = u.Etichetta;
+    SchedaProfilo s;
+    const std::pair<const char*, float> misure[] = {{"Altezza h", p.h},
+                                                    {"Larghezza b", p.b},
+                                                    {"Spessore anima tw", p.tw},
+                                                    {"Spessore ali tf", p.tf},
+                                                    {"Raggio di raccordo r", p.r}};
+    for (const auto& [nome, v] : misure)
+        s.Righe.push_back({std::string(nome) + " (" + etichetta + "):",
+                           testo(static_cast<double>(v) * fattore, decimali)});
+    const double area = AreaProfilo(p) * fattore * fattore;
+    const int cifre =
+        area > 0 ? std::clamp(3 - static_cast<int>(std::floor(std::log10(area))), 0, MaxDecimali)
+                 : 2;
+    s.Righe.push_back({"Area (" + etichetta + "²):", testo(area, cifre)});
+    return s;
 }
 
 }  // namespace tef

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tef {
+
+struct Parametri;
 
 constexpr const char* NomeFileProfili = "tef_prof.tfx";
 extern const char* const MsgProfiliMancante;  // "File profili mancante"
@@ -40,5 +43,19 @@ std::vector<std::string> MisureProfilo(const CatalogoProfili& c, const std::stri
 // The record of a family whose size reads as `misura` ("%.0f"); nullptr when none.
 const RecordProfilo* TrovaProfilo(const CatalogoProfili& c, const std::string& tipo,
                                   const std::string& misura);
+
+// The section's area as the steel tables give it (cm²): an I or H section is two flanges, the
+// web and four root fillets, 2·b·tf + (h − 2·tf)·tw + (4 − π)·r²; a channel's flanges taper
+// at 8 % (5 % from size 320 on) with tf measured at half the flange width, with root fillets
+// r and tip fillets r/2.
+double AreaProfilo(const RecordProfilo& p);
+
+// What the profile dialog shows of the chosen record, in the display length unit: captions
+// with the unit and values, h, b, tw, tf, r and the area. Lengths keep the catalogue's
+// 0.1 mm whatever the decimals of the unit; the area shows four significant digits.
+struct SchedaProfilo {
+    std::vector<std::pair<std::string, std::string>> Righe;  // caption, value
+};
+SchedaProfilo DescriviProfilo(const RecordProfilo& p, const Parametri& par);
 
 }  // namespace tef

@@ -120,6 +120,15 @@ void GeneraProfilo(MacchinaComandi& m, int p, Punto2 p0) {
         misure = MisureProfilo(c, tipo);
         return true;
     };
+    const Parametri& par = m.Par();
+    r.Dimensioni = [percorso, &par](const std::string& tipo, const std::string& misura,
+                                    std::vector<std::pair<std::string, std::string>>& righe) {
+        const CatalogoProfili c = LeggiCatalogoProfili(percorso);
+        const RecordProfilo* record = c.Ok ? TrovaProfilo(c, tipo, misura) : nullptr;
+        if (record == nullptr) return false;
+        righe = DescriviProfilo(*record, par).Righe;
+        return true;
+    };
     if (!m.Dlg.Gen.Profilo || !m.Dlg.Gen.Profilo(r)) return;
 
     const CatalogoProfili c = LeggiCatalogoProfili(percorso);

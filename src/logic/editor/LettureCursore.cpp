@@ -28,7 +28,7 @@ std::string F(const char* formato, A... a) {
 std::string TestoCoordinate(const Parametri& par, Punto2 m) {
     const UnitaMisura& u = par.Unita[GrLunghezze];
     const Fmt L{u.Decimali, u.Fattore};
-    return F("Coordinate %.*f, %.*f", L.d, L(m.X), L.d, L(m.Y));
+    return F("Coordinate %.*f, %.*f %s", L.d, L(m.X), L.d, L(m.Y), u.Etichetta);
 }
 
 LetturaCursore CalcolaLettura(const Sezione& s, const Vista& v, const Parametri& par, int px,
@@ -61,7 +61,7 @@ LetturaCursore CalcolaLettura(const Sezione& s, const Vista& v, const Parametri&
         r.Etichette[0] = F("Poligono: %d - Lato: %d - Vertici: %d-%d", p + 1, i + 1, i + 1, j + 1);
         r.Etichette[1] = F("x(%d)=%.*f - y(%d)=%.*f", i + 1, d, L(q.X[i]), i + 1, d, L(q.Y[i]));
         r.Etichette[2] = F("x(%d)=%.*f - y(%d)=%.*f", j + 1, d, L(q.X[j]), j + 1, d, L(q.Y[j]));
-        r.Etichette[3] = F("Lunghezza=%.*f", d, L(lung));
+        r.Etichette[3] = F("Lunghezza=%.*f %s", d, L(lung), u.Etichetta);
         return r;
     }
     const int a = TrovaArmatura(s, v, px, py);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tef {
@@ -34,6 +35,11 @@ struct RichiestaProfilo {
     // TipoChange: the sizes of a family from the catalogue; false when the catalogue cannot
     // be read (the message has been shown and the list stays as it was).
     std::function<bool(const std::string& tipo, std::vector<std::string>& misure)> Misure;
+    // The dimensions and area of a size, as captions and values in the display unit; false
+    // (nothing to show) when the catalogue has no such record.
+    std::function<bool(const std::string& tipo, const std::string& misura,
+                       std::vector<std::pair<std::string, std::string>>& righe)>
+        Dimensioni;
 };
 
 // TInsertArmVertDialog / TInsertArmDistrDialog.

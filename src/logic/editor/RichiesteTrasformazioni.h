@@ -65,10 +65,11 @@ struct RichiestaRaccordo {
     int NumVert = 5;  // 2..8
 };
 
-// The read-outs of the distance panel InsDist.
+// The read-outs of the distance panel InsDist, "%.2f" in cm whatever the display unit, each
+// with its unit so that it is never read in the display unit.
 struct LettureDistanza {
     std::string Da = "da:", A = "a:";
-    std::string Dist = "0.00", DeltaX = "0.00", DeltaY = "0.00";
+    std::string Dist = "0.00 cm", DeltaX = "0.00 cm", DeltaY = "0.00 cm";
 };
 
 struct DialoghiTrasformazioni {

@@ -47,9 +47,9 @@ LettureDistanza MisuraDistanza(const Aggancio& a, const Aggancio& b) {
     l.Da = TestoAggancio(a, "da: ");
     l.A = TestoAggancio(b, "a: ");
     const float dx = b.X - a.X, dy = b.Y - a.Y;
-    l.Dist = Due(std::sqrt(dx * dx + dy * dy));
-    l.DeltaX = Due(dx);
-    l.DeltaY = Due(dy);
+    l.Dist = Due(std::sqrt(dx * dx + dy * dy)) + " cm";
+    l.DeltaX = Due(dx) + " cm";
+    l.DeltaY = Due(dy) + " cm";
     return l;
 }
 

@@ -84,9 +84,12 @@ std::vector<EtichettaTensione> EtichetteTensioni(const Sezione& s, const Estremi
 
 std::string TestoCoordinateTensione(const Parametri& par, Punto2 m, const PianoTensioni& piano) {
     // Without a solution the plane's zeros are no stress: the read-out says so.
-    return "Coord " + Mostra(par, GrLunghezze, m.X) + ", " + Mostra(par, GrLunghezze, m.Y) +
-           " -- Tensione: " +
-           (piano.Risolto() ? Mostra(par, GrTensioni, piano.Sigma(m.X, m.Y)) : std::string("n.d."));
+    // Each value carries its unit.
+    return "Coord " + Mostra(par, GrLunghezze, m.X) + ", " + Mostra(par, GrLunghezze, m.Y) + " " +
+           par.Unita[GrLunghezze].Etichetta + " -- Tensione: " +
+           (piano.Risolto() ? Mostra(par, GrTensioni, piano.Sigma(m.X, m.Y)) + " " +
+                                  par.Unita[GrTensioni].Etichetta
+                            : std::string("n.d."));
 }
 
 }  // namespace tef

@@ -1,4 +1,4 @@
-#include "verify/SalvaImmagine.h"
+#include "editor/SalvaImmagine.h"
 
 #include <QAction>
 #include <QDialog>
