@@ -176,9 +176,9 @@ TEST(Integrazione, ChordThroughVertices) {
 Poligono Pettine() {
     Poligono p;
     int n = 0;
-    auto v = [&](float x, float y) {
-        p.X[n] = x;
-        p.Y[n] = y;
+    auto v = [&](int x, int y) {
+        p.X[n] = static_cast<float>(x);
+        p.Y[n] = static_cast<float>(y);
         ++n;
     };
     v(0, 0);
@@ -258,7 +258,8 @@ TEST(Integrazione, StripAreasMatchTheChordsIntegratedFinely) {
         Poligono p;
         p.NumVertici = 5 + t * 9;
         for (int i = 0; i < p.NumVertici; ++i) {
-            float ang = 6.2831853f * i / p.NumVertici, r = 5 + 30 * u(rng);
+            float ang = 6.2831853f * static_cast<float>(i) / static_cast<float>(p.NumVertici),
+                  r = 5 + 30 * u(rng);
             p.X[i] = 100 + r * std::cos(ang);
             p.Y[i] = std::round(r * std::sin(ang) * 2) / 2;  // repeated ordinates too
         }
@@ -270,7 +271,8 @@ TEST(Integrazione, StripAreasMatchTheChordsIntegratedFinely) {
         float ymin = *std::min_element(py, py + p.NumVertici);
         float ymax = *std::max_element(py, py + p.NumVertici);
         float lim[31];
-        for (int a = 0; a <= 30; ++a) lim[a] = ymin - 1 + a * (ymax - ymin + 2) / 30;
+        for (int a = 0; a <= 30; ++a)
+            lim[a] = ymin - 1 + static_cast<float>(a) * (ymax - ymin + 2) / 30;
         const auto [a0, a1] = lavoro.Fasce(p.X, p.Y, p.NumVertici, ymin, ymax, lim, 30);
         double totale = 0, intero = 0;
         for (int i = 0; i < p.NumVertici; ++i) {

@@ -66,7 +66,7 @@ TEST(MomentoCurvatura, LevelsAreTheDomainsAndEqualCurvatureSteps) {
         EXPECT_GT(k11, k1);
         for (int l = 2; l <= 10; ++l) {
             const PuntoDominio& p = mc.Livelli[l].Punti[k];
-            EXPECT_NEAR(p.Curvatura, k1 + (l - 1) * (k11 - k1) / 10, 1e-6 * k11);
+            EXPECT_NEAR(p.Curvatura, k1 + static_cast<float>(l - 1) * (k11 - k1) / 10, 1e-6 * k11);
             EXPECT_TRUE(p.Converge) << l << " " << k;
             EXPECT_LE(std::fabs(p.Nc + p.Nt - 60000), 1.1f) << l << " " << k;
         }
@@ -120,7 +120,8 @@ TEST(MarginGlobe, SlicesLieStrictlyBetweenTheLimits) {
     for (int f = 0; f < 23; ++f) {
         const Dominio& d = g.Sezioni[f];
         EXPECT_TRUE(d.Esiste());
-        EXPECT_NEAR(d.N, g.Limiti.NmaxTraz + (f + 1) * dn, 1e-5 * g.Limiti.NmaxCompr);
+        EXPECT_NEAR(d.N, g.Limiti.NmaxTraz + static_cast<float>(f + 1) * dn,
+                    1e-5 * g.Limiti.NmaxCompr);
         EXPECT_GT(d.N, g.Limiti.NmaxTraz + 0.5f * dn);
         EXPECT_LT(d.N, g.Limiti.NmaxCompr - 0.5f * dn);
         for (const PuntoDominio& p : d.Punti)

@@ -220,7 +220,7 @@ TEST(Annulla, FourHundredAndFiftyBarsDeletedAndFourHundredBack) {
 
 TEST(Annulla, FreezeIsTakenBackOnlyWhereItChangedAFlag) {
     BancoTrasformazioni b;
-    for (int i = 0; i < 4; ++i) AggiungiArmatura(b.s, 10.0f * i, 0, 12);
+    for (int i = 0; i < 4; ++i) AggiungiArmatura(b.s, 10.0f * static_cast<float>(i), 0, 12);
     AggiungiBullone(b.s, 0, 20, 7, false);
     for (int i = 0; i < 4; ++i) b.s.Armature[i].Selezionata = 1;
     b.s.Armature[3].Congelata = 1;  // already frozen when the selection is frozen

@@ -134,7 +134,8 @@ TEST(ComandiArmature, CircleOfSixteenBars) {
     EXPECT_EQ(viste[0].R, "30.0");
     EXPECT_EQ(viste[0].Num, 16);
     ASSERT_EQ(b.s.NumArmature(), 16);
-    const float s = 30 * std::sin(M_PI / 8), c = 30 * std::cos(M_PI / 8);
+    const float s = static_cast<float>(30 * std::sin(M_PI / 8)),
+                c = static_cast<float>(30 * std::cos(M_PI / 8));
     Posizioni(b.s.Armature, {{0, 30}, {s, c}}, "inizio");
     Posizioni(std::vector<Armatura>(b.s.Armature.begin() + 4, b.s.Armature.begin() + 5), {{30, 0}},
               "quinta");

@@ -17,10 +17,11 @@ using Testi = std::vector<std::string>;
 void Vertici(const Poligono& q, const std::vector<Punto2>& atteso, int da = 0) {
     ASSERT_EQ(q.NumVertici, da + static_cast<int>(atteso.size()));
     for (std::size_t i = 0; i < atteso.size(); ++i) {
-        EXPECT_NEAR(q.X[da + i], atteso[i].X, 1e-4) << i;
-        EXPECT_NEAR(q.Y[da + i], atteso[i].Y, 1e-4) << i;
-        EXPECT_EQ(q.SelVert[da + i], 0);
-        EXPECT_EQ(q.LinkVert[da + i], -1);
+        const int k = da + static_cast<int>(i);
+        EXPECT_NEAR(q.X[k], atteso[i].X, 1e-4) << i;
+        EXPECT_NEAR(q.Y[k], atteso[i].Y, 1e-4) << i;
+        EXPECT_EQ(q.SelVert[k], 0);
+        EXPECT_EQ(q.LinkVert[k], -1);
     }
 }
 

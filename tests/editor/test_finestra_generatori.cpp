@@ -162,7 +162,7 @@ TEST(FinestraGeneratori, BarsAtTheVerticesHatchTheChosenPolygon) {
     Sezione& s = f.w.Sez();
     for (int k = 0; k < 2; ++k) {
         const int p = AggiungiPoligono(s);
-        const float x0 = 120.0f * k;
+        const float x0 = 120.0f * static_cast<float>(k);
         for (Punto2 q : {Punto2{x0, 0}, Punto2{x0, 80}, Punto2{x0 + 100, 80}, Punto2{x0 + 100, 0}})
             AggiungiVertice(s, p, q.X, q.Y);
     }

@@ -54,7 +54,7 @@ void Sezione2(TFinPrinc& w) {
     Sezione& s = w.Sez();
     for (int k = 0; k < 2; ++k) {
         const int p = AggiungiPoligono(s);
-        const float x0 = 60.0f * k;
+        const float x0 = 60.0f * static_cast<float>(k);
         for (Punto2 q : {Punto2{x0, 0}, Punto2{x0, 40}, Punto2{x0 + 40, 40}, Punto2{x0 + 40, 0}})
             AggiungiVertice(s, p, q.X, q.Y);
     }

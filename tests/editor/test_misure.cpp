@@ -113,9 +113,10 @@ TEST(Misure, AreaOfARectangleTracedBothWays) {
 TEST(Misure, TheAreaToolRefusesAThirteenthPoint) {
     BancoTrasformazioni b;
     const int p = AggiungiPoligono(b.s);
-    for (int i = 0; i < 13; ++i) AggiungiVertice(b.s, p, 10.0f * i, i % 2 ? 10.0f : 0.0f);
+    for (int i = 0; i < 13; ++i)
+        AggiungiVertice(b.s, p, 10.0f * static_cast<float>(i), i % 2 ? 10.0f : 0.0f);
     b.m.Esegui("SpArea");
-    for (int i = 0; i < 12; ++i) Punta(b, 10.0f * i, i % 2 ? 10.0f : 0.0f);
+    for (int i = 0; i < 12; ++i) Punta(b, 10.0f * static_cast<float>(i), i % 2 ? 10.0f : 0.0f);
     EXPECT_EQ(b.m.PassoComando, 12);
     EXPECT_EQ(b.f.Beep_, 0);
     const std::string area = b.f.Etichette[11];
@@ -129,8 +130,8 @@ TEST(Misure, SelectAllDeselectAllAndFrozen) {
     BancoTrasformazioni b;
     const int p = AggiungiPoligono(b.s);
     for (Punto2 v : {Punto2{0, 0}, Punto2{0, 10}, Punto2{10, 0}}) AggiungiVertice(b.s, p, v.X, v.Y);
-    for (int i = 0; i < 3; ++i) AggiungiArmatura(b.s, 2.0f * i, 1, 12);
-    for (int i = 0; i < 2; ++i) AggiungiBullone(b.s, 2.0f * i, 5, 7, false);
+    for (int i = 0; i < 3; ++i) AggiungiArmatura(b.s, 2.0f * static_cast<float>(i), 1, 12);
+    for (int i = 0; i < 2; ++i) AggiungiBullone(b.s, 2.0f * static_cast<float>(i), 5, 7, false);
     b.s.Armature[0].Congelata = b.s.Armature[2].Congelata = 1;
     b.s.Bulloni[1].Congelato = 1;
     b.s.Poligoni[0].SelVert[1] = 1;

@@ -123,7 +123,7 @@ TEST(ModificaVertici, DeletingEveryVertexOfTwoPolygonsRemovesThemAndOneUndoBring
 TEST(ModificaVertici, DeletingBarsTwoAndFourOfFive) {
     BancoTrasformazioni b;
     const float d[5] = {10, 12, 14, 16, 18};
-    for (int i = 0; i < 5; ++i) AggiungiArmatura(b.s, 10.0f * i, 0, d[i]);
+    for (int i = 0; i < 5; ++i) AggiungiArmatura(b.s, 10.0f * static_cast<float>(i), 0, d[i]);
     b.s.Armature[1].Selezionata = b.s.Armature[3].Selezionata = 1;
     b.m.Esegui("CancellaVert");
     ASSERT_EQ(b.s.NumArmature(), 3);

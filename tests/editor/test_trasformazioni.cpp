@@ -368,7 +368,10 @@ TEST(Trasformazioni, DeletePolygonTwoOfThreeAndUndoGivesItAllBack) {
 
 TEST(Trasformazioni, DeletingThreePolygonsTakesThreeStepsAndAlsoTheBars) {
     BancoTrasformazioni b;
-    for (int k = 0; k < 4; ++k) Poligono3(b.s, {10.0f * k, 0}, {10.0f * k, 5}, {10.0f * k + 5, 0});
+    for (int k = 0; k < 4; ++k) {
+        const float x = 10.0f * static_cast<float>(k);
+        Poligono3(b.s, {x, 0}, {x, 5}, {x + 5, 0});
+    }
     AggiungiArmatura(b.s, 1, 1, 12);
     b.selezione = BancoTrasformazioni::SceltaPoli{{3, 0, 2}, true, false};
     struct Risponde : FintaFinestra {
@@ -387,6 +390,6 @@ TEST(Trasformazioni, DeletingThreePolygonsTakesThreeStepsAndAlsoTheBars) {
     b.m.Esegui("SpUndo");
     b.m.Esegui("SpUndo");
     ASSERT_EQ(b.s.NumPoligoni(), 4);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(b.s.Poligoni[k].X[0], 10.0f * k);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(b.s.Poligoni[k].X[0], 10.0f * static_cast<float>(k));
     EXPECT_TRUE(b.pila.PilaVuota());
 }

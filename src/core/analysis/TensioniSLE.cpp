@@ -20,7 +20,7 @@ bool Piccolo(float d, float scala) {
 
 // Values whose products in the solution would overflow single precision.
 bool FuoriCampoSLE(const Sezione& s, const Polo& polo, float N, float Mx, float My) {
-    auto oltre = [](float v, Campo c) { return !(std::fabs(v) <= MassimoCampo(c)); };
+    auto oltre = [](double v, Campo c) { return !(std::fabs(v) <= MassimoCampo(c)); };
     if (oltre(N, Campo::Forza) || oltre(Mx, Campo::Momento) || oltre(My, Campo::Momento) ||
         oltre(polo.Xs, Campo::Coordinata) || oltre(polo.Ys, Campo::Coordinata))
         return true;

@@ -28,8 +28,8 @@ Vista VistaGeometria(const Sezione& s, const QRect& area, int estensione) {
     Vista v;
     const float estesa = std::max(xmax - xmin, ymax - ymin);
     v.Scala = estesa > 0 && std::isfinite(estesa) ? estesa / static_cast<float>(estensione) : 1.0f;
-    const float cx = area.left() + area.width() / 2.0f;
-    const float cy = area.top() + area.height() / 2.0f;
+    const float cx = static_cast<float>(area.left()) + static_cast<float>(area.width()) / 2.0f;
+    const float cy = static_cast<float>(area.top()) + static_cast<float>(area.height()) / 2.0f;
     v.OrigineX = cx - (xmin + xmax) / 2 / v.Scala;
     v.OrigineY = cy + (ymin + ymax) / 2 / v.Scala;
     return v;

@@ -66,9 +66,12 @@ void Griglia(QPainter& p, const Vista& v, const OpzioniDisegno& o) {
         const int px = v.PixelX(x);
         p.drawLine(px, 38, px, basso);
         x += 10;
-    } while (x < (o.Larghezza - v.OrigineX) * s && ++conta < 4000);
+    } while (x < (static_cast<float>(o.Larghezza) - v.OrigineX) * s && ++conta < 4000);
     conta = 0;
-    float y = std::trunc((v.OrigineY - o.Altezza - o.AltezzaBarraStato) * s / 10) * 10;
+    float y = std::trunc((v.OrigineY - static_cast<float>(o.Altezza) -
+                          static_cast<float>(o.AltezzaBarraStato)) *
+                         s / 10) *
+              10;
     do {
         const int py = v.PixelY(y);
         p.drawLine(2, py, o.Larghezza - 1, py);

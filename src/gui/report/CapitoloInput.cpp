@@ -46,7 +46,7 @@ SchemaTabella SchemaVertici(const Parametri& par) {
     const QString x = Q(ConUnita("x (%s)", par, GrLunghezze));
     const QString y = Q(ConUnita("y (%s)", par, GrLunghezze));
     for (int g = 0; g < 5; ++g) {
-        const float o = 450.0f * g;
+        const float o = 450.0f * static_cast<float>(g);
         t.Spesse.push_back(250 + o);
         t.Sottili.push_back(340 + o);
         t.Sottili.push_back(515 + o);
@@ -66,7 +66,7 @@ SchemaTabella SchemaAcciai(const Parametri& par) {
     const QString x = Q(ConUnita("x (%s)", par, GrLunghezze));
     const QString y = Q(ConUnita("y (%s)", par, GrLunghezze));
     for (int g = 0; g < 4; ++g) {
-        const float o = 562.5f * g;
+        const float o = 562.5f * static_cast<float>(g);
         t.Spesse.push_back(250 + o);
         t.Sottili.push_back(340 + o);
         t.Sottili.push_back(510 + o);
@@ -115,7 +115,7 @@ void DisegnoInput(FoglioRelazione& f, ContestoRelazione& c, const Contorno& nocc
         QPolygonF e;
         const int n = 72;
         for (int k = 0; k < n; ++k) {
-            const float t = 2 * 3.14159265f * k / n;
+            const float t = 2 * 3.14159265f * static_cast<float>(k) / static_cast<float>(n);
             const float u = rb * std::cos(t), v = ra * std::sin(t);
             e << f.PF(d.X(g.Xg + u * ca - v * sa), d.Y(g.Yg + u * sa + v * ca));
         }
@@ -180,7 +180,8 @@ float BloccoPoligono(FoglioRelazione& f, ContestoRelazione& c, int k, float y) {
     const Poligono& q = c.S.Poligoni[k];
     const Parametri& par = c.Unita;
     const int n = std::min(q.NumVertici, MaxVertici);
-    const float altezza = std::max(370.0f + 35 * (n / 5 + 1), 430.0f + 35 * RigheGruppi(n, 5));
+    const float altezza = std::max(370.0f + 35 * static_cast<float>(n / 5 + 1),
+                                   430.0f + 35 * static_cast<float>(RigheGruppi(n, 5)));
     y = f.Spazio(y, altezza, YTopInput, 430 + 35);
     const float yt = y + 90;
     f.Carattere(8);
@@ -240,7 +241,8 @@ float BloccoAcciai(FoglioRelazione& f, ContestoRelazione& c, bool bulloni, float
     }
     if (voci.empty()) return y;
     const int m = static_cast<int>(voci.size());
-    const float altezza = std::max(370.0f + 35 * (m / 4 + 1), 340.0f + 35 * RigheGruppi(m, 4));
+    const float altezza = std::max(370.0f + 35 * static_cast<float>(m / 4 + 1),
+                                   340.0f + 35 * static_cast<float>(RigheGruppi(m, 4)));
     y = f.Spazio(y, altezza, YTopInput, 340 + 35);
     const Acciaio& a = bulloni ? s.AccBull : s.AccArm;
     f.Carattere(8);
@@ -287,7 +289,7 @@ float BloccoGeometria(FoglioRelazione& f, ContestoRelazione& c, const Contorno& 
 
     if (nocciolo.NumVertici() > 0) {
         const int righe = RigheGruppi(nocciolo.NumVertici(), 5);
-        y = f.Spazio(y, 30 + 70 + 50 + 35 * std::min(righe, 2), YTopInput);
+        y = f.Spazio(y, static_cast<float>(30 + 70 + 50 + 35 * std::min(righe, 2)), YTopInput);
         f.TitoloParagrafo(y + 30, "Coordinate vertici nocciolo centrale d'inerzia");
         std::vector<VoceTabella> voci;
         for (int i = 0; i < nocciolo.NumVertici(); ++i)

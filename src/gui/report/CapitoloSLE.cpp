@@ -189,7 +189,8 @@ SchemaTabella SchemaTensioni(const QString& intestazione) {
     static const float num[] = {270, 550, 830, 1110, 1390, 1680, 1960, 2240};
     static const float val[] = {360, 640, 920, 1200, 1480, 1770, 2050, 2330};
     for (int j = 0; j < 8; ++j) {
-        t.Destra.push_back({330.0f + 280 * j, 510.0f + 280 * j});
+        t.Destra.push_back(
+            {330.0f + 280 * static_cast<float>(j), 510.0f + 280 * static_cast<float>(j)});
         t.Intestazioni.push_back({num[j], "Num."});
         t.Intestazioni.push_back({val[j], intestazione});
     }
@@ -201,7 +202,8 @@ float TabellaTensioni(FoglioRelazione& f, const QString& titolo, const QString& 
                       const std::vector<VoceTabella>& voci, float y) {
     f.Carattere(6);
     const int n = static_cast<int>(voci.size());
-    y = f.Spazio(y, 60 + 50 + 35 * std::max(n / 8 + 1, RigheGruppi(n, 8)), YTopSLE, 50 + 50 + 35);
+    y = f.Spazio(y, static_cast<float>(60 + 50 + 35 * std::max(n / 8 + 1, RigheGruppi(n, 8))),
+                 YTopSLE, 50 + 50 + 35);
     f.ColoreTesto(C::Nero);
     f.Scrivi(260, y, titolo);
     return DisegnaTabella(f, SchemaTensioni(intestazione), voci, y + 50, YTopSLE);

@@ -189,7 +189,7 @@ float DisegnaTabella(FoglioRelazione& f, const SchemaTabella& t, const std::vect
         if (pz.NuovaPagina) f.NuovaPagina(yTop);
         f.Carattere(punti);
         const float yb = pz.YIntestazione;
-        const float fondo = yb + t.HBanda + t.HRiga * pz.Righe;
+        const float fondo = yb + t.HBanda + t.HRiga * static_cast<float>(pz.Righe);
         // Heading band.
         f.Penna(C::Nero, 2);
         f.Pennello(C::Argento);
@@ -202,7 +202,7 @@ float DisegnaTabella(FoglioRelazione& f, const SchemaTabella& t, const std::vect
         // Rows.
         const float dyTesto = std::max(0.0f, (t.HRiga - hTesto) / 2);
         for (int r = 0; r < pz.Righe; ++r) {
-            const float yr = yb + t.HBanda + t.HRiga * r;
+            const float yr = yb + t.HBanda + t.HRiga * static_cast<float>(r);
             for (int g = 0; g < t.Gruppi; ++g) {
                 const std::size_t k = static_cast<std::size_t>(pz.PrimaRiga + r) * t.Gruppi +
                                       static_cast<std::size_t>(g);
@@ -239,7 +239,7 @@ float DisegnaTabella(FoglioRelazione& f, const SchemaTabella& t, const std::vect
 float LegendaSimboli(FoglioRelazione& f, const std::vector<QString>& righe, float y, float yTop,
                      float passo) {
     f.Carattere(6);
-    y = f.Spazio(y, passo * righe.size(), yTop);
+    y = f.Spazio(y, passo * static_cast<float>(righe.size()), yTop);
     for (const QString& r : righe) {
         f.Scrivi(250, y, r);
         y += passo;
@@ -280,12 +280,15 @@ void SchizzoLegame(FoglioRelazione& f, float x1, float y1, float x2, float y2, i
         float amax = 0;
         std::vector<float> a(n + 1);
         for (int i = 0; i <= n; ++i) {
-            a[i] = AlfaLegame(legame, epsu * i / n, eps0, epsu, fd, k);
+            a[i] = AlfaLegame(legame, epsu * static_cast<float>(i) / static_cast<float>(n), eps0,
+                              epsu, fd, k);
             if (!std::isfinite(a[i])) a[i] = 0;
             amax = std::max(amax, a[i]);
         }
         if (!(amax > 0)) amax = 1;
-        for (int i = 0; i <= n; ++i) curva << f.PF(ox + w * i / n, oy - h * a[i] / amax);
+        for (int i = 0; i <= n; ++i)
+            curva << f.PF(ox + w * static_cast<float>(i) / static_cast<float>(n),
+                          oy - h * a[i] / amax);
         const float r0 = std::clamp(eps0 / epsu, 0.0f, 1.0f);
         xSnerv = ox + w * r0;
         ySnerv = oy - h * AlfaLegame(legame, eps0, eps0, epsu, fd, k) / amax;

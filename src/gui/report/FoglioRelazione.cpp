@@ -44,7 +44,7 @@ QStringList AVaCapo(const QString& testo, const QFontMetricsF& fm, qreal larghez
         if (!riga.isEmpty()) righe << riga;
         riga.clear();
         while (fm.horizontalAdvance(parola) > larghezza && parola.size() > 1) {
-            int n = parola.size() - 1;
+            int n = static_cast<int>(parola.size()) - 1;
             while (n > 1 && fm.horizontalAdvance(parola.left(n)) > larghezza) --n;
             righe << parola.left(n);
             parola = parola.mid(n);
@@ -86,7 +86,7 @@ FoglioRelazione::FoglioRelazione(QPagedPaintDevice& dispositivo, QPainter& paint
         QFontMetricsF fm(f, &dispositivo);
         righeDescrizione_ = AVaCapo(descrizione.simplified(), fm, LarghezzaDescrizione * unita_);
         passoDescrizione_ = static_cast<float>(fm.lineSpacing() / unita_);
-        fine = YDescrizione + passoDescrizione_ * righeDescrizione_.size();
+        fine = YDescrizione + passoDescrizione_ * static_cast<float>(righeDescrizione_.size());
     }
     imp_ = Impaginatore(fine);
     p_.setBackgroundMode(Qt::TransparentMode);
@@ -254,7 +254,8 @@ void FoglioRelazione::PrimaPagina() {
     if (!righeDescrizione_.isEmpty()) {
         Carattere(10);
         for (int k = 0; k < righeDescrizione_.size(); ++k)
-            Scrivi(XSinistraStampa, YDescrizione + passoDescrizione_ * k, righeDescrizione_[k]);
+            Scrivi(XSinistraStampa, YDescrizione + passoDescrizione_ * static_cast<float>(k),
+                   righeDescrizione_[k]);
     }
     Carattere(8);
 }

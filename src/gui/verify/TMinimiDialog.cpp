@@ -54,7 +54,7 @@ QLabel* Suggerimento(const char* nome) {
 
 QTableWidget* Tabella(const char* nome, const QStringList& titoli,
                       const std::vector<int>& larghezze) {
-    auto* t = new QTableWidget(0, titoli.size());
+    auto* t = new QTableWidget(0, static_cast<int>(titoli.size()));
     t->setObjectName(nome);
     t->setHorizontalHeaderLabels(titoli);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);

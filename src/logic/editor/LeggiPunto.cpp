@@ -63,7 +63,8 @@ std::optional<Punto2> LeggiPunto(const std::string& testoGrezzo, Punto2 base,
         if (p < 1 || p > c.Sez->NumPoligoni()) return std::nullopt;
         const Poligono& q = c.Sez->Poligoni[p - 1];
         if (v < 1 || v > q.NumVertici) return std::nullopt;
-        return Punto2{q.X[v - 1], q.Y[v - 1]};
+        const int k = static_cast<int>(v - 1);  // 0 .. NumVertici − 1, checked above
+        return Punto2{q.X[k], q.Y[k]};
     }
 
     const bool relativo = testo[0] == '@';
