@@ -110,9 +110,10 @@ void TMarginGlobeDialog::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void TMarginGlobeDialog::FormActivate() {
-    // 23 domains of 24 searches: the heaviest computation; the window waits for it.
+    // 23 domains of 24 searches (47 of more directions): the heaviest computation; the
+    // window waits for it.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ver_.Calcola(fin_.Sez(), FiliDisponibili());
+    ver_.Calcola(fin_.Sez(), FiliDisponibili(), fin_.Par().DirezioniDominio);
     QApplication::restoreOverrideCursor();
     // Until the user zooms, the surface is centred and fitted in the picture; a new section
     // is fitted whatever zoom the wheel left.

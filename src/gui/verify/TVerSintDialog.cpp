@@ -14,6 +14,7 @@
 #include "editor/TestoQt.h"
 #include "verify/CopiaTabella.h"
 #include "verify/TabellaVerifiche.h"
+#include "verify/VerificaSLU.h"
 
 namespace tef {
 
@@ -91,20 +92,27 @@ TVerSintDialog::TVerSintDialog(FinestraPrincipale& principale)
         Legenda[k]->setGeometry(8, 414 + 16 * k, w - 110, 16);
     }
 
+    // How Mr/M was found.
+    Metodo = new QLabel(this);
+    Metodo->setObjectName("Metodo");
+    Metodo->setGeometry(8, 462, w - 110, 16);
+
     Button1 = new QPushButton("Chiudi", this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(8 + w - 94, 440, 94, 26);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    setFixedSize(w + 16, 474);
+    setFixedSize(w + 16, 486);
     AbilitaCopiaTabella(TabVer, "riepilogo_verifiche");
 }
 
 void TVerSintDialog::Riempi() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    riepilogo_ = CalcolaRiepilogo(fin_.Sez(), PoloDi(CalcolaProprietaGeometriche(fin_.Sez())));
-    QApplication::restoreOverrideCursor();
     const Parametri& par = fin_.Par();
+    const OpzioniSLU o = OpzioniSLUDi(par);
+    riepilogo_ = CalcolaRiepilogo(fin_.Sez(), PoloDi(CalcolaProprietaGeometriche(fin_.Sez())), o);
+    QApplication::restoreOverrideCursor();
+    Metodo->setText("Mr/M: " + Q(MetodoCoefficiente(o.Esatto, o.Direzioni)));
     const RigaTabVer titoli = IntestazioniTabVer(par);
     QStringList intestazioni;
     for (const std::string& t : titoli) intestazioni << Q(t);
@@ -118,6 +126,9 @@ void TVerSintDialog::Riempi() {
         for (int c = 0; c < ColonneTabVer; ++c) {
             auto* it = new QTableWidgetItem(Q(righe[r][c]));
             it->setTextAlignment(Allineamento(c));
+            // The coefficient of a domain without the origin: its two ratios and verdict.
+            if (c == 13)
+                it->setToolTip(Q(VerdettoRiga(riepilogo_.Righe[static_cast<std::size_t>(r)])));
             if (evidenza != NessunaEvidenza) {
                 it->setForeground(ColoreEvidenza(evidenza));
                 QFont g = it->font();
@@ -144,6 +155,7 @@ void TVerSintDialog::Riempi() {
         larghezza + TabVer->verticalScrollBar()->sizeHint().width() + 2 * TabVer->frameWidth();
     TabVer->setGeometry(8, 8, wt, 400);
     for (QLabel* l : Legenda) l->resize(wt - 110, l->height());
+    Metodo->resize(wt - 110, Metodo->height());
     Button1->move(8 + wt - 94, Button1->y());
     setFixedSize(wt + 16, height());
     TabVer->setCurrentCell(-1, -1);

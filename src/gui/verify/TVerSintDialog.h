@@ -35,6 +35,7 @@ private:
     QTableWidget* TabVer = nullptr;
     QPushButton* Button1 = nullptr;
     QLabel* Legenda[3] = {};
+    QLabel* Metodo = nullptr;
 };
 
 // The colour of a summary row by its mark, as the report prints it: black, maroon (highest

@@ -6,9 +6,9 @@
 
 namespace tef {
 
-void VerificaMarginGlobe::Calcola(Sezione& s, int fili) {
+void VerificaMarginGlobe::Calcola(Sezione& s, int fili, int direzioni) {
     const Polo polo = PoloDi(CalcolaProprietaGeometriche(s));
-    g_ = CalcolaMarginGlobe(s, polo, fili);
+    g_ = CalcolaMarginGlobe(s, polo, fili, direzioni);
     scalaN_ = ScalaNGlobo(g_);
     calcolato_ = true;
 }
