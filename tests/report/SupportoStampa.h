@@ -48,7 +48,7 @@ inline Sezione Esempio() {
 }
 
 // Standard output of a shell command.
-inline std::string Comando(const std::string& cmd) {
+inline std::string UscitaComando(const std::string& cmd) {
     std::string out;
     std::unique_ptr<FILE, int (*)(FILE*)> p(::popen(cmd.c_str(), "r"), ::pclose);
     if (!p) return out;
@@ -63,7 +63,7 @@ inline std::string TraApici(const std::string& s) { return "'" + s + "'"; }
 
 // Number of pages of a PDF (pdfinfo), -1 when it cannot be read.
 inline int PaginePdf(const std::string& pdf) {
-    const std::string info = Comando("pdfinfo " + TraApici(pdf) + " 2>/dev/null");
+    const std::string info = UscitaComando("pdfinfo " + TraApici(pdf) + " 2>/dev/null");
     const auto k = info.find("Pages:");
     if (k == std::string::npos) return -1;
     return std::stoi(info.substr(k + 6));
@@ -73,7 +73,7 @@ inline int PaginePdf(const std::string& pdf) {
 inline std::string TestoPdf(const std::string& pdf, int da = 0, int a = 0) {
     std::string cmd = "pdftotext -layout -enc UTF-8";
     if (da > 0) cmd += " -f " + std::to_string(da) + " -l " + std::to_string(a > 0 ? a : da);
-    return Comando(cmd + " " + TraApici(pdf) + " - 2>/dev/null");
+    return UscitaComando(cmd + " " + TraApici(pdf) + " - 2>/dev/null");
 }
 
 }  // namespace tef

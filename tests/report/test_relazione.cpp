@@ -123,7 +123,7 @@ TEST(RelazionePdf, FullReportOfTheExample) {
     EXPECT_FALSE(Contiene(tutto, "n.d."));  // every result of the example exists
 
     // Fonts: Arial, or its metric-compatible substitute.
-    const std::string font = Comando("pdffonts " + TraApici(pdf) + " 2>/dev/null");
+    const std::string font = UscitaComando("pdffonts " + TraApici(pdf) + " 2>/dev/null");
     EXPECT_TRUE(std::regex_search(font, std::regex("Arial|LiberationSans|Liberation Sans")))
         << font;
 }
@@ -403,7 +403,7 @@ TEST(RelazionePdf, NothingBelowTheBottomLimit) {
     q.NumVertici = MaxVertici;
     q.Traz = 1;
     for (int i = 0; i < MaxVertici; ++i) {
-        const float a = -2 * 3.14159265f * i / MaxVertici;  // clockwise
+        const float a = -2 * 3.14159265f * static_cast<float>(i) / MaxVertici;  // clockwise
         q.X[i] = 25 + 25 * std::cos(a);
         q.Y[i] = 15 + 25 * std::sin(a);
     }
@@ -411,7 +411,7 @@ TEST(RelazionePdf, NothingBelowTheBottomLimit) {
     const std::string pdf =
         Scrivi(s, Richiesta({true, true, false, false, false}, "Cerchio"), &pagine);
     EXPECT_GE(pagine, 1 + 2 + 4);
-    const std::string box = Comando("pdftotext -bbox " + TraApici(pdf) + " - 2>/dev/null");
+    const std::string box = UscitaComando("pdftotext -bbox " + TraApici(pdf) + " - 2>/dev/null");
     const std::regex parola("yMax=\"([0-9.]+)\"");
     int parole = 0;
     double massimo = 0;
@@ -431,7 +431,7 @@ TEST(RelazionePdf, LogoBesideTheProgram) {
     const Sezione s = Esempio();
     const auto cartella = CartellaProva();
     auto immagini = [&](const std::string& pdf) {
-        const std::string l = Comando("pdfimages -list " + TraApici(pdf) + " 2>/dev/null");
+        const std::string l = UscitaComando("pdfimages -list " + TraApici(pdf) + " 2>/dev/null");
         return std::count(l.begin(), l.end(), '\n') - 2;  // two heading lines
     };
     const QString c = QString::fromStdString(cartella.string());

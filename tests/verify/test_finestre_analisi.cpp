@@ -366,7 +366,8 @@ TEST(FinestreAnalisi, SummaryTableWithFiftyCombinations) {
     Sezione s = prova::RettangoloSimmetrico();
     std::array<Combinazione, MaxCombinazioni> r{};
     for (int i = 0; i < MaxCombinazioni; ++i)
-        r[i] = {20000.0f + 1000 * i, 300000.0f * (i % 5), 0, i % 2};
+        r[i] = {20000.0f + 1000 * static_cast<float>(i), 300000.0f * static_cast<float>(i % 5), 0,
+                i % 2};
     ImpostaCombinazioni(s, r);
     f.Sostituisci(s);
     auto* dlg = f.w.findChild<TVerSintDialog*>();
@@ -549,7 +550,10 @@ TEST(FinestreAnalisi, MinimumsOnTheExample) {
 TEST(FinestreAnalisi, MinimumsOnASectionOfManyPolygonsWithoutBars) {
     ConEsempio f;
     Sezione s;
-    for (int i = 0; i < 8; ++i) prova::Rettangolo(s, 30.0f * i, 0, 30.0f * i + 25, 40);
+    for (int i = 0; i < 8; ++i) {
+        const float x = 30.0f * static_cast<float>(i);
+        prova::Rettangolo(s, x, 0, x + 25, 40);
+    }
     f.Sostituisci(s);
     auto* dlg = f.w.findChild<TMinimiDialog*>();
     dlg->Apri();

@@ -507,7 +507,7 @@ TEST(FinestreVerifica, SluWindowWithSeventyTwoDirections) {
     const ScalaPiano& sc = slu->Verifica().Scala();
     const PuntoDominio& p18 = rott.Punti[18];
     EXPECT_LT(p18.My, 0);
-    QTest::mouseMove(slu, QPoint(static_cast<int>(sc.X(p18.Mx)), static_cast<int>(sc.Y(p18.My))));
+    slu->FormMouseMove(static_cast<int>(sc.X(p18.Mx)), static_cast<int>(sc.Y(p18.My)));
     EXPECT_EQ(slu->findChild<QLabel*>("MrxDom")->text().toStdString(),
               "Mrx=" + Mostra(f.w.Par(), GrMomenti, p18.Mx) + " (daNcm)");
     // The detail window steps through the 72 points.

@@ -119,7 +119,8 @@ TEST(Minimi, VoidsAndPolygonsBeyondTheSixthCount) {
     Sezione s = Rett(60, 60, {{5, 5}, {55, 5}, {5, 55}, {55, 55}, {30, 30}});
     Rettangolo(s, 20, 20, 40, 40, TipoPoligono::Vuoto);
     // Six more 10 × 10 squares beside it, the last (eighth polygon) holding one Ø20.
-    for (int i = 0; i < 6; ++i) Rettangolo(s, 100 + 20 * i, 0, 110 + 20 * i, 10);
+    for (int i = 0; i < 6; ++i)
+        Rettangolo(s, static_cast<float>(100 + 20 * i), 0, static_cast<float>(110 + 20 * i), 10);
     AggiungiArmatura(s, 205, 5, 20);
     const DatiMinimi d = CalcolaDatiMinimi(s);
     const std::vector<RigaPercentuale> r = TabellaPercentuali(d);

@@ -129,16 +129,16 @@ TEST(TabellaVerifiche, CellsOfServiceabilityAndUltimateRows) {
          "Dominio senza l'origine: Mr,min/M=0.0138  Mr,max/M=0.9388 - non verificata"},
     };
     for (const Caso& k : casi) {
-        RigaRiepilogo r = Slu(k.stato, k.coeff);
-        r.OrigineEsterna = k.origineEsterna;
-        r.Verificata = k.verificata;
-        r.RapportoMin = k.verificata ? 0.0303f : 0.0138f;
-        r.RapportoMax = k.coeff;
-        c = RigaTabellaVerifiche(4, r, p);
+        RigaRiepilogo riga = Slu(k.stato, k.coeff);
+        riga.OrigineEsterna = k.origineEsterna;
+        riga.Verificata = k.verificata;
+        riga.RapportoMin = k.verificata ? 0.0303f : 0.0138f;
+        riga.RapportoMax = k.coeff;
+        c = RigaTabellaVerifiche(4, riga, p);
         EXPECT_EQ(c[4], "SLU");
         EXPECT_EQ(c[13], k.testo);
         for (int j = 5; j <= 12; ++j) EXPECT_EQ(c[j], "") << j;
-        EXPECT_EQ(VerdettoRiga(r), k.verdetto) << k.testo;
+        EXPECT_EQ(VerdettoRiga(riga), k.verdetto) << k.testo;
     }
 }
 

@@ -66,8 +66,8 @@ TEST(VerificaSLE, ConcreteWithBarsOnlyLeavesTheTensionAndBoltRowsEmpty) {
     Sezione s = RettangoloQuattroBarre();
     Combinazioni(s, {{100000, 500000, 100000, 0}, {50000, 0, 0, 1}});
     const Polo polo = Prepara(s);
-    EXPECT_FLOAT_EQ(polo.Xs, 15);
-    EXPECT_FLOAT_EQ(polo.Ys, 25);
+    EXPECT_DOUBLE_EQ(polo.Xs, 15);
+    EXPECT_DOUBLE_EQ(polo.Ys, 25);
     VerificaSLE v;
     v.Apri(s, polo);
     ASSERT_EQ(v.Voci(), std::vector<std::string>{"Comb. 1"});  // the SLU one is not listed

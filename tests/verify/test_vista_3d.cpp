@@ -164,7 +164,7 @@ TEST(Vista3D, GlobeExaggeratesNToTheLargestMoment) {
     g.Sezioni.resize(NumSezioniGlobo);
     for (int s = 0; s < NumSezioniGlobo; ++s) {
         g.Sezioni[s].Esito = EsitoDominio::Calcolato;
-        g.Sezioni[s].N = -100000 + 400000.0f * (s + 1) / 24;
+        g.Sezioni[s].N = -100000 + 400000.0f * static_cast<float>(s + 1) / 24;
         for (PuntoDominio& p : g.Sezioni[s].Punti) p.Mx = p.My = 1000;
     }
     g.Sezioni[5].Punti[3].Mx = 2e6f;
@@ -333,7 +333,7 @@ TEST(VerificaMarginGlobe, SurfaceTextsAndAxes) {
     EXPECT_TRUE(v.Messaggio().empty());
 
     // Every bar frozen: no domain, "n.d." values and the message in the picture.
-    for (Armatura& a : s.Armature) a.Congelata = 1;
+    for (Armatura& barra : s.Armature) barra.Congelata = 1;
     v.Calcola(s);
     EXPECT_FALSE(v.Esiste());
     EXPECT_TRUE(v.Superficie().empty());
