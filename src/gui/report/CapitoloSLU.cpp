@@ -90,22 +90,25 @@ void BoxSLU(FoglioRelazione& f, const Parametri& par, const VerificaSLU& v) {
     }
     f.ColoreTesto(C::Nero);
     f.Carattere(6);
-    f.Scrivi(1960, 1525, "Coeff. Sicur.=Mr/M (verifica OK se >1.0)");
-    f.Scrivi(1960, 1551, Q(v.TestoMetodo()));
+    // Below the legend, how Mr/M was found; where the domain does not hold the origin also
+    // the verdict and the two ratios along the load ray, the four lines closer together.
+    const float passo = cs.OrigineEsterna ? 24 : 26;
+    const float y0 = cs.OrigineEsterna ? 1518 : 1525;
+    f.Scrivi(1960, y0, "Coeff. Sicur.=Mr/M (verifica OK se >1.0)");
+    f.Scrivi(1960, y0 + passo, Q(v.TestoMetodo()));
     if (cs.OrigineEsterna) {
-        // The verdict and the two ratios along the load ray.
         f.ColoreTesto(cs.Verificata ? C::Verde : C::Rosso);
         f.Scrivi(
-            1960, 1577,
+            1960, y0 + 2 * passo,
             "Dominio senza l'origine: " + QString(cs.Verificata ? "verificata" : "non verificata"));
-        f.Scrivi(1960, 1603,
+        f.Scrivi(1960, y0 + 3 * passo,
                  cs.Trovato ? "Mr,min/M=" + Q(TestoNumero(cs.RapportoMin, 4)) +
                                   "  Mr,max/M=" + Q(TestoNumero(cs.RapportoMax, 4))
                             : QString("il raggio del carico non lo incontra"));
         f.ColoreTesto(C::Nero);
     } else if (!cs.Trovato && !cs.Infinito) {
         f.ColoreTesto(C::Rosso);
-        f.Scrivi(1960, 1577, "Il raggio del carico non incontra il dominio");
+        f.Scrivi(1960, y0 + 2 * passo, "Il raggio del carico non incontra il dominio");
         f.ColoreTesto(C::Nero);
     }
 }

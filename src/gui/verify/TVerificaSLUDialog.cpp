@@ -86,17 +86,21 @@ TVerificaSLUDialog::TVerificaSLUDialog(FinestraPrincipale& principale)
     // How Mr/M was found, and the verdict of a load on a domain that does not hold the origin.
     Metodo = new QLabel(this);
     Metodo->setObjectName("Metodo");
-    Metodo->setGeometry(8, 572, 190, 18);
+    Metodo->setGeometry(8, 572, 150, 18);
     Metodo->setToolTip(
         "Mr/M dal poligono delle direzioni del dominio o lungo la retta d'azione "
         "(Unità di misura)");
     Verdetto = new QLabel(this);
     Verdetto->setObjectName("Verdetto");
-    Verdetto->setGeometry(200, 572, 381, 18);
+    Verdetto->setGeometry(160, 572, 421, 18);
     Verdetto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont gv = Verdetto->font();
+    gv.setPixelSize(10);
     gv.setBold(true);
     Verdetto->setFont(gv);
+    Verdetto->setToolTip(
+        "Il dominio di rottura non contiene l'origine: rapporti Mr/M ai due "
+        "incroci della retta d'azione con il dominio");
 
     Button2 = new QPushButton("Dettagli Rottura", this);
     Button2->setObjectName("Button2");
