@@ -96,7 +96,6 @@ TVerificaSLUDialog::TVerificaSLUDialog(FinestraPrincipale& principale)
     Verdetto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont gv = Verdetto->font();
     gv.setPixelSize(10);
-    gv.setBold(true);
     Verdetto->setFont(gv);
     Verdetto->setToolTip(
         "Il dominio di rottura non contiene l'origine: rapporti Mr/M ai due "
