@@ -5,6 +5,7 @@
 
 #include "SezioniMotore.h"
 #include "analysis/Dominio.h"
+#include "analysis/MomentoCurvatura.h"
 #include "analysis/Riepilogo.h"
 
 namespace tef {
@@ -103,6 +104,41 @@ TEST(Riepilogo, RowsOfEveryKind) {
     // The last serviceability plane is handed back for the drawing.
     EXPECT_TRUE(r.HaPiano);
     EXPECT_GT(r.UltimoPiano.GradY, 0);
+}
+
+// Domains kept by the windows and chapters are found only with their own number of
+// directions: the summary at 72 directions takes the 72-direction domain, the moment–
+// curvature levels (always 24 directions) compute their own instead of reading the first 24
+// points of it, which lie at other angles.
+TEST(Riepilogo, KnownDomainsOfOtherDirectionsAreNotTaken) {
+    Sezione s = prova::RettangoloSimmetrico();
+    const Polo polo = prova::Prepara(s);
+    std::array<Combinazione, MaxCombinazioni> c{};
+    c[0] = {50000, 1000000, 700000, 1};
+    ImpostaCombinazioni(s, c);
+    ArchivioDomini noti;
+    const Dominio d72 = CalcolaDominio(s, polo, 50000, Rottura, 1, 72);
+    ASSERT_EQ(d72.NumPunti(), 72);
+    noti.Aggiungi(d72, Rottura);
+    EXPECT_EQ(noti.Trova(50000, Rottura), nullptr);
+    ASSERT_NE(noti.Trova(50000, Rottura, 72), nullptr);
+
+    // The summary with the known domain gives what it gives computing it.
+    OpzioniSLU o;
+    o.Direzioni = 72;
+    const RiepilogoVerifiche conNoto = CalcolaRiepilogo(s, polo, o, &noti);
+    const RiepilogoVerifiche senza = CalcolaRiepilogo(s, polo, o);
+    ASSERT_EQ(conNoto.Righe[0].Stato, StatoCoefficiente::Finito);
+    EXPECT_EQ(conNoto.Righe[0].Coefficiente, senza.Righe[0].Coefficiente);
+
+    // The moment–curvature rupture level is the 24-direction domain, known or not.
+    const MomentoCurvatura mc = CalcolaMomentoCurvatura(s, polo, 50000, 1, &noti);
+    const Dominio d24 = CalcolaDominio(s, polo, 50000, Rottura);
+    ASSERT_TRUE(mc.Esiste());
+    for (int k = 0; k < NumDirezioni; ++k) {
+        EXPECT_EQ(mc.Livelli[11].Punti[k].Mx, d24.Punti[k].Mx) << k;
+        EXPECT_EQ(mc.Livelli[11].Punti[k].My, d24.Punti[k].My) << k;
+    }
 }
 
 }  // namespace

@@ -9,19 +9,7 @@
 namespace tef {
 namespace {
 
-// A 30×60 beam, 4Ø20 at y = 4 and 2Ø12 at y = 56, at N = −20 000 daN (a third of its
-// tension capacity): its domain has moved off the origin and spans, at My = 0,
-// Mx = 30 344 … 2 065 334 daNcm. The upper end by hand (direction 0, pole at y = 30):
-// bottom bars yielded T = 12.566·3913.04 = 49 172; the neutral axis at x ≈ 6.5 cm gives
-// the top bars ≈ 7 000 and the concrete ≈ 22 000 at 60 − 0.416·x;
-// M ≈ 22 000·27.3 + 7 000·26 + 49 172·26 ≈ 2.06e6.
-Sezione Trave30x60() {
-    Sezione s;
-    prova::Rettangolo(s, 0, 0, 30, 60);
-    for (float x : {4.0f, 11.333f, 18.667f, 26.0f}) AggiungiArmatura(s, x, 4, 20);
-    for (float x : {4.0f, 26.0f}) AggiungiArmatura(s, x, 56, 12);
-    return s;
-}
+using prova::Trave30x60;  // its domain at N = −20 000 misses the origin
 
 TEST(Verdetto, BeamInTensionWhoseDomainMissesTheOrigin) {
     Sezione s = Trave30x60();

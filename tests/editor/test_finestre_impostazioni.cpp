@@ -13,6 +13,7 @@
 #include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QXmlStreamReader>
 
@@ -107,6 +108,62 @@ TEST(FinestraUnita, OKWritesTheUnitsAndKeepsTheAutosaveInterval) {
     tensioni->setCurrentIndex(0);
     Premi(d, "Annulla");
     EXPECT_STREQ(f.w.Par().Unita[GrTensioni].Etichetta, "kN/cm²");
+}
+
+// The ultimate checks' settings in the units window: a parameters file written before them
+// opens with 24 directions and the coefficient on the chord; the choice made with the
+// keyboard and the mouse is written after the autosave interval and shown again.
+TEST(FinestraUnita, DomainSettingsRoundTripThroughTheParametersFile) {
+    QTemporaryDir dir;
+    const QString percorso = dir.path() + "/" + NomeFileParametri;
+    const QByteArray vecchio =
+        "TEF_4.0_IMP\r\n1\r\ncm\r\n1\r\n1\r\ndaN\r\n0\r\n1\r\ndaNcm\r\n0\r\n1\r\n"
+        "daN/cm\xB2\r\n2\r\n10\r\n";
+    {
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(vecchio);
+    }
+    FinestraProva f(dir.path());
+    ASSERT_EQ(f.w.PercorsoParametri(), percorso);
+    EXPECT_EQ(f.w.Par().IntervalloAutosalva, 10);
+    auto* d = f.w.findChild<TUnitaDialog*>();
+    ASSERT_NE(d, nullptr);
+    d->Carica();
+    d->show();
+    auto* direzioni = Figlio<QComboBox>(d, "DirezioniDominio");
+    auto* esatto = Figlio<QCheckBox>(d, "CoefficienteEsatto");
+    ASSERT_EQ(direzioni->count(), 4);
+    EXPECT_EQ(direzioni->currentText(), "24");
+    EXPECT_FALSE(esatto->isChecked());
+    EXPECT_EQ(esatto->text(), "Mr/M lungo la retta d'azione");
+    // 24 → 36 → 72 with the arrow key; the box ticked with the mouse.
+    QTest::keyClick(direzioni, Qt::Key_Down);
+    QTest::keyClick(direzioni, Qt::Key_Down);
+    EXPECT_EQ(direzioni->currentText(), "72");
+    QTest::mouseClick(esatto, Qt::LeftButton, {}, QPoint(8, esatto->height() / 2));
+    EXPECT_TRUE(esatto->isChecked());
+    Premi(d, "OK");
+    EXPECT_EQ(f.w.Par().DirezioniDominio, 72);
+    EXPECT_TRUE(f.w.Par().CoefficienteEsatto);
+    {
+        QFile letto(percorso);
+        ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+        EXPECT_EQ(letto.readAll(), vecchio + "72\r\n1\r\n");
+    }
+    // Read again at the next start, and shown by the window.
+    FinestraProva g(dir.path());
+    EXPECT_EQ(g.w.Par().DirezioniDominio, 72);
+    EXPECT_TRUE(g.w.Par().CoefficienteEsatto);
+    auto* e = g.w.findChild<TUnitaDialog*>();
+    e->Carica();
+    EXPECT_EQ(Figlio<QComboBox>(e, "DirezioniDominio")->currentText(), "72");
+    EXPECT_TRUE(Figlio<QCheckBox>(e, "CoefficienteEsatto")->isChecked());
+    // "Annulla" keeps them.
+    Figlio<QComboBox>(e, "DirezioniDominio")->setCurrentIndex(3);
+    Premi(e, "Annulla");
+    EXPECT_EQ(g.w.Par().DirezioniDominio, 72);
+    d->hide();
 }
 
 TEST(FinestraMateriali, BoltFykInNewtonPerSquareMillimetreAndARefusal) {

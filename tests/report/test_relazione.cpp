@@ -13,7 +13,11 @@
 
 #include <filesystem>
 
+#include "analysis/CoefficienteSicurezza.h"
+#include "analysis/Geometria.h"
+#include "analysis/SezioniMotore.h"
 #include "model/FileTesto.h"
+#include "model/Numeri.h"
 #include "report/Relazione.h"
 #include "report/SupportoStampa.h"
 
@@ -353,6 +357,77 @@ TEST(RelazionePdf, MixedSectionAndUserUnits) {
     EXPECT_TRUE(Contiene(TestoPdf(pdf, 4), "Coeff. Sicur."));
     EXPECT_TRUE(Contiene(TestoPdf(pdf, 5), "Diagramma Momenti-curvature - Combinazione [2]"));
     EXPECT_FALSE(std::regex_search(TestoPdf(pdf), std::regex("\\b(nan|inf)\\b")));
+}
+
+// With 72 directions each domain table of the SLU page has 72 rows, numbered 1 … 72 (the
+// tables go on over the next page), and the box says how Mr/M was found; with the
+// coefficient along the load ray the box and the summary print the exact coefficient of the
+// oblique combination 6 of the example and say so.
+TEST(RelazionePdf, SluTablesOfEveryDirectionAndTheMethod) {
+    Sezione s = Esempio();
+    std::array<Combinazione, MaxCombinazioni> c{};
+    c[0] = s.Combinazioni[5];  // N = 110 000, Mx = −800 000, My = 1 200 000
+    ImpostaCombinazioni(s, c);
+    Parametri u = ParametriDefault();
+    u.DirezioniDominio = 72;
+    const std::string pdf = Scrivi(s, Richiesta({false, false, true, false, false}), nullptr, u);
+    const std::string t = TestoPdf(pdf);
+    const std::regex riga("(^|\\n)\\s*(\\d+)((\\s+-?\\d+\\.?\\d*){10})\\s*(?=\\n)");
+    std::map<int, int> numeri;
+    for (auto i = std::sregex_iterator(t.begin(), t.end(), riga); i != std::sregex_iterator(); ++i)
+        ++numeri[std::stoi((*i)[2])];
+    EXPECT_EQ(numeri.size(), 72u);
+    for (int k = 1; k <= 72; ++k) EXPECT_EQ(numeri[k], 2) << k;  // rupture and first yield
+    EXPECT_TRUE(Contiene(t, "Mr/M: 72 direzioni"));
+
+    u.DirezioniDominio = 24;
+    u.CoefficienteEsatto = true;
+    const std::string esatto =
+        TestoPdf(Scrivi(s, Richiesta({false, false, true, true, false}), nullptr, u));
+    EXPECT_TRUE(Contiene(esatto, "Mr/M: lungo la retta d'azione"));
+    EXPECT_TRUE(Contiene(esatto, "calcolato lungo la retta d'azione"));
+    Sezione m = s;
+    const Polo polo = PoloDi(CalcolaProprietaGeometriche(m));
+    const Dominio d = CalcolaDominio(m, polo, 110000, Rottura);
+    const EsitoEsatto x = CoefficienteEsatto(m, polo, d, -800000, 1200000);
+    ASSERT_TRUE(x.HaValore());
+    const EsitoCoefficiente corda = CoefficienteSicurezza(d, -800000, 1200000);
+    ASSERT_GT(x.Coefficiente, corda.Coefficiente);
+    // The box and the summary row print the exact one, not the chord's.
+    EXPECT_EQ(Conta(esatto, TestoReale(x.Coefficiente, 4)), 2);
+    EXPECT_FALSE(Contiene(esatto, TestoReale(corda.Coefficiente, 4)));
+}
+
+// The 30×60 beam at N = −20 000 daN, whose domain does not hold the origin (it spans
+// Mx = 30 344 … 2 065 334 daNcm): the SLU page gives the verdict and the two ratios along the
+// load ray, the summary the limiting coefficient, "non verif." for the load without moments,
+// and each verdict below its legend.
+TEST(RelazionePdf, VerdictOnADomainWithoutTheOrigin) {
+    Sezione s = prova::Trave30x60();
+    std::array<Combinazione, MaxCombinazioni> c{};
+    c[0] = {-20000, 1000000, 0, 1};
+    c[1] = {-20000, 2200000, 0, 1};
+    c[2] = {-20000, 0, 0, 1};
+    ImpostaCombinazioni(s, c);
+    int pagine = 0;
+    const std::string pdf = Scrivi(s, Richiesta({false, false, true, true, false}), &pagine);
+    ASSERT_EQ(pagine, 4);  // three SLU pages and the summary
+    const std::string p1 = TestoPdf(pdf, 1), p2 = TestoPdf(pdf, 2), p3 = TestoPdf(pdf, 3);
+    EXPECT_TRUE(Contiene(p1, "Dominio senza l'origine: verificata"));
+    EXPECT_NEAR(NumeroDopo(p1, "Mr,min/M="), 0.0303, 0.0004);
+    EXPECT_NEAR(NumeroDopo(p1, "Mr,max/M="), 2.0653, 0.0103);
+    EXPECT_TRUE(Contiene(p2, "Dominio senza l'origine: non verificata"));
+    EXPECT_NEAR(NumeroDopo(p2, "Mr,max/M="), 0.9388, 0.0047);
+    EXPECT_TRUE(Contiene(p3, "Dominio senza l'origine: non verificata"));
+    EXPECT_TRUE(Contiene(p3, "il raggio del carico non lo incontra"));
+    const std::string sintesi = TestoPdf(pdf, 4);
+    EXPECT_EQ(Conta(sintesi, "non verif\\.(?!:)"), 1);
+    EXPECT_TRUE(Contiene(sintesi, "Comb. 1: Dominio senza l'origine: Mr,min/M="));
+    EXPECT_TRUE(Contiene(sintesi, "Comb. 2: Dominio senza l'origine: Mr,min/M="));
+    EXPECT_TRUE(Contiene(sintesi,
+                         "Comb. 3: Dominio senza l'origine: il raggio del carico non "
+                         "lo incontra - non verificata"));
+    EXPECT_FALSE(Contiene(TestoPdf(pdf), "infinito"));
 }
 
 // Sections the engine cannot solve print clear notes, never garbage: an empty section, and a

@@ -20,8 +20,10 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "analysis/CoefficienteSicurezza.h"
 #include "analysis/SezioniMotore.h"
 #include "editor/FinestraTest.h"
+#include "model/Numeri.h"
 #include "verify/TDettCurvDialog.h"
 #include "verify/TMarginGlobeDialog.h"
 #include "verify/TMinimiDialog.h"
@@ -324,6 +326,47 @@ TEST(FinestreAnalisi, SummaryTableOnTheExample) {
     dlg->hide();
 }
 
+// The summary follows the settings: "Mr/M: 24 direzioni" by default; along the load ray the
+// oblique combination 6 shows the exact coefficient. On the 30×60 beam at N = −20 000 the
+// coefficient is the limiting ratio, its cell tells both ratios and the verdict, and the load
+// without moments is "non verif." and marked as the lowest.
+TEST(FinestreAnalisi, SummaryTableMethodAndVerdicts) {
+    ConEsempio f;
+    auto* dlg = f.w.findChild<TVerSintDialog*>();
+    dlg->Riempi();
+    EXPECT_EQ(Testo(dlg, "Metodo"), "Mr/M: 24 direzioni");
+    f.w.Par().CoefficienteEsatto = true;
+    dlg->Riempi();
+    EXPECT_EQ(Testo(dlg, "Metodo"), "Mr/M: lungo la retta d'azione");
+    Sezione m = f.w.Sez();
+    const Polo polo = PoloDi(CalcolaProprietaGeometriche(m));
+    const Dominio d = CalcolaDominio(m, polo, 110000, Rottura);
+    const EsitoEsatto x = CoefficienteEsatto(m, polo, d, -800000, 1200000);
+    ASSERT_TRUE(x.HaValore());
+    EXPECT_EQ(dlg->Griglia()->item(5, 13)->text().toStdString(), TestoReale(x.Coefficiente, 4));
+    EXPECT_TRUE(dlg->Riepilogo().Righe[5].Esatto);
+
+    f.w.Par().CoefficienteEsatto = false;
+    Sezione s = prova::Trave30x60();
+    std::array<Combinazione, MaxCombinazioni> c{};
+    c[0] = {-20000, 1000000, 0, 1};
+    c[1] = {-20000, 0, 0, 1};
+    ImpostaCombinazioni(s, c);
+    f.w.Sez() = s;  // its own materials too
+    f.w.AbilitaComandi();
+    dlg->Riempi();
+    dlg->show();
+    QApplication::processEvents();
+    QTableWidget* t = dlg->Griglia();
+    EXPECT_NEAR(t->item(0, 13)->text().toDouble(), 2.0653, 0.0103);
+    EXPECT_TRUE(t->item(0, 13)->toolTip().startsWith("Dominio senza l'origine: Mr,min/M=0.03"));
+    EXPECT_TRUE(t->item(0, 13)->toolTip().endsWith("- verificata"));
+    EXPECT_EQ(t->item(1, 13)->text(), "non verif.");
+    EXPECT_EQ(t->item(1, 14)->text(), "***");
+    SalvaPng(dlg, "verifiche_sintetiche_verdetto.png");
+    dlg->hide();
+}
+
 TEST(FinestreAnalisi, SummaryTableWithFiftyCombinations) {
     ConEsempio f;
     Sezione s = prova::RettangoloSimmetrico();
@@ -400,6 +443,32 @@ TEST(FinestreAnalisi, MarginGlobeOnTheExample) {
     EXPECT_DOUBLE_EQ(dlg->Vista().Z, zoom);
     EXPECT_DOUBLE_EQ(dlg->Origine().X, origine.X);
     EXPECT_DOUBLE_EQ(dlg->Origine().Y, origine.Y);
+    dlg->hide();
+}
+
+// With 72 directions the 3D domain takes twice the axial levels: 47 slices of 72 points,
+// N_f = NmaxTraz + (f + 1)·range/48, and a surface of 45 bands of 72 quadrilaterals (the
+// top slice is not joined, as with 24 directions). It still turns with the middle button.
+TEST(FinestreAnalisi, MarginGlobeWithSeventyTwoDirections) {
+    ConEsempio f;
+    f.w.Par().DirezioniDominio = 72;
+    auto* dlg = f.w.findChild<TMarginGlobeDialog*>();
+    dlg->FormActivate();
+    dlg->show();
+    QApplication::processEvents();
+    const MarginGlobe& g = dlg->Verifica().Globo();
+    ASSERT_TRUE(g.Esiste);
+    ASSERT_EQ(g.Sezioni.size(), 47u);
+    for (const Dominio& d : g.Sezioni) EXPECT_EQ(d.NumPunti(), 72);
+    const float campo = g.Limiti.NmaxCompr - g.Limiti.NmaxTraz;
+    EXPECT_NEAR(g.Sezioni[23].N, g.Limiti.NmaxTraz + 24 * campo / 48, 1);  // the middle
+    EXPECT_EQ(dlg->Verifica().Superficie().size(), 45u * 72u);
+    const double alfa = dlg->Vista().Alfa;
+    Mouse(dlg, QEvent::MouseButtonPress, 200, 200, Qt::MiddleButton, Qt::MiddleButton);
+    Mouse(dlg, QEvent::MouseMove, 190, 200, Qt::NoButton, Qt::MiddleButton);
+    Mouse(dlg, QEvent::MouseButtonRelease, 190, 200, Qt::MiddleButton, Qt::NoButton);
+    EXPECT_NEAR(dlg->Vista().Alfa, alfa + 0.1, 1e-9);
+    SalvaPng(dlg, "marginglobe_72.png");
     dlg->hide();
 }
 
@@ -487,9 +556,10 @@ TEST(FinestreAnalisi, MinimumsOnTheExample) {
 TEST(FinestreAnalisi, MinimumsOnASectionOfManyPolygonsWithoutBars) {
     ConEsempio f;
     Sezione s;
-    for (int i = 0; i < 8; ++i)
-        prova::Rettangolo(s, 30.0f * static_cast<float>(i), 0, 30.0f * static_cast<float>(i) + 25,
-                          40);
+    for (int i = 0; i < 8; ++i) {
+        const float x = 30.0f * static_cast<float>(i);
+        prova::Rettangolo(s, x, 0, x + 25, 40);
+    }
     f.Sostituisci(s);
     auto* dlg = f.w.findChild<TMinimiDialog*>();
     dlg->Apri();

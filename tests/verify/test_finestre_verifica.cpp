@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -17,10 +18,17 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
+#include <cstring>
+
+#include "analysis/SezioniMotore.h"
+#include "analysis/TabelleRisultati.h"
 #include "editor/FinestraTest.h"
+#include "model/Numeri.h"
 #include "verify/TDettaglioDialog.h"
 #include "verify/TSollDialog.h"
 #include "verify/TVerSintDialog.h"
@@ -67,6 +75,68 @@ void NelProssimoDialogo(std::function<void(QWidget*)> azione, int tentativi = 10
         else if (tentativi > 0)
             NelProssimoDialogo(azione, tentativi - 1);
     });
+}
+
+// A paint device that keeps, for every polygon drawn on it, its number of points and the
+// colour of the pen: the closed path of a domain is one polygon of one point per direction.
+class RegistroPoligoni : public QPaintDevice {
+public:
+    struct Poligono {
+        int Punti;
+        QColor Penna;
+    };
+    std::vector<Poligono> Poligoni;
+
+    QPaintEngine* paintEngine() const override { return &motore_; }
+    int Conta(int punti, const QColor& penna) const {
+        int n = 0;
+        for (const Poligono& p : Poligoni) n += p.Punti == punti && p.Penna == penna;
+        return n;
+    }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth: return 589;
+        case PdmHeight: return 626;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return 1000;
+        }
+    }
+
+private:
+    class Motore : public QPaintEngine {
+    public:
+        explicit Motore(RegistroPoligoni& r) : QPaintEngine(AllFeatures), r_(r) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& s) override {
+            if (s.state() & DirtyPen) penna_ = s.pen().color();
+        }
+        void drawPolygon(const QPointF*, int n, PolygonDrawMode) override {
+            r_.Poligoni.push_back({n, penna_});
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        Type type() const override { return User; }
+
+    private:
+        RegistroPoligoni& r_;
+        QColor penna_;
+    };
+    mutable Motore motore_{*this};
+};
+
+// The number that follows `etichetta` in the text; NAN when it is missing.
+double NumeroDopo(const QString& testo, const char* etichetta) {
+    const int k = static_cast<int>(testo.indexOf(etichetta));
+    if (k < 0) return NAN;
+    return testo.mid(k + static_cast<int>(std::strlen(etichetta))).section(' ', 0, 0).toDouble();
 }
 
 }  // namespace
@@ -555,5 +625,138 @@ TEST(FinestreVerifica, SluWindowOutsideTheAxialLimits) {
     ASSERT_EQ(m.size(), 4u);
     EXPECT_EQ(m[2], "-89495 < Nd < 301145");
     SalvaPng(slu->grab().toImage(), "slu_fuori_limiti.png");
+    slu->hide();
+}
+
+// With 72 directions the window computes and draws domains of 72 points: the closed path of
+// each domain, the read-out, the detail window and the table of the points follow them. The
+// method says how Mr/M was found.
+TEST(FinestreVerifica, SluWindowWithSeventyTwoDirections) {
+    ConEsempio f;
+    f.w.Par().DirezioniDominio = 72;
+    auto* slu = f.w.findChild<TVerificaSLUDialog*>();
+    slu->Apri();
+    slu->show();
+    QApplication::processEvents();
+    const Dominio& rott = slu->Verifica().DominioRottura();
+    ASSERT_EQ(rott.NumPunti(), 72);
+    ASSERT_EQ(slu->Verifica().DominioSnervamento().NumPunti(), 72);
+    EXPECT_EQ(slu->findChild<QLabel*>("Metodo")->text(), "Mr/M: 72 direzioni");
+    EXPECT_EQ(slu->findChild<QLabel*>("Verdetto")->text(), "");
+    EXPECT_EQ(TabellaPuntiDominio(rott, true, f.w.Par()).Righe.size(), 72u);
+    // One red closed path of 72 points (rupture), one grey (first yield).
+    RegistroPoligoni r;
+    {
+        QPainter p(&r);
+        slu->DisegnaPiano(p);
+    }
+    EXPECT_EQ(r.Conta(72, QColor(255, 0, 0)), 1);
+    EXPECT_EQ(r.Conta(72, QColor(110, 110, 110)), 1);
+    EXPECT_EQ(r.Conta(24, QColor(255, 0, 0)), 0);
+    SalvaPng(slu->grab().toImage(), "slu_72_direzioni.png");
+    // The mouse on point 19 of 72 (k = 18, a quarter turn: the −x side compressed, My < 0).
+    const ScalaPiano& sc = slu->Verifica().Scala();
+    const PuntoDominio& p18 = rott.Punti[18];
+    EXPECT_LT(p18.My, 0);
+    slu->FormMouseMove(static_cast<int>(sc.X(p18.Mx)), static_cast<int>(sc.Y(p18.My)));
+    EXPECT_EQ(slu->findChild<QLabel*>("MrxDom")->text().toStdString(),
+              "Mrx=" + Mostra(f.w.Par(), GrMomenti, p18.Mx) + " (daNcm)");
+    // The detail window steps through the 72 points.
+    auto* dr = slu->DettRottura();
+    dr->Prepara(f.w.Sez(), rott, f.w.Par());
+    dr->show();
+    EXPECT_EQ(dr->findChild<QLabel*>("Label1")->text(), "1/72");
+    auto* avanti = dr->findChild<QPushButton*>("BitBtn2");
+    for (int i = 0; i < 80 && avanti->isEnabled(); ++i) QTest::mouseClick(avanti, Qt::LeftButton);
+    EXPECT_EQ(dr->findChild<QLabel*>("Label1")->text(), "72/72");
+    EXPECT_FALSE(avanti->isEnabled());
+    EXPECT_EQ(dr->findChild<QLabel*>("MrxSez")->text().toStdString(),
+              Mostra(f.w.Par(), GrMomenti, rott.Punti[71].Mx));
+    dr->hide();
+    slu->hide();
+}
+
+// With the coefficient along the load ray, the oblique combination 6 of the example
+// (N = 110 000, Mx = −800 000, My = 1 200 000) shows the exact coefficient and says so. The
+// domain is convex and its chords lie inside it: the 24-direction coefficient is at most the
+// 72-direction one, which is at most the exact one.
+TEST(FinestreVerifica, SluWindowWithTheCoefficientAlongTheLoadRay) {
+    ConEsempio f;
+    auto* slu = f.w.findChild<TVerificaSLUDialog*>();
+    slu->show();
+    auto coefficiente = [&](int direzioni, bool esatto) {
+        f.w.Par().DirezioniDominio = direzioni;
+        f.w.Par().CoefficienteEsatto = esatto;
+        slu->Apri();
+        auto* comb = slu->findChild<QComboBox*>("CombAttiva");
+        comb->setCurrentIndex(1);
+        slu->CombAttivaChange();
+        EXPECT_EQ(slu->Verifica().Scelta(), 6);
+        const double c = slu->Verifica().Coefficiente().Coefficiente;
+        EXPECT_EQ(slu->findChild<QLabel*>("CoeffSicur")->text().toStdString(), TestoReale(c, 4));
+        return c;
+    };
+    const double c24 = coefficiente(24, false);
+    EXPECT_EQ(slu->findChild<QLabel*>("Metodo")->text(), "Mr/M: 24 direzioni");
+    EXPECT_FALSE(slu->Verifica().Esatto());
+    const double c72 = coefficiente(72, false);
+    const double esatto = coefficiente(24, true);
+    EXPECT_TRUE(slu->Verifica().Esatto());
+    EXPECT_EQ(slu->findChild<QLabel*>("Metodo")->text(), "Mr/M: lungo la retta d'azione");
+    SalvaPng(slu->grab().toImage(), "slu_esatto.png");
+    EXPECT_LE(c24, c72 + 1e-6);
+    EXPECT_LE(c72, esatto + 1e-6);
+    EXPECT_GT(esatto, c24);  // an oblique ray between two directions: the chord falls short
+    // The resisting point lies on the load ray: Mrx/Mx = Mry/My = the coefficient.
+    const EsitoCoefficiente& e = slu->Verifica().Coefficiente();
+    EXPECT_NEAR(e.Mrx / -800000, esatto, 1e-9);
+    EXPECT_NEAR(e.Mry / 1200000, esatto, 1e-9);
+    slu->hide();
+}
+
+// The 30×60 beam at N = −20 000 daN: its domain does not hold the origin and spans, along
+// Mx, 30 344 … 2 065 334 daNcm. Mx = 1 000 000 lies inside (Mr,min/M = 0.0303, Mr,max/M =
+// 2.0653: verified, coefficient 2.0653); Mx = 2 200 000 outside (0.0138, 0.9388: not
+// verified); a load without moments lies at the origin, outside.
+TEST(FinestreVerifica, SluWindowVerdictOnADomainWithoutTheOrigin) {
+    ConEsempio f;
+    Sezione s = prova::Trave30x60();
+    std::array<Combinazione, MaxCombinazioni> c{};
+    c[0] = {-20000, 1000000, 0, 1};
+    c[1] = {-20000, 2200000, 0, 1};
+    c[2] = {-20000, 0, 0, 1};
+    ImpostaCombinazioni(s, c);
+    f.w.Sez() = s;
+    f.w.AbilitaComandi();
+    auto* slu = f.w.findChild<TVerificaSLUDialog*>();
+    slu->Apri();
+    slu->show();
+    auto* comb = slu->findChild<QComboBox*>("CombAttiva");
+    ASSERT_EQ(comb->count(), 3);
+    auto* verdetto = slu->findChild<QLabel*>("Verdetto");
+    auto* coeff = slu->findChild<QLabel*>("CoeffSicur");
+    struct Caso {
+        double rMin, rMax;
+        const char* esito;
+    } casi[] = {{0.0303, 2.0653, "- verificata"}, {0.0138, 0.9388, "- non verificata"}};
+    for (int i = 0; i < 2; ++i) {
+        comb->setCurrentIndex(i);
+        slu->CombAttivaChange();
+        const QString t = verdetto->text();
+        EXPECT_TRUE(t.startsWith("Dominio senza l'origine: ")) << t.toStdString();
+        EXPECT_TRUE(t.endsWith(casi[i].esito)) << t.toStdString();
+        EXPECT_NEAR(NumeroDopo(t, "Mr,min/M="), casi[i].rMin, 0.01 * casi[i].rMin + 1e-4);
+        EXPECT_NEAR(NumeroDopo(t, "Mr,max/M="), casi[i].rMax, 0.005 * casi[i].rMax);
+        // The coefficient is the limiting ratio, Mr,max/M here (1/Mr,min is far larger).
+        EXPECT_NEAR(coeff->text().toDouble(), casi[i].rMax, 0.005 * casi[i].rMax);
+        EXPECT_EQ(verdetto->palette().color(QPalette::WindowText),
+                  i == 0 ? QColor(0, 128, 0) : QColor(255, 0, 0));
+        SalvaPng(slu->grab().toImage(), i == 0 ? "slu_verdetto_si.png" : "slu_verdetto_no.png");
+    }
+    comb->setCurrentIndex(2);
+    slu->CombAttivaChange();
+    EXPECT_EQ(coeff->text(), "non verif.");
+    EXPECT_EQ(verdetto->text(),
+              "Dominio senza l'origine: il raggio del carico non lo incontra - non verificata");
     slu->hide();
 }

@@ -134,21 +134,40 @@ TEST(TabellaVerifiche, CellsOfServiceabilityAndUltimateRows) {
     for (int k : {6, 8, 10, 12}) EXPECT_EQ(c[k], "n.d.") << k;
     for (int k : {5, 7, 9, 11}) EXPECT_EQ(c[k], "") << k;
 
-    // Ultimate rows: the coefficient, "infinito", "n.d." without a coefficient.
+    // Ultimate rows: the coefficient, "infinito", "n.d." without a coefficient, "non verif."
+    // for a load outside a domain without the origin that its ray misses; a domain without
+    // the origin gives its verdict with the two ratios along the ray.
     struct Caso {
         StatoCoefficiente stato;
         float coeff;
+        bool origineEsterna, verificata;
         const char* testo;
-    } casi[] = {{StatoCoefficiente::Finito, 1.23456f, "1.2346"},
-                {StatoCoefficiente::Infinito, -1, "infinito"},
-                {StatoCoefficiente::FuoriLimiti, 0, "n.d."},
-                {StatoCoefficiente::NonTrovato, 0, "n.d."}};
+        const char* verdetto;
+    } casi[] = {
+        {StatoCoefficiente::Finito, 1.23456f, false, true, "1.2346", ""},
+        {StatoCoefficiente::Infinito, -1, false, true, "infinito", ""},
+        {StatoCoefficiente::FuoriLimiti, 0, false, false, "n.d.", ""},
+        {StatoCoefficiente::NonTrovato, 0, false, false, "n.d.", ""},
+        {StatoCoefficiente::NonTrovato, 0, true, false, "non verif.",
+         "Dominio senza l'origine: il raggio del carico non lo incontra - non verificata"},
+        // Mr,min/M = 0.0303, Mr,max/M = 2.0653: the limiting ratio is 2.0653 (< 1/0.0303).
+        {StatoCoefficiente::Finito, 2.0653f, true, true, "2.0653",
+         "Dominio senza l'origine: Mr,min/M=0.0303  Mr,max/M=2.0653 - verificata"},
+        {StatoCoefficiente::Finito, 0.9388f, true, false, "0.9388",
+         "Dominio senza l'origine: Mr,min/M=0.0138  Mr,max/M=0.9388 - non verificata"},
+    };
     for (const Caso& k : casi) {
-        c = RigaTabellaVerifiche(4, Slu(k.stato, k.coeff), p);
+        RigaRiepilogo riga = Slu(k.stato, k.coeff);
+        riga.OrigineEsterna = k.origineEsterna;
+        riga.Verificata = k.verificata;
+        riga.RapportoMin = k.verificata ? 0.0303f : 0.0138f;
+        riga.RapportoMax = k.coeff;
+        c = RigaTabellaVerifiche(4, riga, p);
         EXPECT_EQ(c[4], "SLU");
         EXPECT_EQ(c[13], k.testo);
         EXPECT_EQ(c[15], "");
         for (int j = 5; j <= 12; ++j) EXPECT_EQ(c[j], "") << j;
+        EXPECT_EQ(VerdettoRiga(riga), k.verdetto) << k.testo;
     }
 }
 

@@ -36,11 +36,12 @@ Dominio Cerchio(double r, double cx = 0, double cy = 0) {
     return d;
 }
 
-EsitoCoefficiente Esito(bool trovato, bool infinito, double c) {
+EsitoCoefficiente Esito(bool trovato, bool infinito, double c, bool origineEsterna = false) {
     EsitoCoefficiente e;
     e.Trovato = trovato;
     e.Infinito = infinito;
     e.Coefficiente = c;
+    e.OrigineEsterna = origineEsterna;
     return e;
 }
 
@@ -80,6 +81,8 @@ TEST(VerificaSLU, ColoursAndTextOfTheCoefficientAndTheLoadPoint) {
         {Esito(true, true, 0), "infinito", ColoriSLU::Verde, ColoriSLU::Marrone},
         // No side meets the load ray: nothing to show, and nothing proves the load safe.
         {Esito(false, false, 0), "n.d.", ColoriSLU::Rosso, ColoriSLU::Rosso},
+        // A domain without the origin that the ray misses: the load lies outside it.
+        {Esito(false, false, 0, true), "non verif.", ColoriSLU::Rosso, ColoriSLU::Rosso},
     };
     for (const Caso& c : casi) {
         EXPECT_EQ(TestoCoefficiente(c.e), c.testo);
@@ -262,14 +265,18 @@ TEST(VerificaSLU, ADomainAwayFromTheOriginGivesAVerdict) {
     ASSERT_TRUE(v.DominioEsiste());
     EXPECT_FALSE(v.OrigineInterna());
     EXPECT_FALSE(v.PuntoResistente());
-    EXPECT_EQ(v.TestoCoeff(), "n.d.");  // not "infinito": the load lies outside the domain
+    // Not "infinito": the load lies outside the domain.
+    EXPECT_EQ(v.TestoCoeff(), "non verif.");
+    EXPECT_EQ(v.TestoVerdetto(),
+              "Dominio senza l'origine: il raggio del carico non lo incontra - non verificata");
+    EXPECT_EQ(v.ColoreVerdetto(), ColoriSLU::Rosso);
     EXPECT_EQ(v.ColorePuntoCarico(), ColoriSLU::Rosso);
     // A load ray towards +Mx misses the domain: no resisting point, no stale value.
     ASSERT_TRUE(v.Calcola(s, 2));
     EXPECT_FALSE(v.PuntoResistente());
     EXPECT_EQ(v.TestoMRx(ParametriDefault()), "n.d.");
     EXPECT_EQ(v.TestoMRy(ParametriDefault()), "n.d.");
-    EXPECT_EQ(v.TestoCoeff(), "n.d.");
+    EXPECT_EQ(v.TestoCoeff(), "non verif.");
     EXPECT_EQ(v.ColoreCoeff(), ColoriSLU::Rosso);
     EXPECT_EQ(v.ColorePuntoCarico(), ColoriSLU::Rosso);
     // A load at the centre of the domain is inside it: verified, its ray meets the domain
@@ -282,6 +289,11 @@ TEST(VerificaSLU, ADomainAwayFromTheOriginGivesAVerdict) {
     EXPECT_GE(v.Coefficiente().Coefficiente, 1);
     EXPECT_EQ(v.ColoreCoeff(), ColoriSLU::Verde);
     EXPECT_EQ(v.ColorePuntoCarico(), ColoriSLU::Marrone);
+    EXPECT_EQ(v.TestoVerdetto(),
+              "Dominio senza l'origine: Mr,min/M=" + TestoReale(v.Coefficiente().RapportoMin, 4) +
+                  "  Mr,max/M=" + TestoReale(v.Coefficiente().RapportoMax, 4) + " - verificata");
+    EXPECT_EQ(v.ColoreVerdetto(), ColoriSLU::Verde);
+    EXPECT_EQ(v.TestoMetodo(), "Mr/M: 24 direzioni");
 }
 
 TEST(VerificaSLU, NoActiveSteelNoDomain) {
@@ -309,6 +321,29 @@ TEST(DettaglioDominio, PointsStepWithinOneToTwentyFour) {
     EXPECT_EQ(d.Testi(Dominio{}, ParametriDefault()).Posizione, "24/24");
     for (int i = 0; i < 30; ++i) d.Indietro();
     EXPECT_EQ(d.Indice(), 0);
+}
+
+// A domain of another number of directions keeps the direction shown: point 4 of 24 (45°)
+// is point 10 of 72, and back; the last of 72 (355°) is the last of 24 (345°).
+TEST(DettaglioDominio, AnotherNumberOfDirectionsKeepsTheDirection) {
+    DettaglioDominio d;
+    d.ImpostaPunti(72);  // before the first opening nothing is shown yet
+    EXPECT_EQ(d.Indice(), -1);
+    d.Avanti();
+    EXPECT_EQ(d.Testi(Dominio{}, ParametriDefault()).Posizione, "1/72");
+    d.ImpostaPunti(24);
+    for (int i = 0; i < 3; ++i) d.Avanti();
+    ASSERT_EQ(d.Indice(), 3);
+    d.ImpostaPunti(72);
+    EXPECT_EQ(d.Indice(), 9);
+    EXPECT_FALSE(d.Ultimo());
+    for (int i = 0; i < 100; ++i) d.Avanti();
+    EXPECT_EQ(d.Testi(Dominio{}, ParametriDefault()).Posizione, "72/72");
+    EXPECT_TRUE(d.Ultimo());
+    d.ImpostaPunti(24);
+    EXPECT_EQ(d.Indice(), 23);
+    d.ImpostaPunti(144);
+    EXPECT_EQ(d.Indice(), 138);
 }
 
 TEST(DettaglioDominio, PanelsAndCaptions) {

@@ -282,6 +282,8 @@ Esecuzione EseguiCalc(const OpzioniCalc& o, const std::string& cartellaProgramma
         }
     }
 
+    // The report's domains in the directions asked on the command line, as the tables'.
+    if (o.Direzioni != 0) unita.DirezioniDominio = o.Direzioni;
     if (!ScriviUscite(o, r.S, cartellaProgramma, e)) return e;
     AvanzamentoTerminale terminale;
     {

@@ -422,13 +422,13 @@ std::vector<Dominio> CalcolaDomini(const Sezione& s, const Polo& polo, const std
 }
 
 void ArchivioDomini::Aggiungi(const Dominio& d, TipoConfigurazione tipo) {
-    if (!d.Esiste() || Trova(d.N, tipo)) return;
+    if (!d.Esiste() || Trova(d.N, tipo, d.NumPunti())) return;
     domini_.emplace_back(tipo, d);
 }
 
-const Dominio* ArchivioDomini::Trova(float n, TipoConfigurazione tipo) const {
+const Dominio* ArchivioDomini::Trova(float n, TipoConfigurazione tipo, int direzioni) const {
     for (const auto& [t, d] : domini_)
-        if (t == tipo && d.N == n) return &d;
+        if (t == tipo && d.N == n && d.NumPunti() == direzioni) return &d;
     return nullptr;
 }
 

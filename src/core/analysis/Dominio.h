@@ -129,12 +129,13 @@ std::vector<Dominio> CalcolaDomini(const Sezione& s, const Polo& polo, const std
                                    bool seguito = false, int direzioni = NumDirezioni,
                                    Avanzamento* av = nullptr);
 
-// Domains already computed for one section and pole, found again by N and kind, so that
-// the summary and the report do not compute a domain a window or a chapter already has.
+// Domains already computed for one section and pole, found again by N, kind and number of
+// directions, so that the summary and the report do not compute a domain a window or a
+// chapter already has (and never take one of other directions for it).
 class ArchivioDomini {
 public:
     void Aggiungi(const Dominio& d, TipoConfigurazione tipo);
-    const Dominio* Trova(float n, TipoConfigurazione tipo) const;
+    const Dominio* Trova(float n, TipoConfigurazione tipo, int direzioni = NumDirezioni) const;
 
 private:
     std::vector<std::pair<TipoConfigurazione, Dominio>> domini_;

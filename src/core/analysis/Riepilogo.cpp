@@ -10,8 +10,7 @@ namespace tef {
 
 RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo, const OpzioniSLU& o,
                                     const ArchivioDomini* noti, Avanzamento* av) {
-    // Domains known from elsewhere are of 24 directions.
-    if (o.Direzioni != NumDirezioni) noti = nullptr;
+    const int direzioni = DirezioniValide(o.Direzioni) ? o.Direzioni : NumDirezioni;
     RiepilogoVerifiche r;
     const int nc = std::min<int>(std::max(s.NumCombinazioni, 0), MaxCombinazioni);
     r.Righe.resize(static_cast<std::size_t>(nc));
@@ -28,7 +27,7 @@ RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo, const OpzioniS
             limiti = CalcolaLimitiAssiali(s, polo);
             limitiCalcolati = true;
         }
-        if (!limiti.Contiene(c.N) || (noti && noti->Trova(c.N, Rottura))) continue;
+        if (!limiti.Contiene(c.N) || (noti && noti->Trova(c.N, Rottura, direzioni))) continue;
         if (std::find(daCalcolare.begin(), daCalcolare.end(), c.N) == daCalcolare.end())
             daCalcolare.push_back(c.N);
     }
@@ -39,7 +38,7 @@ RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo, const OpzioniS
     }
     ArchivioDomini calcolati;
     for (const Dominio& d :
-         CalcolaDomini(s, polo, daCalcolare, Rottura, FiliAutomatici, false, o.Direzioni, av))
+         CalcolaDomini(s, polo, daCalcolare, Rottura, FiliAutomatici, false, direzioni, av))
         calcolati.Aggiungi(d, Rottura);
     for (int i = 0; i < nc; ++i) {
         if (Annullato(av)) {
@@ -60,8 +59,8 @@ RiepilogoVerifiche CalcolaRiepilogo(Sezione& s, const Polo& polo, const OpzioniS
             }
             riga.Stato = StatoCoefficiente::FuoriLimiti;
             if (!HaDominio(s) || !limiti.Contiene(c.N)) continue;
-            const Dominio* trovato = noti ? noti->Trova(c.N, Rottura) : nullptr;
-            if (!trovato) trovato = calcolati.Trova(c.N, Rottura);
+            const Dominio* trovato = noti ? noti->Trova(c.N, Rottura, direzioni) : nullptr;
+            if (!trovato) trovato = calcolati.Trova(c.N, Rottura, direzioni);
             if (!trovato || !trovato->Esiste()) continue;
             const Dominio& d = *trovato;
             const EsitoCoefficiente e = CoefficienteSicurezza(d, c.Mx, c.My);

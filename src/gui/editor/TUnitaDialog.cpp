@@ -1,5 +1,6 @@
 #include "editor/TUnitaDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -77,8 +78,37 @@ TUnitaDialog::TUnitaDialog(FinestraPrincipale& fin) : QDialog(fin.Widget()), fin
     }
     auto* cornice = Gruppo(this, "Unità di misura di visualizzazione e input");
     cornice->setLayout(griglia);
+
+    // The ultimate checks: the domains' directions and how Mr/M is found.
+    DirezioniDominio = new QComboBox(this);
+    DirezioniDominio->setObjectName("DirezioniDominio");
+    for (int n : ModuloUnita::DirezioniOfferte()) DirezioniDominio->addItem(QString::number(n));
+    DirezioniDominio->setToolTip(
+        "Numero di direzioni dell'asse neutro dei domini di rottura "
+        "e di snervamento (24: una ogni 15°)");
+    connect(DirezioniDominio, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
+        const std::vector<int> d = ModuloUnita::DirezioniOfferte();
+        if (i >= 0 && i < static_cast<int>(d.size()))
+            modulo_.Direzioni = d[static_cast<std::size_t>(i)];
+    });
+    CoefficienteEsatto = new QCheckBox("Mr/M lungo la retta d'azione", this);
+    CoefficienteEsatto->setObjectName("CoefficienteEsatto");
+    CoefficienteEsatto->setToolTip(
+        "Momento resistente cercato sulla retta d'azione del carico invece che sul poligono "
+        "delle direzioni del dominio");
+    connect(CoefficienteEsatto, &QCheckBox::toggled, this, [this](bool b) { modulo_.Esatto = b; });
+    auto* rigaSlu = new QHBoxLayout;
+    rigaSlu->addWidget(Etichetta(this, "Direzioni del dominio:"));
+    rigaSlu->addWidget(DirezioniDominio);
+    rigaSlu->addSpacing(24);
+    rigaSlu->addWidget(CoefficienteEsatto);
+    rigaSlu->addStretch(1);
+    auto* slu = Gruppo(this, "Verifiche SLU");
+    slu->setLayout(rigaSlu);
+
     auto* l = new QVBoxLayout(this);
     l->addWidget(cornice);
+    l->addWidget(slu);
     l->addWidget(BottoniOkAnnulla(this, [this] { OKClick(); }));
     Carica();
 }
@@ -95,6 +125,9 @@ void TUnitaDialog::Mostra() {
         fattori_[g]->setText(QString::fromStdString(modulo_.TestoFattore[g]));
         cifre_[g]->setValue(modulo_.Decimali[g]);
     }
+    const QSignalBlocker bd(DirezioniDominio), be(CoefficienteEsatto);
+    DirezioniDominio->setCurrentIndex(ModuloUnita::IndiceDirezioni(modulo_.Direzioni));
+    CoefficienteEsatto->setChecked(modulo_.Esatto);
 }
 
 void TUnitaDialog::Esegui() {

@@ -1,5 +1,5 @@
-// "Unità di misura" and "Autosalvataggio": the display units of the four groups and the
-// autosave interval, both kept in the parameters file.
+// "Unità di misura" and "Autosalvataggio": the display units of the four groups (with the
+// ultimate checks' settings) and the autosave interval, all kept in the parameters file.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 
 #include "editor/ModuloUnita.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QSpinBox;
@@ -24,7 +25,8 @@ public:
     void Carica();
     // Opens the window modally.
     void Esegui();
-    // "OK": the units into the parameters, the file written, the main window repainted.
+    // "OK": the units and the ultimate checks' settings into the parameters, the file
+    // written, the main window repainted.
     void OKClick();
 
 private:
@@ -34,6 +36,8 @@ private:
     std::array<QComboBox*, 4> liste_{};
     std::array<QLabel*, 4> fattori_{};
     std::array<QSpinBox*, 4> cifre_{};
+    QComboBox* DirezioniDominio = nullptr;
+    QCheckBox* CoefficienteEsatto = nullptr;
 };
 
 class TAutosalvaDialog : public QDialog {

@@ -1,7 +1,7 @@
 // The SLU chapter: for every ultimate combination within the section's axial limits, the
 // rupture and first-yield domains in the plane of the moments with the load point and the
-// resisting point, the actions and the safety coefficient, and the 24 points of each
-// domain.
+// resisting point, the actions and the safety coefficient with the method that gave it, and
+// the points of each domain (one per direction).
 #include <algorithm>
 #include <cmath>
 
@@ -50,8 +50,9 @@ void GraficoDomini(FoglioRelazione& f, const VerificaSLU& v, const Parametri& pa
     f.FineRitaglio();
 }
 
-void BoxSLU(FoglioRelazione& f, const Parametri& par, const Combinazione& comb,
-            const EsitoCoefficiente& cs) {
+void BoxSLU(FoglioRelazione& f, const Parametri& par, const VerificaSLU& v) {
+    const Combinazione& comb = v.Comb();
+    const EsitoCoefficiente& cs = v.Coefficiente();
     BoxSollecitazioni(f, "Sollecitazioni - SLU", par, comb, 1220, 8);
     BoxRisultati(f, "Coefficiente di sicurezza", 1620);
     f.Penna(C::Nero, 3);
@@ -79,21 +80,35 @@ void BoxSLU(FoglioRelazione& f, const Parametri& par, const Combinazione& comb,
     } else if (cs.Trovato) {
         f.ColoreTesto(cs.Coefficiente > 1 ? C::Verde : C::Rosso);
         f.ScriviDestra(2480, 1465, Q(TestoNumero(cs.Coefficiente, 4)));
+    } else if (cs.OrigineEsterna) {
+        // No crossing of the load ray with a domain that does not hold the origin: the load
+        // lies outside it.
+        f.ColoreTesto(C::Rosso);
+        f.ScriviDestra(2480, 1465, "non verificata");
     } else {
         f.ScriviDestra(2480, 1465, nd);
     }
     f.ColoreTesto(C::Nero);
     f.Carattere(6);
-    f.Scrivi(1960, 1525, "Coeff. Sicur.=Mr/M (verifica OK se >1.0)");
-    if (!cs.Trovato && !cs.Infinito) {
+    // Below the legend, how Mr/M was found; where the domain does not hold the origin also
+    // the verdict and the two ratios along the load ray, the four lines closer together.
+    const float passo = cs.OrigineEsterna ? 24 : 26;
+    const float y0 = cs.OrigineEsterna ? 1518 : 1525;
+    f.Scrivi(1960, y0, "Coeff. Sicur.=Mr/M (verifica OK se >1.0)");
+    f.Scrivi(1960, y0 + passo, Q(v.TestoMetodo()));
+    if (cs.OrigineEsterna) {
+        f.ColoreTesto(cs.Verificata ? C::Verde : C::Rosso);
+        f.Scrivi(
+            1960, y0 + 2 * passo,
+            "Dominio senza l'origine: " + QString(cs.Verificata ? "verificata" : "non verificata"));
+        f.Scrivi(1960, y0 + 3 * passo,
+                 cs.Trovato ? "Mr,min/M=" + Q(TestoNumero(cs.RapportoMin, 4)) +
+                                  "  Mr,max/M=" + Q(TestoNumero(cs.RapportoMax, 4))
+                            : QString("il raggio del carico non lo incontra"));
+        f.ColoreTesto(C::Nero);
+    } else if (!cs.Trovato && !cs.Infinito) {
         f.ColoreTesto(C::Rosso);
-        if (cs.OrigineEsterna) {
-            f.Scrivi(1960, 1560, "Il dominio di rottura non contiene");
-            f.Scrivi(1960, 1588, "l'origine: Mr/M non definito");
-        } else {
-            f.Scrivi(1960, 1560, "Il raggio del carico non incontra");
-            f.Scrivi(1960, 1588, "il dominio di rottura");
-        }
+        f.Scrivi(1960, y0 + 2 * passo, "Il raggio del carico non incontra il dominio");
         f.ColoreTesto(C::Nero);
     }
 }
@@ -129,8 +144,8 @@ SchemaTabella SchemaDominio(const Parametri& par, const char* mx, const char* my
 
 std::vector<VoceTabella> VociDominio(const Parametri& par, const Dominio& d) {
     std::vector<VoceTabella> v;
-    for (int k = 0; k < NumDirezioni; ++k) {
-        const PuntoDominio& p = d.Punti[k];
+    for (int k = 0; k < d.NumPunti(); ++k) {
+        const PuntoDominio& p = d.Punti[static_cast<std::size_t>(k)];
         v.push_back(
             {{QString::number(k + 1), M(par, p.Mx), M(par, p.My), Q(TestoUnita(par, GrForze, p.Nc)),
               Q(TestoUnita(par, GrLunghezze, p.xc)), Q(TestoUnita(par, GrLunghezze, p.yc)),
@@ -160,16 +175,14 @@ void CapitoloSLU(FoglioRelazione& f, ContestoRelazione& c) {
     v.Apri(s);
     for (int i : v.Numeri()) {
         if (Annullato(c.Av)) return;
-        v.Calcola(s, i, c.Fili, c.Av);
+        v.Calcola(s, i, c.Fili, OpzioniSLUDi(par), c.Av);
         if (Annullato(c.Av)) return;
         // Outside the section's axial limits a combination has no page.
         if (!v.DominioEsiste()) continue;
-        const Combinazione& comb = v.Comb();
         const Dominio& snerv = v.DominioSnervamento();
         const Dominio& rott = v.DominioRottura();
         c.Domini.Aggiungi(snerv, Snervamento);
         c.Domini.Aggiungi(rott, Rottura);
-        const EsitoCoefficiente& cs = v.Coefficiente();
 
         f.IniziaBlocco(290);
         f.Carattere(8);
@@ -177,15 +190,20 @@ void CapitoloSLU(FoglioRelazione& f, ContestoRelazione& c) {
             290,
             QString("Verifica SLU a Presso/Tenso-Flessione deviata - Combinazione [%1]").arg(i));
         GraficoDomini(f, v, par);
-        BoxSLU(f, par, comb, cs);
+        BoxSLU(f, par, v);
         const float ultima =
             TabellaDominio(f, par, rott, "Caratteristiche per singolo punto del dominio di rottura",
                            "Mrx (%s)", "Mry (%s)", 1645);
         // The first-yield table and the legend below it go together, so that the legend
-        // never begins a page of its own: title 40, band 40, 24 rows, 15 apart, 8 lines.
+        // never begins a page of its own: title 40, band 40, one row per direction, 15
+        // apart, 8 lines. A table longer than a page asks for the room of 24 rows and goes
+        // on over the next pages.
         const float righeLegenda = 8;
+        auto altezza = [&](int righe) {
+            return 40 + 40 + 35.0f * static_cast<float>(righe) + 15 + 35 * righeLegenda;
+        };
         const float y2 = f.Spazio(std::max(1645.0f + 850, ultima + 35 + 15),
-                                  40 + 40 + 35.0f * NumDirezioni + 15 + 35 * righeLegenda, YTopSLU);
+                                  altezza(snerv.NumPunti()), YTopSLU, altezza(NumDirezioni));
         const float ultima2 = TabellaDominio(
             f, par, snerv, "Caratteristiche per singolo punto del dominio di snervamento",
             "Msx (%s)", "Msy (%s)", y2);

@@ -6,6 +6,7 @@
 #include "report/Capitoli.h"
 #include "report/ElementiRelazione.h"
 #include "verify/TabellaVerifiche.h"
+#include "verify/VerificaSLU.h"
 
 namespace tef {
 
@@ -86,7 +87,8 @@ QString TestoCella(const RigaTabVer& celle, const CellaSintesi& k) {
 
 void CapitoloSintesi(FoglioRelazione& f, ContestoRelazione& c) {
     const Parametri& par = c.Unita;
-    const RiepilogoVerifiche rv = CalcolaRiepilogo(c.S, c.P, {}, &c.Domini, c.Av);
+    const OpzioniSLU o = OpzioniSLUDi(par);
+    const RiepilogoVerifiche rv = CalcolaRiepilogo(c.S, c.P, o, &c.Domini, c.Av);
     if (rv.Annullato) return;
     f.IniziaBlocco(400);
     f.Carattere(8);
@@ -156,16 +158,30 @@ void CapitoloSintesi(FoglioRelazione& f, ContestoRelazione& c) {
          "arm: Numero della barra di armatura dove si riscontra la massima tensione di trazione "
          "(-) e/o compressione (+) (SLE);",
          "Mr/M: Coefficiente di sicurezza a rottura (>1.0: esito positivo) (per sole "
-         "combinazioni SLU);",
+         "combinazioni SLU), calcolato " +
+             Q(o.Esatto ? MetodoCoefficiente(true, o.Direzioni)
+                        : "con " + MetodoCoefficiente(false, o.Direzioni)) +
+             ";",
          "Tipo: SLU, oppure SLE-R (caratteristica), SLE-F (frequente), SLE-QP (quasi "
          "permanente);",
          "Esito: verifica SLE con i limiti DM 2018 del tipo di combinazione (tensioni e "
          "fessurazione);",
          "(wk max): massima apertura delle fessure; (rapporto max): massimo rapporto "
          "tensione/limite (SLE);",
-         "n.d.: non determinabile (N fuori dai limiti della sezione, dominio di rottura che non "
-         "contiene l'origine o che il raggio del carico non incontra, tensioni senza soluzione);"},
+         "n.d.: non determinabile (N fuori dai limiti della sezione, dominio di rottura che il "
+         "raggio del carico non incontra, tensioni senza soluzione);",
+         "non verif.: carico esterno a un dominio di rottura che non contiene l'origine e che il "
+         "raggio del carico non incontra;"},
         y + 70, 240);
+    // The ultimate loads whose domain does not hold the origin: both ratios along the load
+    // ray (the coefficient is the limiting one) and the verdict.
+    for (std::size_t i = 0; i < rv.Righe.size(); ++i) {
+        const std::string v = VerdettoRiga(rv.Righe[i]);
+        if (v.empty()) continue;
+        f.ColoreTesto(rv.Righe[i].Verificata ? C::Nero : C::Rosso);
+        y = LegendaSimboli(f, {QString("Comb. %1: ").arg(i + 1) + Q(v) + ";"}, y, 240);
+    }
+    f.ColoreTesto(C::Nero);
     const std::pair<QColor, const char*> colori[] = {
         {C::Marrone,
          "Colore dei caratteri della combinazione che genera la massima tensione di "

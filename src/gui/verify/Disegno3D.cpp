@@ -31,7 +31,8 @@ void DisegnaSuperficie(QPainter& p, const std::vector<Quadrilatero>& q, const Vi
     const std::vector<int> ordine = OrdinePittore(q, v);
     p.setPen(QPen(Qt::black, 1));
     for (std::size_t i = 0; i < ordine.size(); ++i) {
-        const ColoreRgb c = ColoreQuadrilatero(static_cast<int>(i));
+        const ColoreRgb c =
+            ColoreQuadrilatero(static_cast<int>(i), static_cast<int>(ordine.size()));
         p.setBrush(QColor(c.R, c.G, c.B));
         QPolygonF poly;
         for (const Punto3& a : q[ordine[i]]) poly << Schermo(v, centro, a);

@@ -63,8 +63,9 @@ void FrecciaMomento(QPainter& p, QPointF punta, QPointF dir, double u) {
     Punta(p, fine + d * (3 * u), d, 6 * u);
 }
 
-// One domain: its closed polygon, the markers of its points and the labels of points 1, 7,
-// 13, 19, outside the polygon (fuori) or inside it, so that two domains' labels do not meet.
+// One domain: its closed polygon, the markers of its points and the labels of the points of
+// the four quarter turns (1, 7, 13, 19 of 24; 1, 19, 37, 55 of 72), outside the polygon
+// (fuori) or inside it, so that two domains' labels do not meet.
 void Dominio1(QPainter& p, const Dominio& d, const ScalaPiano& sc, const QColor& colore,
               double spessore, const CornicePiano& c, bool fuori) {
     const double u = c.Unita;
@@ -73,9 +74,10 @@ void Dominio1(QPainter& p, const Dominio& d, const ScalaPiano& sc, const QColor&
     p.setPen(QPen(colore, spessore * u));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(poly);
-    for (int k = 0; k < NumDirezioni; ++k) {
+    const int n = d.NumPunti();
+    for (int k = 0; k < n; ++k) {
         // A point whose search did not balance N is a hollow ring, larger than the others.
-        if (d.Punti[k].Converge) {
+        if (d.Punti[static_cast<std::size_t>(k)].Converge) {
             p.setPen(QPen(colore, 1 * u));
             p.setBrush(colore);
             p.drawEllipse(poly[k], 2 * u, 2 * u);
@@ -88,7 +90,8 @@ void Dominio1(QPainter& p, const Dominio& d, const ScalaPiano& sc, const QColor&
     p.setFont(Carattere(c.TestoEtichette * u, true, c.Famiglia));
     p.setPen(colore);
     const QFontMetricsF fm(p.font());
-    for (int k : {0, 6, 12, 18}) {
+    for (int k : {0, n / 4, n / 2, 3 * n / 4}) {
+        if (k >= n) continue;
         // The label lies beside its point, outwards from the origin and turned 45° off the
         // ray, so that it stays clear of the axes on which these points often lie.
         QPointF dir = poly[k] - QPointF(sc.OX, sc.OY);
@@ -328,9 +331,9 @@ void DisegnaSezioneStato(QPainter& p, const Sezione& s, const std::optional<Stat
 void DisegnaDettaglioSezione(QPainter& p, const Sezione& s, const Dominio& d, int k,
                              const QRectF& r) {
     std::optional<StatoSezione> st;
-    if (d.Esiste() && k >= 0 && k < NumDirezioni) {
-        const PuntoDominio& pt = d.Punti[k];
-        st = StatoSezione{AngoloDirezione(k), pt.yNeutro, pt.xc, pt.yc, pt.xt, pt.yt};
+    if (d.Esiste() && k >= 0 && k < d.NumPunti()) {
+        const PuntoDominio& pt = d.Punti[static_cast<std::size_t>(k)];
+        st = StatoSezione{AngoloDirezione(k, d.NumPunti()), pt.yNeutro, pt.xc, pt.yc, pt.xt, pt.yt};
     }
     DisegnaSezioneStato(p, s, st, r);
 }

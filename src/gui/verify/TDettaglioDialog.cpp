@@ -65,6 +65,7 @@ void TDettaglioDominioDialog::Prepara(const Sezione& s, const Dominio& d, const 
     LabelTraz->setText(Q(dd.Traz));
     sez_ = &s;
     dominio_ = d;
+    det_.ImpostaPunti(d.NumPunti());
     det_.Avanti();
     Aggiorna();
 }
@@ -86,7 +87,7 @@ void TDettaglioDominioDialog::BitBtn2Click() {
 
 void TDettaglioDominioDialog::Aggiorna() {
     const TestiDettaglio t = det_.Testi(dominio_, par_);
-    MostraPosizione(t.Posizione, det_.Mostrato() <= 0, det_.Mostrato() >= NumDirezioni - 1);
+    MostraPosizione(t.Posizione, det_.Primo(), det_.Ultimo());
     MrxSez->setText(Q(t.MrxSez));
     MrySez->setText(Q(t.MrySez));
     NrcSez->setText(Q(t.NrcSez));

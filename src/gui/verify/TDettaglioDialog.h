@@ -1,6 +1,6 @@
 // The detail windows of the SLU window: "Dettaglio rottura sezione" (TDettRotturaDialog) and
 // "Dettaglio snervamento sezione" (TDettSnervDialog), one window on different data. They step
-// through the 24 points of a domain computed by the SLU window and draw the section with the
+// through the points of a domain computed by the SLU window (one per direction) and draw the section with the
 // compressed zone and the resultants of the point shown.
 #pragma once
 
@@ -20,7 +20,7 @@ public:
     TDettaglioDominioDialog(QWidget* padre, bool rottura);
 
     // The opener: the captions of the value labels in the current units, the point stepped
-    // forward by one (point 1 at the first opening, up to 24, where it stays), the data.
+    // forward by one (point 1 at the first opening, up to the last, where it stays), the data.
     void Prepara(const Sezione& s, const Dominio& d, const Parametri& par);
     // Prepara, then the window modally.
     void Esegui(const Sezione& s, const Dominio& d, const Parametri& par);

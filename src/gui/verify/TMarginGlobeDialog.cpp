@@ -113,12 +113,13 @@ void TMarginGlobeDialog::contextMenuEvent(QContextMenuEvent* e) {
 
 bool TMarginGlobeDialog::FormActivate() {
     if (!VerificaPossibile(fin_, fin_.Widget())) return false;
-    // 23 domains of 24 searches: the heaviest computation, on copies of the section and of
-    // the window's state, kept only when it runs to its end.
+    // 23 domains of 24 searches (47 of more directions): the heaviest computation, on copies
+    // of the section and of the window's state, kept only when it runs to its end.
     VerificaMarginGlobe nuova = ver_;
     Sezione copia = fin_.Sez();
+    const int direzioni = fin_.Par().DirezioniDominio;
     if (!EseguiConAvanzamento(this, "Dominio di rottura 3D...", [&](Avanzamento& av) {
-            nuova.Calcola(copia, FiliDisponibili(), &av);
+            nuova.Calcola(copia, FiliDisponibili(), direzioni, &av);
         }))
         return false;
     ver_ = std::move(nuova);

@@ -17,6 +17,7 @@
 #include "verify/LavoroConAvanzamento.h"
 #include "verify/TabellaVerifiche.h"
 #include "verify/VerificaPossibile.h"
+#include "verify/VerificaSLU.h"
 
 namespace tef {
 
@@ -100,6 +101,11 @@ TVerSintDialog::TVerSintDialog(FinestraPrincipale& principale)
         Legenda[k]->setGeometry(8, 414 + 16 * k, w - 110, 16);
     }
 
+    // How Mr/M was found.
+    Metodo = new QLabel(this);
+    Metodo->setObjectName("Metodo");
+    Metodo->setGeometry(8, 462, w - 110, 16);
+
     Button1 = new QPushButton("Chiudi", this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(8 + w - 94, 456, 94, 26);
@@ -113,12 +119,14 @@ bool TVerSintDialog::Riempi() {
     if (!VerificaPossibile(fin_, fin_.Widget())) return false;
     // The worker computes on a copy of the section; the bolts' working flags the
     // serviceability solver leaves are copied back once the whole table is there.
+    const Parametri& par = fin_.Par();
+    const OpzioniSLU o = OpzioniSLUDi(par);
     Sezione copia = fin_.Sez();
     RiepilogoVerifiche nuovo;
     const bool finito =
         EseguiConAvanzamento(this, "Verifiche di tutte le combinazioni...", [&](Avanzamento& av) {
             const Polo polo = PoloDi(CalcolaProprietaGeometriche(copia));
-            nuovo = CalcolaRiepilogo(copia, polo, {}, nullptr, &av);
+            nuovo = CalcolaRiepilogo(copia, polo, o, nullptr, &av);
         });
     if (!finito || nuovo.Annullato) return false;
     std::vector<Bullone>& bulloni = fin_.Sez().Bulloni;
@@ -126,7 +134,7 @@ bool TVerSintDialog::Riempi() {
         for (std::size_t i = 0; i < bulloni.size(); ++i)
             bulloni[i].Attivo = copia.Bulloni[i].Attivo;
     riepilogo_ = std::move(nuovo);
-    const Parametri& par = fin_.Par();
+    Metodo->setText("Mr/M: " + Q(MetodoCoefficiente(o.Esatto, o.Direzioni)));
     const RigaTabVer titoli = IntestazioniTabVer(par);
     QStringList intestazioni;
     for (const std::string& t : titoli) intestazioni << Q(t);
@@ -140,6 +148,9 @@ bool TVerSintDialog::Riempi() {
         for (int c = 0; c < ColonneTabVer; ++c) {
             auto* it = new QTableWidgetItem(Q(righe[r][c]));
             it->setTextAlignment(Allineamento(c));
+            // The coefficient of a domain without the origin: its two ratios and verdict.
+            if (c == 13)
+                it->setToolTip(Q(VerdettoRiga(riepilogo_.Righe[static_cast<std::size_t>(r)])));
             if (evidenza != NessunaEvidenza) {
                 it->setForeground(ColoreEvidenza(evidenza));
                 QFont g = it->font();
@@ -176,6 +187,7 @@ bool TVerSintDialog::Riempi() {
         larghezza + TabVer->verticalScrollBar()->sizeHint().width() + 2 * TabVer->frameWidth();
     TabVer->setGeometry(8, 8, wt, 400);
     for (QLabel* l : Legenda) l->resize(wt - 110, l->height());
+    Metodo->resize(wt - 110, Metodo->height());
     Button1->move(8 + wt - 94, Button1->y());
     setFixedSize(wt + 16, height());
     TabVer->setCurrentCell(-1, -1);

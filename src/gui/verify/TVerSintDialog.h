@@ -37,6 +37,7 @@ private:
     QTableWidget* TabVer = nullptr;
     QPushButton* Button1 = nullptr;
     QLabel* Legenda[4] = {};
+    QLabel* Metodo = nullptr;
 };
 
 // The colour of a summary row by its mark, as the report prints it: black, maroon (highest

@@ -37,7 +37,7 @@ TVerificaSLUDialog::TVerificaSLUDialog(FinestraPrincipale& principale)
     setObjectName("VerificaSLUDialog");
     setWindowTitle("Dominio di rottura agli stati Limite Ultimi");
     setModal(true);
-    setFixedSize(589, 604);
+    setFixedSize(589, 626);
     setMouseTracking(true);
     QFont f = font();
     f.setPixelSize(11);
@@ -85,26 +85,44 @@ TVerificaSLUDialog::TVerificaSLUDialog(FinestraPrincipale& principale)
     xycompr = lettura("xycompr", 362, 534, 222);
     xytraz = lettura("xytraz", 362, 550, 222);
 
+    // How Mr/M was found, and the verdict of a load on a domain that does not hold the origin.
+    Metodo = new QLabel(this);
+    Metodo->setObjectName("Metodo");
+    Metodo->setGeometry(8, 572, 150, 18);
+    Metodo->setToolTip(
+        "Mr/M dal poligono delle direzioni del dominio o lungo la retta d'azione "
+        "(Unità di misura)");
+    Verdetto = new QLabel(this);
+    Verdetto->setObjectName("Verdetto");
+    Verdetto->setGeometry(160, 572, 421, 18);
+    Verdetto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont gv = Verdetto->font();
+    gv.setPixelSize(10);
+    Verdetto->setFont(gv);
+    Verdetto->setToolTip(
+        "Il dominio di rottura non contiene l'origine: rapporti Mr/M ai due "
+        "incroci della retta d'azione con il dominio");
+
     Button2 = new QPushButton("Dettagli Rottura", this);
     Button2->setObjectName("Button2");
-    Button2->setGeometry(8, 572, 136, 26);
+    Button2->setGeometry(8, 594, 136, 26);
     Button2->setStyleSheet("QPushButton { color: red; } QPushButton:disabled { color: #d8a8a8; }");
     Button2->setAutoDefault(false);
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     Button3 = new QPushButton("Dettagli Snervamento", this);
     Button3->setObjectName("Button3");
-    Button3->setGeometry(150, 572, 150, 26);
+    Button3->setGeometry(150, 594, 150, 26);
     Button3->setAutoDefault(false);
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     Adatta = new QPushButton("Adatta", this);
     Adatta->setObjectName("Adatta");
-    Adatta->setGeometry(306, 572, 70, 26);
+    Adatta->setGeometry(306, 594, 70, 26);
     Adatta->setAutoDefault(false);
     Adatta->setToolTip("Rotella: zoom attorno al cursore; pulsante centrale: sposta la vista");
     connect(Adatta, &QPushButton::clicked, this, [this] { AdattaClick(); });
     Button1 = new QPushButton("Chiudi", this);
     Button1->setObjectName("Button1");
-    Button1->setGeometry(494, 572, 87, 26);
+    Button1->setGeometry(494, 594, 87, 26);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -203,11 +221,13 @@ void TVerificaSLUDialog::VerificheSLU1Click() {
 }
 
 bool TVerificaSLUDialog::Calcola(VerificaSLU& v, int numero) {
-    // Two domains of 24 searches each, on copies of the section and of the window's state.
+    // Two domains of one search per direction each, on copies of the section and of the
+    // window's state.
     Sezione copia = fin_.Sez();
+    const OpzioniSLU o = OpzioniSLUDi(fin_.Par());
     return EseguiConAvanzamento(
         this, "Domini di rottura e di snervamento...",
-        [&](Avanzamento& av) { v.Calcola(copia, numero, FiliDisponibili(), &av); });
+        [&](Avanzamento& av) { v.Calcola(copia, numero, FiliDisponibili(), o, &av); });
 }
 
 bool TVerificaSLUDialog::CombAttivaChange() {
@@ -238,6 +258,12 @@ void TVerificaSLUDialog::AggiornaPannelli() {
     QPalette pal = CoeffSicur->palette();
     pal.setColor(QPalette::WindowText, QColor(c.R, c.G, c.B));
     CoeffSicur->setPalette(pal);
+    Metodo->setText(Q(ver_.TestoMetodo()));
+    Verdetto->setText(Q(ver_.TestoVerdetto()));
+    const Rgb v = ver_.ColoreVerdetto();
+    QPalette pv = Verdetto->palette();
+    pv.setColor(QPalette::WindowText, QColor(v.R, v.G, v.B));
+    Verdetto->setPalette(pv);
     Button2->setEnabled(ver_.DominioEsiste());
     Button3->setEnabled(ver_.DominioEsiste());
 }

@@ -76,6 +76,8 @@ private:
     QLabel* Nrt = nullptr;
     QLabel* xycompr = nullptr;
     QLabel* xytraz = nullptr;
+    QLabel* Metodo = nullptr;
+    QLabel* Verdetto = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;

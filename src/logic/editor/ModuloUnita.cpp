@@ -1,5 +1,8 @@
 #include "editor/ModuloUnita.h"
 
+#include <iterator>
+
+#include "analysis/Dominio.h"
 #include "model/Codifica.h"
 #include "model/Numeri.h"
 
@@ -13,6 +16,19 @@ void ModuloUnita::Carica(const Parametri& p) {
             Indice[g] >= 0 ? TabellaUnita(g)[Indice[g]].TestoFattore : TestoG(u.Fattore);
         Decimali[g] = u.Decimali < 0 ? 0 : (u.Decimali > MaxDecimali ? MaxDecimali : u.Decimali);
     }
+    Direzioni = IndiceDirezioni(p.DirezioniDominio) >= 0 ? p.DirezioniDominio : NumDirezioni;
+    Esatto = p.CoefficienteEsatto;
+}
+
+std::vector<int> ModuloUnita::DirezioniOfferte() {
+    return std::vector<int>(std::begin(DirezioniAmmesse), std::end(DirezioniAmmesse));
+}
+
+int ModuloUnita::IndiceDirezioni(int direzioni) {
+    const std::vector<int> d = DirezioniOfferte();
+    for (std::size_t i = 0; i < d.size(); ++i)
+        if (d[i] == direzioni) return static_cast<int>(i);
+    return -1;
 }
 
 void ModuloUnita::Scegli(int gruppo, int indice) {
@@ -33,6 +49,8 @@ void ModuloUnita::Applica(Parametri& p) const {
         }
         u.Decimali = Decimali[g] < 0 ? 0 : (Decimali[g] > MaxDecimali ? MaxDecimali : Decimali[g]);
     }
+    if (IndiceDirezioni(Direzioni) >= 0) p.DirezioniDominio = Direzioni;
+    p.CoefficienteEsatto = Esatto;
 }
 
 }  // namespace tef

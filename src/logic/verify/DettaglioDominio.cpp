@@ -22,8 +22,6 @@ AdattamentoSezione AdattaSezione(const Sezione& s, double larghezza, double alte
     return a;
 }
 
-float AngoloDirezione(int k) { return static_cast<float>(k) * 0.261799f; }
-
 std::vector<Punto2> ParteCompressaAngolo(const Poligono& q, float theta, float yNeutro) {
     std::vector<Punto2> r;
     const int n = std::clamp(q.NumVertici, 0, MaxVertici);
@@ -49,8 +47,8 @@ std::vector<Punto2> ParteCompressaAngolo(const Poligono& q, float theta, float y
     return r;
 }
 
-std::vector<Punto2> ParteCompressa(const Poligono& q, int k, float yNeutro) {
-    return ParteCompressaAngolo(q, AngoloDirezione(k), yNeutro);
+std::vector<Punto2> ParteCompressa(const Poligono& q, int k, float yNeutro, int n) {
+    return ParteCompressaAngolo(q, AngoloDirezione(k, n), yNeutro);
 }
 
 void AsseNeutroAngolo(const Sezione& s, float theta, float yNeutro, Punto2& a, Punto2& b) {
@@ -75,8 +73,8 @@ void AsseNeutroAngolo(const Sezione& s, float theta, float yNeutro, Punto2& a, P
     b = {x1 * c - yNeutro * sn, x1 * sn + yNeutro * c};
 }
 
-void AsseNeutro(const Sezione& s, int k, float yNeutro, Punto2& a, Punto2& b) {
-    AsseNeutroAngolo(s, AngoloDirezione(k), yNeutro, a, b);
+void AsseNeutro(const Sezione& s, int k, float yNeutro, Punto2& a, Punto2& b, int n) {
+    AsseNeutroAngolo(s, AngoloDirezione(k, n), yNeutro, a, b);
 }
 
 DidascalieDettaglio Didascalie(bool rottura, const Parametri& par) {
@@ -91,11 +89,18 @@ DidascalieDettaglio Didascalie(bool rottura, const Parametri& par) {
     return d;
 }
 
+void DettaglioDominio::ImpostaPunti(int n) {
+    if (n < 1 || n == punti_) return;
+    if (indice_ >= 0)
+        indice_ = std::min(static_cast<int>(static_cast<long>(indice_) * n / punti_), n - 1);
+    punti_ = n;
+}
+
 TestiDettaglio DettaglioDominio::Testi(const Dominio& d, const Parametri& par) const {
     TestiDettaglio t;
     const int k = Mostrato();
-    t.Posizione = TestoIntero(k + 1) + "/24";
-    if (!d.Esiste()) return t;
+    t.Posizione = TestoIntero(k + 1) + "/" + TestoIntero(punti_);
+    if (!d.Esiste() || k >= d.NumPunti()) return t;
     const PuntoDominio& p = d.Punti[k];
     t.MrxSez = Mostra(par, GrMomenti, p.Mx);
     t.MrySez = Mostra(par, GrMomenti, p.My);

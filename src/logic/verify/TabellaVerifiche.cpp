@@ -20,8 +20,10 @@ std::string Coefficiente(const RigaRiepilogo& r) {
     switch (r.Stato) {
     case StatoCoefficiente::Finito: return TestoReale(r.Coefficiente, 4);
     case StatoCoefficiente::Infinito: return "infinito";
-    case StatoCoefficiente::FuoriLimiti:
-    case StatoCoefficiente::NonTrovato: return "n.d.";
+    case StatoCoefficiente::NonTrovato:
+        if (r.OrigineEsterna && !r.Verificata) return NonVerificataBreve;
+        return "n.d.";
+    case StatoCoefficiente::FuoriLimiti: return "n.d.";
     case StatoCoefficiente::NonCalcolato: break;
     }
     return std::string();
@@ -90,6 +92,22 @@ RigaTabVer RigaTabellaVerifiche(int numero, const RigaRiepilogo& r, const Parame
     }
     if (r.Evidenza != NessunaEvidenza) c[ColEvidTabVer] = "***";
     return c;
+}
+
+std::string TestoVerdettoSLU(bool rapporti, bool verificata, double rMin, double rMax) {
+    const std::string esito = verificata ? "verificata" : "non verificata";
+    const std::string inizio = "Dominio senza l'origine: ";
+    if (rapporti)
+        return inizio + "Mr,min/M=" + TestoReale(rMin, 4) + "  Mr,max/M=" + TestoReale(rMax, 4) +
+               " - " + esito;
+    return inizio + "il raggio del carico non lo incontra - " + esito;
+}
+
+std::string VerdettoRiga(const RigaRiepilogo& r) {
+    if (r.Tipo != 1 || !r.OrigineEsterna) return "";
+    if (r.Stato != StatoCoefficiente::Finito && r.Stato != StatoCoefficiente::NonTrovato) return "";
+    return TestoVerdettoSLU(r.Stato == StatoCoefficiente::Finito, r.Verificata, r.RapportoMin,
+                            r.RapportoMax);
 }
 
 std::vector<RigaTabVer> RigheTabVer(const RiepilogoVerifiche& rv, const Parametri& par,

@@ -6,9 +6,9 @@
 
 namespace tef {
 
-void VerificaMarginGlobe::Calcola(Sezione& s, int fili, Avanzamento* av) {
+void VerificaMarginGlobe::Calcola(Sezione& s, int fili, int direzioni, Avanzamento* av) {
     const Polo polo = PoloDi(CalcolaProprietaGeometriche(s));
-    g_ = CalcolaMarginGlobe(s, polo, fili, NumDirezioni, av);
+    g_ = CalcolaMarginGlobe(s, polo, fili, direzioni, av);
     scalaN_ = ScalaNGlobo(g_);
     calcolato_ = true;
 }

@@ -25,8 +25,9 @@ struct TestiMarginGlobe {
 
 class VerificaMarginGlobe {
 public:
-    // CalcolaMarginGlobe about the section's pole.
-    void Calcola(Sezione& s, int fili = 1, Avanzamento* av = nullptr);
+    // CalcolaMarginGlobe about the section's pole, in `direzioni` directions (24, 36, 72 or
+    // 144; more than 24 take twice the axial levels).
+    void Calcola(Sezione& s, int fili = 1, int direzioni = NumDirezioni, Avanzamento* av = nullptr);
     const MarginGlobe& Globo() const { return g_; }
     bool Esiste() const { return g_.Esiste; }
 

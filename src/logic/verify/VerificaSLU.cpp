@@ -63,7 +63,7 @@ void VerificaSLU::Apri(const Sezione& s) {
 
 std::vector<std::string> VerificaSLU::Voci() const { return VociCombinazioni(numeri_); }
 
-bool VerificaSLU::Calcola(Sezione& s, int numero, int fili, Avanzamento* av) {
+bool VerificaSLU::Calcola(Sezione& s, int numero, int fili, const OpzioniSLU& o, Avanzamento* av) {
     bool presente = false;
     for (int k : numeri_) presente = presente || k == numero;
     if (!presente) return false;
@@ -79,18 +79,34 @@ bool VerificaSLU::Calcola(Sezione& s, int numero, int fili, Avanzamento* av) {
     snervamento_ = Dominio{};
     rottura_ = Dominio{};
     coeff_ = EsitoCoefficiente{};
+    esatto_ = false;
     scala_ = ScalaPiano{};
     vista_ = VistaPiano{};  // each combination's domains fitted to the frame
     if (!esiste_) return true;
-    snervamento_ = CalcolaDominio(s, polo, comb_.N, Snervamento, fili, NumDirezioni, av);
-    rottura_ = CalcolaDominio(s, polo, comb_.N, Rottura, fili, NumDirezioni, av);
+    const int direzioni = DirezioniValide(o.Direzioni) ? o.Direzioni : NumDirezioni;
+    snervamento_ = CalcolaDominio(s, polo, comb_.N, Snervamento, fili, direzioni, av);
+    rottura_ = CalcolaDominio(s, polo, comb_.N, Rottura, fili, direzioni, av);
     esiste_ = rottura_.Esiste() && snervamento_.Esiste();
     if (!esiste_) return true;
     coeff_ = CoefficienteSicurezza(rottura_, comb_.Mx, comb_.My);
-    // Without the origin in the domain there is no coefficient, and the load point tells by
-    // itself whether it lies inside the domain.
+    if (o.Esatto && coeff_.HaValore()) {
+        // The capacity along the load ray, refined from the domain's chord: the resisting
+        // point, the coefficient, the verdict and the two ratios are the exact ones.
+        const EsitoEsatto x = CoefficienteEsatto(s, polo, rottura_, comb_.Mx, comb_.My);
+        if (x.HaValore()) {
+            esatto_ = true;
+            coeff_.Mrx = x.Mrx;
+            coeff_.Mry = x.Mry;
+            coeff_.Coefficiente = x.Coefficiente;
+            coeff_.Verificata = x.Verificata;
+            coeff_.RapportoMin = x.RapportoMin;
+            coeff_.RapportoMax = x.RapportoMax;
+        }
+    }
+    // Without the origin in the domain the coefficient is the limiting ratio of the load
+    // ray's two crossings (or none), and the load point's colour follows the verdict.
     origineInterna_ = !coeff_.OrigineEsterna;
-    caricoInterno_ = PuntoNelDominio(rottura_, comb_.Mx, comb_.My);
+    caricoInterno_ = coeff_.Verificata;
     scala_ = ScalaDominio(rottura_);
     return true;
 }
@@ -121,7 +137,30 @@ std::string VerificaSLU::TestoMRy(const Parametri& par) const {
     return coeff_.Trovato ? Mostra(par, GrMomenti, static_cast<float>(coeff_.Mry)) : "n.d.";
 }
 
+std::string VerificaSLU::TestoMetodo() const {
+    if (!esiste_) return "";
+    return "Mr/M: " + MetodoCoefficiente(esatto_, rottura_.NumPunti());
+}
+
+OpzioniSLU OpzioniSLUDi(const Parametri& par) {
+    OpzioniSLU o;
+    o.Direzioni = DirezioniValide(par.DirezioniDominio) ? par.DirezioniDominio : NumDirezioni;
+    o.Esatto = par.CoefficienteEsatto;
+    return o;
+}
+
+std::string MetodoCoefficiente(bool esatto, int direzioni) {
+    return esatto ? std::string("lungo la retta d'azione") : TestoIntero(direzioni) + " direzioni";
+}
+
+std::string TestoVerdetto(const EsitoCoefficiente& e) {
+    if (!e.OrigineEsterna) return "";
+    return TestoVerdettoSLU(e.Trovato, e.Verificata, e.RapportoMin, e.RapportoMax);
+}
+
 std::string TestoCoefficiente(const EsitoCoefficiente& e) {
+    // A load outside a domain that does not hold the origin, with no crossing to refer to.
+    if (!e.Trovato && e.OrigineEsterna && !e.Verificata) return NonVerificataBreve;
     if (!e.Trovato) return "n.d.";
     if (e.Infinito) return "infinito";
     return TestoReale(e.Coefficiente, 4);
@@ -146,7 +185,8 @@ PuntoPuntato CercaPunto(const Dominio& rottura, const Dominio& snervamento, cons
         const int y = static_cast<int>(scala.Y(p.My));
         return std::abs(x - px) <= 3 && std::abs(y - py) <= 3;
     };
-    for (int k = 0; k < NumDirezioni; ++k) {
+    const int n = std::min(rottura.NumPunti(), snervamento.NumPunti());
+    for (int k = 0; k < n; ++k) {
         if (vicino(rottura.Punti[k])) return {true, true, k};
         if (vicino(snervamento.Punti[k])) return {true, false, k};
     }
@@ -176,8 +216,9 @@ LetturaDominio TestiLettura(const PuntoDominio& p, bool rottura, const Parametri
 }
 
 LetturaDominio VerificaSLU::Lettura(const PuntoPuntato& q, const Parametri& par) const {
-    if (!q.Trovato || q.K < 0 || q.K >= NumDirezioni) return {};
-    return TestiLettura((q.Rottura ? rottura_ : snervamento_).Punti[q.K], q.Rottura, par);
+    const Dominio& d = q.Rottura ? rottura_ : snervamento_;
+    if (!q.Trovato || q.K < 0 || q.K >= d.NumPunti()) return {};
+    return TestiLettura(d.Punti[q.K], q.Rottura, par);
 }
 
 std::string TestoLabel2(const Parametri& par) {

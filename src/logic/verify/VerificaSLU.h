@@ -11,8 +11,10 @@
 #include "analysis/CoefficienteSicurezza.h"
 #include "analysis/Dominio.h"
 #include "analysis/Polo.h"
+#include "analysis/Riepilogo.h"
 #include "model/Sezione.h"
 #include "model/Unita.h"
+#include "verify/TabellaVerifiche.h"
 
 namespace tef {
 
@@ -62,7 +64,7 @@ constexpr Rgb Nero{0, 0, 0};
 struct PuntoPuntato {
     bool Trovato = false;
     bool Rottura = true;  // rupture domain, else first-yield
-    int K = -1;           // 0..23
+    int K = -1;           // 0 .. directions − 1
 };
 
 // The six read-out labels below the plot.
@@ -70,7 +72,7 @@ struct LetturaDominio {
     std::string MrxDom, MryDom, Nrc, Nrt, xycompr, xytraz;
 };
 
-// The first point, k = 0..23, rupture before first-yield, whose drawn position (truncated to
+// The first point, k = 0, 1 …, rupture before first-yield, whose drawn position (truncated to
 // the pixel) lies within 3 pixels of (px, py) on both axes.
 PuntoPuntato CercaPunto(const Dominio& rottura, const Dominio& snervamento, const ScalaPiano& scala,
                         int px, int py);
@@ -79,10 +81,24 @@ PuntoPuntato CercaPunto(const Dominio& rottura, const Dominio& snervamento, cons
 LetturaDominio TestiLettura(const PuntoDominio& p, bool rottura, const Parametri& par);
 
 // The coefficient panel from the safety coefficient of the load: "%.4f", "infinito" for
-// Mx = My = 0, "n.d." without a resisting point (no side met the load ray, or no domain).
+// Mx = My = 0, "non verif." for a load outside a domain that does not hold the origin and
+// whose ray misses it (or a load without moments there), "n.d." without a resisting point
+// otherwise (no side met the load ray, or no domain).
 std::string TestoCoefficiente(const EsitoCoefficiente& e);
-// Green from 1 upwards (and "infinito"), red below 1 and for "n.d.".
+// Green from 1 upwards (and "infinito"), red below 1, for "non verif." and for "n.d.".
 Rgb ColoreCoefficiente(const EsitoCoefficiente& e);
+
+// The ultimate-check settings of the user's parameters: the domains' directions and the
+// coefficient along the load ray.
+OpzioniSLU OpzioniSLUDi(const Parametri& par);
+// How Mr/M was found: "24 direzioni" (36, 72, 144) on the domain's chord, or "lungo la
+// retta d'azione".
+std::string MetodoCoefficiente(bool esatto, int direzioni);
+// A domain that does not hold the origin: "Dominio senza l'origine: Mr,min/M=%.4f
+// Mr,max/M=%.4f - verificata" (or "non verificata"); when the load ray misses it (or the
+// load has no moments) "Dominio senza l'origine: il raggio del carico non lo incontra - non
+// verificata". Empty when the origin lies inside.
+std::string TestoVerdetto(const EsitoCoefficiente& e);
 // The load point: red when the coefficient is below 1 or none was found, maroon otherwise.
 Rgb ColorePuntoCarico(const EsitoCoefficiente& e);
 
@@ -94,10 +110,12 @@ public:
     const std::vector<int>& Numeri() const { return numeri_; }
 
     // The chosen combination: its axial limits; inside them the first-yield and then the
-    // rupture domain at N, and the safety coefficient on the rupture domain. False when the
-    // number is not one of the list. With `av` cancelled the results are incomplete: compute
-    // on a copy and keep it only when the run ended.
-    bool Calcola(Sezione& s, int numero, int fili = 1, Avanzamento* av = nullptr);
+    // rupture domain at N in o.Direzioni directions, and the safety coefficient on the
+    // rupture domain (with o.Esatto the one along the load ray). False when the number is
+    // not one of the list. With `av` cancelled the results are incomplete: compute on a copy
+    // and keep it only when the run ended.
+    bool Calcola(Sezione& s, int numero, int fili = 1, const OpzioniSLU& o = {},
+                 Avanzamento* av = nullptr);
 
     int Scelta() const { return scelta_; }
     const Combinazione& Comb() const { return comb_; }
@@ -129,6 +147,14 @@ public:
     std::string TestoMRy(const Parametri& par) const;
     std::string TestoCoeff() const { return TestoCoefficiente(coeff_); }
     Rgb ColoreCoeff() const { return ColoreCoefficiente(coeff_); }
+    // The coefficient shown is the one along the load ray (asked for, and found).
+    bool Esatto() const { return esatto_; }
+    // "Mr/M: 24 direzioni" or "Mr/M: lungo la retta d'azione"; empty without a domain.
+    std::string TestoMetodo() const;
+    // TestoVerdetto of the coefficient shown; empty without a domain.
+    std::string TestoVerdetto() const { return esiste_ ? tef::TestoVerdetto(coeff_) : ""; }
+    // Green for a load verified, red otherwise.
+    Rgb ColoreVerdetto() const { return coeff_.Verificata ? ColoriSLU::Verde : ColoriSLU::Rosso; }
     // Where the domain does not hold the origin: maroon inside the domain, red outside.
     Rgb ColorePuntoCarico() const {
         if (esiste_ && !origineInterna_)
@@ -150,6 +176,7 @@ private:
     bool esiste_ = false;
     bool acciaio_ = true;  // a polygon and an active bar or bolt
     bool origineInterna_ = true, caricoInterno_ = false;
+    bool esatto_ = false;
     Dominio rottura_, snervamento_;
     EsitoCoefficiente coeff_;
     ScalaPiano scala_;

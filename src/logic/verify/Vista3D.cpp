@@ -103,7 +103,12 @@ std::vector<int> OrdinePittore(const std::vector<Quadrilatero>& q, const Vista3D
     return ordine;
 }
 
-ColoreRgb ColoreQuadrilatero(int i) { return ColoreRgb{std::min(std::max(i, 0) / 2, 255), 0, 238}; }
+ColoreRgb ColoreQuadrilatero(int i, int n) {
+    i = std::max(i, 0);
+    if (n > QuadrilateriSfumatura)
+        i = static_cast<int>(static_cast<long long>(i) * QuadrilateriSfumatura / n);
+    return ColoreRgb{std::min(i / 2, 255), 0, 238};
+}
 
 std::vector<Quadrilatero> SuperficieMomentoCurvatura(const MomentoCurvatura& mc) {
     std::vector<Quadrilatero> q;
@@ -122,15 +127,18 @@ std::vector<Quadrilatero> SuperficieMomentoCurvatura(const MomentoCurvatura& mc)
 std::vector<Quadrilatero> SuperficieGlobo(const MarginGlobe& g, double scalaN) {
     std::vector<Quadrilatero> q;
     if (!g.Esiste) return q;
-    const int bande = std::min<int>(static_cast<int>(g.Sezioni.size()), NumSezioniGlobo - 1) - 1;
+    const int bande = static_cast<int>(g.Sezioni.size()) - 2;
     auto P = [&](int s, int k) {
-        const Dominio& d = g.Sezioni[s];
-        const PuntoDominio& p = d.Punti[k % NumDirezioni];
+        const Dominio& d = g.Sezioni[static_cast<std::size_t>(s)];
+        const PuntoDominio& p = d.Punti[static_cast<std::size_t>(k % d.NumPunti())];
         return Punto3{p.Mx, p.My, d.N * scalaN};
     };
     for (int s = 0; s < bande; ++s) {
-        if (!g.Sezioni[s].Esiste() || !g.Sezioni[s + 1].Esiste()) continue;
-        for (int k = 0; k < NumDirezioni; ++k)
+        const Dominio& a = g.Sezioni[static_cast<std::size_t>(s)];
+        const Dominio& b = g.Sezioni[static_cast<std::size_t>(s) + 1];
+        if (!a.Esiste() || !b.Esiste() || a.NumPunti() != b.NumPunti() || a.NumPunti() < 1)
+            continue;
+        for (int k = 0; k < a.NumPunti(); ++k)
             q.push_back({P(s, k), P(s, k + 1), P(s + 1, k + 1), P(s + 1, k)});
     }
     return q;

@@ -93,11 +93,14 @@ using Quadrilatero = std::array<Punto3, 4>;
 // equal depths in their given order: the order in which they are filled.
 std::vector<int> OrdinePittore(const std::vector<Quadrilatero>& q, const Vista3D& v);
 
-// Fill of the i-th quadrilateral drawn: red ⌊i / 2⌋ (at most 255), green 0, blue 238.
+// Fill of the i-th quadrilateral drawn of n: red ⌊i / 2⌋ (at most 255), green 0, blue 238;
+// of more than 504 (21 bands of 24) the same shades spread over all of them, red
+// ⌊⌊i·504 / n⌋ / 2⌋.
 struct ColoreRgb {
     int R = 0, G = 0, B = 0;
 };
-ColoreRgb ColoreQuadrilatero(int i);
+ColoreRgb ColoreQuadrilatero(int i, int n = 0);
+constexpr int QuadrilateriSfumatura = 504;
 
 // The moment–curvature surface: for level band l = 0 … 10 and direction k = 0 … 23 the
 // points (l, k), (l, k + 1), (l + 1, k + 1), (l + 1, k), each (κ × 10¹⁰, Mx, My); direction
@@ -105,9 +108,10 @@ ColoreRgb ColoreQuadrilatero(int i);
 std::vector<Quadrilatero> SuperficieMomentoCurvatura(const MomentoCurvatura& mc);
 constexpr double ScalaCurvatura3D = 1e10;
 
-// The rupture surface: for band s = 0 … 20 and direction k = 0 … 23 the points of slices s
-// and s + 1 in directions k and k + 1, each (Mx, My, N of its slice × scalaN). Bands touching
-// a slice without a domain are left out.
+// The rupture surface: for band s = 0 … slices − 3 (0 … 20 of 23 slices) and direction
+// k = 0 … n − 1 of the slices' n directions, the points of slices s and s + 1 in directions
+// k and k + 1 (the last joins the first), each (Mx, My, N of its slice × scalaN); the top
+// slice is not joined. Bands touching a slice without a domain are left out.
 std::vector<Quadrilatero> SuperficieGlobo(const MarginGlobe& g, double scalaN = 1);
 
 // The vertical exaggeration of N in the picture of the rupture surface: forces (daN) and
