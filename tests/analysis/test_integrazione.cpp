@@ -183,7 +183,7 @@ Poligono Pettine() {
     };
     v(0, 0);
     for (int i = 0; i < 40; ++i) {
-        const float x = static_cast<float>(2 * i);
+        const int x = 2 * i;
         v(x, 10);
         v(x + 1, 10);
         v(x + 1, 1);

@@ -209,7 +209,7 @@ TSollDialog::TSollDialog(QWidget* padre) : QDialog(padre), par_(ParametriDefault
                            "        positivo se comprime +X",
                            "tipo: 0 --> Verifica SLE",
                            "tipo: 1 --> Verifica SLU",
-                           "SLE-R rara, SLE-F frequente, SLE-QP quasi perm."};
+                           "SLE-R/F/QP: rara, frequente, q.p."};
     int n = 0;
     for (const char* r : righe) {
         auto* l = new QLabel(QString::fromUtf8(r), GroupBox1);

@@ -104,14 +104,14 @@ TVerSintDialog::TVerSintDialog(FinestraPrincipale& principale)
     // How Mr/M was found.
     Metodo = new QLabel(this);
     Metodo->setObjectName("Metodo");
-    Metodo->setGeometry(8, 462, w - 110, 16);
+    Metodo->setGeometry(8, 478, w - 110, 16);
 
     Button1 = new QPushButton("Chiudi", this);
     Button1->setObjectName("Button1");
-    Button1->setGeometry(8 + w - 94, 456, 94, 26);
+    Button1->setGeometry(8 + w - 94, 472, 94, 26);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    setFixedSize(w + 16, 490);
+    setFixedSize(w + 16, 506);
     AbilitaCopiaTabella(TabVer, "riepilogo_verifiche");
 }
 
