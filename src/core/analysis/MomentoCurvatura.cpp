@@ -46,12 +46,17 @@ MomentoCurvatura CalcolaMomentoCurvatura(const Sezione& s, const Polo& polo, flo
         p11.Curvatura = std::isfinite(k11) ? k11 : 0;
         mc.Livelli[1].Punti[k] = p1;
         mc.Livelli[11].Punti[k] = p11;
+        // Each level's search starts from the axis of the level below: the axis moves
+        // little from one curvature to the next.
+        // (p1 holds its axis in the turned frame of the model's origin).
+        double partenza = p1.Converge ? p1.yNeutro - (-sr.X0 * sr.S + sr.Y0 * sr.C) : NAN;
         for (int l = 2; l <= 10; ++l) {
             if (Annullato(av)) return;
             const float kappa =
                 p1.Curvatura + static_cast<float>(l - 1) * (p11.Curvatura - p1.Curvatura) * 0.1f;
-            PuntoDominio p =
-                PuntoDaRisultanti(sr, CercaEquilibrio(sr, n, Curvatura, kappa, lavoro), polo);
+            const Risultanti r = CercaEquilibrio(sr, n, Curvatura, kappa, lavoro, partenza);
+            if (r.Converge) partenza = r.yNeutro;
+            PuntoDominio p = PuntoDaRisultanti(sr, r, polo);
             p.Curvatura = kappa;
             mc.Livelli[l].Punti[k] = p;
             if (av) av->Fatti();
