@@ -13,13 +13,13 @@
 #include "editor/FinestraPrincipale.h"
 #include "editor/SalvaImmagine.h"
 #include "editor/TestoQt.h"
+#include "verify/CalcoloSuCopia.h"
 #include "verify/ControlliAnalisi.h"
 #include "verify/CopiaTabella.h"
 #include "verify/DisegnoMomCurv.h"
 #include "verify/LavoroConAvanzamento.h"
 #include "verify/TDettCurvDialog.h"
 #include "verify/VerificaPossibile.h"
-#include "verify/VociCombinazioni.h"
 
 namespace tef {
 
@@ -111,15 +111,9 @@ void TMomCurvDialog::contextMenuEvent(QContextMenuEvent* e) {
 
 bool TMomCurvDialog::Apri() {
     if (!VerificaPossibile(fin_, fin_.Widget())) return false;
-    // Everything is prepared on a copy and shown only once computed.
-    VerificaMomCurv nuova = ver_;
-    nuova.Apri(fin_.Sez());
-    const std::vector<std::string> voci = nuova.Voci();
-    if (!Calcola(nuova, voci.empty() ? 0 : NumeroDaVoce(voci.front()))) return false;
-    CombAttiva->clear();
-    for (const std::string& v : voci) CombAttiva->addItem(Q(v));
-    CombAttiva->setCurrentIndex(CombAttiva->count() > 0 ? 0 : -1);
-    ver_ = std::move(nuova);
+    if (!ApriSuCopia(CombAttiva, ver_, fin_.Sez(),
+                     [this](VerificaMomCurv& v, int n) { return Calcola(v, n); }))
+        return false;
     Mostra();
     return true;
 }
@@ -138,13 +132,9 @@ bool TMomCurvDialog::Calcola(VerificaMomCurv& v, int numero) {
 }
 
 bool TMomCurvDialog::FormActivate() {
-    VerificaMomCurv nuova = ver_;
-    if (!Calcola(nuova, NumeroDaVoce(CombAttiva->currentText().toStdString()))) {
-        const int prima = CombAttiva->findText(Q(VoceCombinazione(ver_.Scelta())));
-        if (prima >= 0) CombAttiva->setCurrentIndex(prima);
+    if (!CambiaSuCopia(CombAttiva, ver_,
+                       [this](VerificaMomCurv& v, int n) { return Calcola(v, n); }))
         return false;
-    }
-    ver_ = std::move(nuova);
     Mostra();
     return true;
 }

@@ -16,13 +16,13 @@
 #include "editor/FinestraPrincipale.h"
 #include "editor/SalvaImmagine.h"
 #include "editor/TestoQt.h"
+#include "verify/CalcoloSuCopia.h"
 #include "verify/ControlliAnalisi.h"
 #include "verify/CopiaTabella.h"
 #include "verify/DisegnoDominio.h"
 #include "verify/LavoroConAvanzamento.h"
 #include "verify/TDettaglioDialog.h"
 #include "verify/VerificaPossibile.h"
-#include "verify/VociCombinazioni.h"
 
 namespace tef {
 
@@ -200,17 +200,10 @@ void TVerificaSLUDialog::contextMenuEvent(QContextMenuEvent* e) {
 
 bool TVerificaSLUDialog::Apri() {
     if (!VerificaPossibile(fin_, fin_.Widget())) return false;
-    // Everything is prepared on a copy and shown only once computed.
-    VerificaSLU nuova = ver_;
-    nuova.Apri(fin_.Sez());
-    const std::vector<std::string> voci = nuova.Voci();
-    const int numero = voci.empty() ? 0 : NumeroDaVoce(voci.front());
-    if (!Calcola(nuova, numero)) return false;
+    if (!ApriSuCopia(CombAttiva, ver_, fin_.Sez(),
+                     [this](VerificaSLU& v, int n) { return Calcola(v, n); }))
+        return false;
     Label2->setText(Q(TestoLabel2(fin_.Par())));
-    CombAttiva->clear();
-    for (const std::string& v : voci) CombAttiva->addItem(Q(v));
-    CombAttiva->setCurrentIndex(CombAttiva->count() > 0 ? 0 : -1);
-    ver_ = std::move(nuova);
     Mostra();
     return true;
 }
@@ -231,13 +224,8 @@ bool TVerificaSLUDialog::Calcola(VerificaSLU& v, int numero) {
 }
 
 bool TVerificaSLUDialog::CombAttivaChange() {
-    VerificaSLU nuova = ver_;
-    if (!Calcola(nuova, NumeroDaVoce(CombAttiva->currentText().toStdString()))) {
-        const int prima = CombAttiva->findText(Q(VoceCombinazione(ver_.Scelta())));
-        if (prima >= 0) CombAttiva->setCurrentIndex(prima);
+    if (!CambiaSuCopia(CombAttiva, ver_, [this](VerificaSLU& v, int n) { return Calcola(v, n); }))
         return false;
-    }
-    ver_ = std::move(nuova);
     Mostra();
     return true;
 }
