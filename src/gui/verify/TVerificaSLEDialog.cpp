@@ -131,7 +131,10 @@ TVerificaSLEDialog::TVerificaSLEDialog(FinestraPrincipale& principale)
     AbilitaCopiaTabella(TabComb, "estremi_sle_combinazione");
     AbilitaCopiaTabella(TabInvil, "estremi_sle_inviluppo");
     Impagina();
-    principale.Widget()->installEventFilter(this);
+    // The window it follows, kept by address: while the main window is being destroyed its
+    // events still come here, and it can no longer answer calls.
+    seguita_ = principale.Widget();
+    seguita_->installEventFilter(this);
 }
 
 void TVerificaSLEDialog::Impagina() {
@@ -406,8 +409,7 @@ void TVerificaSLEDialog::Button1Click() {
 void TVerificaSLEDialog::reject() { Button1Click(); }
 
 bool TVerificaSLEDialog::eventFilter(QObject* o, QEvent* e) {
-    if (o == fin_.Widget() && isVisible() &&
-        (e->type() == QEvent::Move || e->type() == QEvent::Resize))
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && o == seguita_ && isVisible())
         Posiziona();
     return QDialog::eventFilter(o, e);
 }

@@ -53,6 +53,7 @@ private:
     QTableWidget* CreaTabella(const char* nome, const QColor& sfondo);
 
     FinestraPrincipale& fin_;
+    QWidget* seguita_ = nullptr;
     VerificaSLE ver_;
     QLabel* Label1 = nullptr;
     QComboBox* CombAttiva = nullptr;
