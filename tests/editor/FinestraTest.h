@@ -2,6 +2,8 @@
 // file dialogs, and events sent to the widgets.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "editor/InterfacciaUtente.h"
@@ -106,6 +109,32 @@ struct FinestraProva {
         Mouse(QEvent::MouseMove, x, y, Qt::NoButton);
         Mouse(QEvent::MouseButtonPress, x, y, b);
         Mouse(QEvent::MouseButtonRelease, x, y, b);
+    }
+};
+
+// A settings folder of its own, made before the window that reads it: a parameters file
+// left in the system's temporary folder must not change what the window shows.
+struct CartellaPropria {
+    QTemporaryDir dir;
+};
+
+// The main window with its own settings folder and the example column loaded.
+struct FinestraConEsempio : CartellaPropria, FinestraProva {
+    FinestraConEsempio() : FinestraProva(dir.path()) {
+        if (!w.LeggiProgettoFinestra(QString(TEF_BIN_DIR) + "/esempi/pilastro.tef"))
+            ADD_FAILURE() << "the example does not open";
+        QApplication::processEvents();
+    }
+    // Replaces the section with one built by the test (combinations included).
+    void Sostituisci(const Sezione& s) {
+        Sezione& m = w.Sez();
+        m.Poligoni = s.Poligoni;
+        m.Armature = s.Armature;
+        m.Bulloni = s.Bulloni;
+        m.Combinazioni = s.Combinazioni;
+        m.NumCombinazioni = s.NumCombinazioni;
+        w.AbilitaComandi();
+        w.FormPaint();
     }
 };
 

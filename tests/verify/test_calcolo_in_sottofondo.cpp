@@ -61,28 +61,13 @@ Sezione Grande(int combinazioni) {
     return s;
 }
 
-struct Cartella {
-    QTemporaryDir dir;
-};
-
-struct Prova : Cartella, FinestraProva {
+struct Prova : FinestraConEsempio {
     TVerSintDialog* dlg = nullptr;
-    Prova() : FinestraProva(dir.path()) {
-        EXPECT_TRUE(w.LeggiProgettoFinestra(QString(TEF_BIN_DIR) + "/esempi/pilastro.tef"));
+    Prova() {
         dlg = w.findChild<TVerSintDialog*>();
         RitardoAvanzamentoMs = 0;  // the progress window from the first look
     }
     ~Prova() { RitardoAvanzamentoMs = 100; }
-    void Sostituisci(const Sezione& s) {
-        Sezione& m = w.Sez();
-        m.Poligoni = s.Poligoni;
-        m.Armature = s.Armature;
-        m.Bulloni = s.Bulloni;
-        m.Combinazioni = s.Combinazioni;
-        m.NumCombinazioni = s.NumCombinazioni;
-        w.AbilitaComandi();
-        w.FormPaint();
-    }
     std::vector<QStringList> Righe() const {
         std::vector<QStringList> r;
         const QTableWidget* t = dlg->Griglia();

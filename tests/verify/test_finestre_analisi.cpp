@@ -47,29 +47,7 @@ void SalvaPng(QWidget* w, const char* nome) {
 }
 
 // The main window with the example column loaded.
-// A settings folder of its own, made before the window that reads it: a parameters file
-// left in the system's temporary folder must not change what the window shows.
-struct CartellaPropria {
-    QTemporaryDir dir;
-};
-
-struct ConEsempio : CartellaPropria, FinestraProva {
-    ConEsempio() : FinestraProva(dir.path()) {
-        EXPECT_TRUE(w.LeggiProgettoFinestra(QString(TEF_BIN_DIR) + "/esempi/pilastro.tef"));
-        QApplication::processEvents();
-    }
-    // Replaces the section with one built by the test (combinations included).
-    void Sostituisci(const Sezione& s) {
-        Sezione& m = w.Sez();
-        m.Poligoni = s.Poligoni;
-        m.Armature = s.Armature;
-        m.Bulloni = s.Bulloni;
-        m.Combinazioni = s.Combinazioni;
-        m.NumCombinazioni = s.NumCombinazioni;
-        w.AbilitaComandi();
-        w.FormPaint();
-    }
-};
+using ConEsempio = FinestraConEsempio;
 
 void Combinazioni(Sezione& s, std::initializer_list<Combinazione> c) {
     std::array<Combinazione, MaxCombinazioni> r{};

@@ -51,12 +51,7 @@ void SalvaPng(const QImage& img, const char* nome) {
 }
 
 // The main window with the example column loaded (50 x 30, 6 Ø20 and 2 Ø16).
-// A settings folder of its own, made before the window that reads it: a parameters file
-// left in the system's temporary folder must not change what the window shows.
-struct CartellaPropria {
-    QTemporaryDir dir;
-};
-
+// A settings folder of its own (CartellaPropria), made before the window that reads it.
 struct ConEsempio : CartellaPropria, FinestraProva {
     ConEsempio() : FinestraProva(dir.path()) {
         w.resize(1100, 760);

@@ -11,8 +11,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QSvgGenerator>
+
+#include "editor/ControlliFinestre.h"
 
 namespace tef {
 
@@ -114,6 +117,24 @@ void VoceSalvaImmagine(QMenu* menu, QWidget* finestra, const QString& nomePropos
     a->setObjectName("SalvaImmagine");
     QObject::connect(a, &QAction::triggered, finestra,
                      [=] { SalvaImmagine(finestra, nomeProposto, naturale, disegno, titolo); });
+}
+
+QPushButton* BottoneSalvaImmagine(QWidget* finestra, RiquadroDisegno* riquadro,
+                                  std::function<QString()> nomeProposto,
+                                  std::function<QString()> titolo) {
+    auto* b = new QPushButton("Salva immagine...", finestra);
+    b->setObjectName("SalvaImmagine");
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+    QObject::connect(b, &QPushButton::clicked, finestra, [=] {
+        const QSize naturale = riquadro->size();
+        SalvaImmagine(
+            finestra, nomeProposto(), naturale,
+            [riquadro, naturale](QPainter& p) {
+                riquadro->Disegna(p, QRect(QPoint(0, 0), naturale));
+            },
+            titolo());
+    });
+    return b;
 }
 
 }  // namespace tef

@@ -10,9 +10,12 @@
 
 class QMenu;
 class QPainter;
+class QPushButton;
 class QWidget;
 
 namespace tef {
+
+class RiquadroDisegno;
 
 // Paints the plot in its own coordinates, from (0, 0) to the natural size.
 using DisegnoGrafico = std::function<void(QPainter&)>;
@@ -40,5 +43,12 @@ void SalvaImmagine(QWidget* padre, const QString& nomeProposto, const QSize& nat
 // The item "Salva immagine..." in a menu.
 void VoceSalvaImmagine(QMenu* menu, QWidget* finestra, const QString& nomeProposto,
                        const QSize& naturale, DisegnoGrafico disegno, const QString& titolo);
+
+// A "Salva immagine..." button (objectName "SalvaImmagine") for a drawing box: the picture
+// is the box's own painting at the box's size; the proposed name and the title are asked
+// for when the button is pressed, so they follow what the box shows.
+QPushButton* BottoneSalvaImmagine(QWidget* finestra, RiquadroDisegno* riquadro,
+                                  std::function<QString()> nomeProposto,
+                                  std::function<QString()> titolo);
 
 }  // namespace tef

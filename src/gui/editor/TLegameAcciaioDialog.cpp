@@ -58,16 +58,9 @@ TLegameAcciaioDialog::TLegameAcciaioDialog(FinestraPrincipale& fin, bool bulloni
     gl->setRowStretch(riga, 1);
 
     // The plot as a picture, drawn by the routine that paints it here.
-    auto* immagine = new QPushButton("Salva immagine...", this);
-    immagine->setObjectName("SalvaImmagine");
-    immagine->setMinimumWidth(immagine->fontMetrics().horizontalAdvance(immagine->text()) + 24);
-    connect(immagine, &QPushButton::clicked, this, [this] {
-        const QSize naturale = Image1->size();
-        SalvaImmagine(
-            this, bulloni_ ? "legame_bulloni" : "legame_acciaio", naturale,
-            [this, naturale](QPainter& p) { Image1->Disegna(p, QRect(QPoint(0, 0), naturale)); },
-            windowTitle());
-    });
+    auto* immagine = BottoneSalvaImmagine(
+        this, Image1, [this] { return QString(bulloni_ ? "legame_bulloni" : "legame_acciaio"); },
+        [this] { return windowTitle(); });
     auto* destra = new QVBoxLayout;
     destra->addWidget(parametri);
     destra->addStretch(1);

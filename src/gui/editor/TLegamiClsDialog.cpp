@@ -83,16 +83,9 @@ TLegamiClsDialog::TLegamiClsDialog(FinestraPrincipale& fin) : QDialog(fin.Widget
     medio->addWidget(TabValLegame);
     medio->addWidget(Image1, 1);
     // The plot as a picture, drawn by the routine that paints it here.
-    auto* immagine = new QPushButton("Salva immagine...", this);
-    immagine->setObjectName("SalvaImmagine");
-    immagine->setMinimumWidth(immagine->fontMetrics().horizontalAdvance(immagine->text()) + 24);
-    connect(immagine, &QPushButton::clicked, this, [this] {
-        const QSize naturale = Image1->size();
-        SalvaImmagine(
-            this, "legame_calcestruzzo", naturale,
-            [this, naturale](QPainter& p) { Image1->Disegna(p, QRect(QPoint(0, 0), naturale)); },
-            "Legame " + QString::fromUtf8(NomiLegami[LegameScelto()]));
-    });
+    auto* immagine = BottoneSalvaImmagine(
+        this, Image1, [] { return QString("legame_calcestruzzo"); },
+        [this] { return "Legame " + QString::fromUtf8(NomiLegami[LegameScelto()]); });
     auto* basso = new QHBoxLayout;
     basso->addWidget(nota, 1);
     basso->addSpacing(20);
